@@ -1,0 +1,73 @@
+// The world is left-handed: y is up and z points away from the camera. Angles are degrees.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <glm/ext/quaternion_common.hpp>
+#include <glm/ext/quaternion_float.hpp>
+#include <glm/ext/quaternion_geometric.hpp>
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace wardsim {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+inline constexpr float kPi = 3.14159265358979f;
+inline constexpr Vec3 kRight{1, 0, 0};
+inline constexpr Vec3 kUp{0, 1, 0};
+inline constexpr Vec3 kForward{0, 0, 1};
+inline constexpr Quat kNoRotation{1, 0, 0, 0};
+
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;
+};
+
+struct Rect {
+    Vec2 min;
+    Vec2 max;
+
+    Vec2 Size() const { return max - min; }
+    Vec2 Centre() const { return (min + max) * 0.5f; }
+    bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+
+// Not clamped, so that eases may overshoot.
+template <class T>
+T Lerp(const T& from, const T& to, float t) {
+    return from + (to - from) * t;
+}
+
+template <class Vector>
+float LengthSquared(const Vector& v) {
+    return glm::dot(v, v);
+}
+
+// The zero vector for anything too short to have a direction.
+template <class Vector>
+Vector Normalised(const Vector& v) {
+    const float length = glm::length(v);
+    return length > 1e-5f ? v / length : Vector(0);
+}
+
+inline Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+// Euler angles are applied about z, then x, then y.
+Quat Euler(Vec3 degrees);
+inline Quat Euler(float x, float y, float z) { return Euler({x, y, z}); }
+Vec3 EulerAngles(Quat rotation);  // each in [0, 360)
+Quat LookRotation(Vec3 forward, Vec3 up = kUp);
+Quat Slerp(Quat from, Quat to, float t);
+
+}  // namespace wardsim

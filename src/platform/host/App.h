@@ -1,0 +1,48 @@
+// One run of the game. The App owns every object and all PerRun state; there is one at a time, and destroying it ends
+// the run. It needs no window: hosts, tools and tests all drive it the same way, by calling Frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host/Device.h"
+#include "platform/scene/Template.h"
+
+namespace wardsim {
+
+class App {
+public:
+    struct Settings {
+        std::string dataFolder;  // the player's files
+        uint64_t seed = 1;
+        std::shared_ptr<Device> device = std::make_shared<Device>();
+        std::vector<Template> scenes;  // in build order; the first is loaded by the first frame
+    };
+
+    explicit App(Settings settings);
+    ~App();  // like a killed process, with no quit step of its own
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Everything but drawing. Throws only FatalError.
+    void Frame(float frameTime);
+
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    void Quit();  // the components' last chance to save
+    bool IsQuitRequested() const { return quitRequested; }
+
+    static App& Current();
+    static void RequestQuit() { Current().quitRequested = true; }
+    static Device& GetDevice() { return *Current().settings.device; }
+    static const std::string& DataFolder() { return Current().settings.dataFolder; }
+
+private:
+    Settings settings;
+    double triggerTime = 0;  // not yet stepped
+    bool quitRequested = false;
+};
+
+}  // namespace wardsim

@@ -1,0 +1,55 @@
+// Scenes are builders, listed in build order. A load never happens inside the call that asks for it: the scene is
+// built and activated at the start of a later frame.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/scene/Event.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Template.h"
+
+namespace wardsim {
+
+// An asynchronous load. Its progress stops at 0.9 until activation is allowed.
+struct SceneLoad {
+    float progress = 0;
+    bool allowActivation = true;
+    bool isDone = false;
+};
+
+namespace Scenes {
+
+enum class Mode { Replace, Additive };
+
+// A scene's builder fills an inactive root object named after the scene.
+void Register(Template scene);
+void Load(Name scene, Mode mode = Mode::Replace);
+std::shared_ptr<SceneLoad> LoadAsync(int buildIndex, Mode mode = Mode::Replace);
+
+int ActiveIndex();  // of the last scene loaded by replacing, or -1
+Name ActiveName();
+Event<Name, Mode>& OnLoaded();  // after the scene's components are created, before they start
+
+std::span<Object* const> Roots();
+
+// Searches every loaded object: for start-up, tests and tools.
+template <class T>
+T* Find() {
+    for (const Object* root : Roots()) {
+        if (T* found = root->FindInChildren<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindAll() {
+    std::vector<T*> found;
+    for (const Object* root : Roots()) root->CollectInChildren(found);
+    return found;
+}
+
+void StepLoads();  // the App's
+
+}  // namespace Scenes
+}  // namespace wardsim
