@@ -1,0 +1,60 @@
+// Plays the clips of assets/sounds by name. Until a host opens the device everything works, in silence.
+//
+// The volume set here applies to everything that is heard, every AudioSource included: none needs registering.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/Function.h"
+#include "platform/base/Name.h"
+
+namespace wardsim {
+
+// One playing of a clip. It is harmless to keep after the clip has ended.
+struct SoundHandle {
+    uint32_t id = 0;
+
+    explicit operator bool() const { return id != 0; }
+    void Stop() const;
+};
+
+namespace SoundPlayer {
+
+struct Settings {
+    std::vector<Name> music;  // what PlayRandomMusic draws from
+    float volume = 1;
+    bool vibration = true;
+
+    // Called by SetVolume and SetVibrationState, so that the game can keep the player's choice.
+    Function<void(float)> storeVolume;
+    Function<void(bool)> storeVibration;
+};
+
+void Initialise(Settings settings);
+
+SoundHandle PlaySound(Name clip, float volume = 1, float pitch = 1);
+
+// Loops a track, fading out the one before it. Asking for the current track only changes its volume and pitch.
+void PlayMusic(Name clip, float volume = 1, float pitch = 1);
+void PlayRandomMusic();
+Name CurrentMusic();
+
+float GetVolume();
+void SetVolume(float volume);
+bool GetVibrationState();
+void SetVibrationState(bool on);
+
+// For tests.
+int PlayCount(Name clip);                 // by PlaySound, in this run
+const std::vector<Name>& UnknownClips();  // asked for in this run
+
+// For the host, once it has an App. Without a device there is one warning.
+void OpenDevice();
+
+// The App's.
+void Step();
+void SetPaused(bool paused);
+
+}  // namespace SoundPlayer
+}  // namespace wardsim
