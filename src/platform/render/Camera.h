@@ -1,0 +1,34 @@
+// The perspective camera that the world is seen through. It looks along its object's forward, and fills the screen.
+#pragma once
+
+#include "platform/base/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/LiveList.h"
+
+namespace wardsim {
+
+class Camera final : public Component, public LiveList<Camera> {
+public:
+    static Camera* Main();  // null while a scene has none
+
+    float fieldOfView = 40;  // vertical
+    float nearPlane = 10;
+    float farPlane = 400;
+    Color background{0.56f, 0.83f, 0.42f};
+
+    Mat4 View() const;
+    Mat4 Projection() const;
+    Mat4 ViewProjection() const { return Projection() * View(); }
+
+    // From the bottom left, in pixels and in 0..1. z is the distance in front of the camera, negative behind it.
+    Vec3 WorldToScreen(Vec3 point) const;
+    Vec3 WorldToViewport(Vec3 point) const;
+    Ray ScreenToRay(Vec2 pixel) const;
+
+private:
+    void OnEnable() override { JoinLiveList(); }
+    void OnDisable() override { LeaveLiveList(); }
+    Vec2 HalfViewAtUnitDistance() const;
+};
+
+}  // namespace wardsim

@@ -1,0 +1,30 @@
+// Draws the current App with OpenGL ES 3.0. It needs a current context for all its life, and may outlive any App.
+#pragma once
+
+#include <memory>
+
+namespace wardsim {
+
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+class Renderer {
+public:
+    static constexpr float kFloorHeight = 0.97f;  // where shadows fall
+    static constexpr int kSamples = 4;
+
+    Renderer();
+    ~Renderer();
+
+    // Fills a framebuffer of the device's screen size (0 is the window's) with the world and the interface.
+    void Draw(unsigned framebuffer = 0);
+    DrawStats Stats() const;  // of the last frame, in all passes
+
+private:
+    struct Passes;
+    std::unique_ptr<Passes> passes;
+};
+
+}  // namespace wardsim
