@@ -1,0 +1,126 @@
+// The main page: the heads-up display that stays on screen while the hospital is played.
+//
+// It is the one address that the rest of the game knows. Simple widgets are public and are switched by whoever needs
+// them; the level bar, the level-up pop-up, the countdowns and the money offers are components of their own, to which
+// the page forwards.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/UIPage.h"
+
+namespace wardsim {
+
+class Button;
+class ClaimSpecialVIPBehaviour;
+class ClaimVIPBehaviour;
+class Countdown;
+class CurrenciesUIController;
+class DoubleMoneyOffer;
+class FloatingJoystick;
+class IPurchaseObject;
+class LevelBar;
+class LevelUpPopup;
+class MoneyStackBehaviour;
+class RefillPanelBehaviour;
+class TableZoneAdButtonBehaviour;
+class Text;
+class ZoneMoneyOffer;
+
+class UIGame final : public UIPage {
+public:
+    Ref<FloatingJoystick> joystick;
+    Ref<CurrenciesUIController> currenciesUIController;
+    Ref<Object> settingsBtn;
+    Ref<Object> dropButtonObject;
+    Ref<Object> infoPopup;
+    Ref<Object> gameQuitPopup;
+    Ref<TableZoneAdButtonBehaviour> tableZoneAdButtonBehaviour;
+    std::string privacyPolicyUrl;
+
+    Ref<Object> tutorialMoney;
+    Ref<Object> tutorialTextBackground;
+    Ref<Text> tutorialText;
+    Ref<Object> tip;
+
+    Ref<ClaimVIPBehaviour> vipClaimPanel;
+    Ref<ClaimSpecialVIPBehaviour> specialVipClaimPanel;
+    Ref<Object> vipIndicator;  // carries a VIPTargetIndicator
+    Ref<RefillPanelBehaviour> refillPanel;
+
+    // The cash pickup's pop-up, which the pickup fills and binds. Its first child pops in whenever it is shown, and
+    // the bundle wobbles while its PlayTransformTween is enabled.
+    Ref<Object> collectMoneyPopup;
+    Ref<Object> cashBundle;
+    Ref<Button> collectMoneyBtn;
+    Ref<Button> collectMoneySkipIt;
+    Ref<Text> amountReward;
+    Ref<Text> cashRewardedAmount;
+
+    Ref<Button> takePowerUpBtn;
+    Ref<Button> takePowerSkipIt;
+    Ref<Object> initialSpeedPowerupPopup;
+    Ref<Button> initialSpeedPowerupPopupClose;
+    Ref<Object> speedBikeStatus;
+
+    Ref<Object> levelUpTopBar;
+    Ref<LevelBar> levelBar;
+    Ref<LevelUpPopup> levelUpPopup;
+    Ref<Countdown> speedBikeCountdown;
+    Ref<Countdown> receptionistCountdown;
+    Ref<ZoneMoneyOffer> zoneMoneyOffer;
+    Ref<DoubleMoneyOffer> doubleMoneyOffer;
+
+    void Initialise() override;
+    void PlayShowAnimation() override;
+    void PlayHideAnimation() override;
+
+    void DisableJoystick();
+    void EnableJoystick();  // not under the level-up pop-up, which gives the joystick back when it closes
+
+    // Shows every offer's ticket button while a ticket is held, and its video button otherwise.
+    void ChangeAllBtns();
+    static void CheckBtns();
+
+    void ShowControls(bool settingsAndMoney, bool tickets);
+    void ShowTip();
+    void HideTip();
+    void SetTutorialText(std::string_view text, bool active);
+    void SetTutorialMoneyImage(bool active);
+    void SetDropButtonState(bool state);
+    void ActivateZoneAdButton(IPurchaseObject& purchaseObject);
+    void DisableZoneAdButton();
+
+    void UpdateLevelUpSlider(int requiredStars, int currentStars, int currentLevel, int starsGrantedAmount,
+                             bool doStarsAnimation, bool isInitializing);
+    void ShowLevelUpPopup(int nextLevel, std::span<const Name> unlockSprites, int moneyAmount);
+    bool IsLevelUpPopupShown() const;
+
+    void StartSpeedBikeTimer(int seconds);
+    void StartReceptionistSpeedTimer(int seconds);
+    void UpdateCollectedZoneMoney();
+    void ShowDoubleMoneyPopUp(MoneyStackBehaviour& stack);
+    void CloseDoubleMoneyPopUp(bool isDone = true);
+
+    // Button handlers.
+    void GetPowerUpWithoutAd();
+    void DropButton();
+    void ShowGameQuitPopup();
+    void CloseGameQuitPopup();
+    static void QuitGame();
+    void PrivacyPolicy() const;
+    static void AddInfiniteMoney();
+    static void GetInfiniteMoney();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    Sequence RunTip();
+
+    bool showingTips = false;
+};
+
+}  // namespace wardsim

@@ -1,0 +1,112 @@
+// The tutorial's director, in the level scene. Until the first patient has been treated it sets up one stage after
+// another: the text, the one pad that can be paid, the arrows. From then on it guides: it offers the next pads and
+// swings the camera to what has become buyable (LevelTutorialGuidance.cpp).
+//
+// The game may be killed between any two steps, so a start never trusts the saved stage alone: it skips the stages
+// whose purchase is already made, and offers again whatever the saved hospital has earned.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "interface/tutorial/NavigationController.h"
+#include "interface/tutorial/TutorialStage.h"
+#include "platform/scene/Component.h"
+
+namespace wardsim {
+
+class Area;
+class DispenserBuilding;
+class Level;
+class OpenDispensers;
+class PurchaseShop;
+class RegistrationCounterBehaviour;
+class RoomBehaviour;
+class SecretaryInteractionZone;
+class ServiceChairBehaviour;
+class TucShopBehaviour;
+class TutorialArrowBehaviour;
+class Zone;
+
+class LevelTutorialBehaviour final : public Component {
+public:
+    Ref<PurchaseShop> shopEntrance;
+    Ref<RegistrationCounterBehaviour> counter;
+    Ref<OpenDispensers> dispenserArea;
+    Ref<DispenserBuilding> machine;
+    Ref<DispenserBuilding> hanger;
+    Ref<RoomBehaviour> firstRoom;
+    Ref<ServiceChairBehaviour> firstChair;
+    Ref<TucShopBehaviour> shop;
+    Ref<Zone> initialZone;  // the lobby
+    Ref<Zone> firstZone;
+    Ref<Zone> secondZone;
+
+    // Either may be null.
+    std::shared_ptr<NavigationController::ArrowCase> navigationArrow;
+    Ref<TutorialArrowBehaviour> tutorialArrowBehaviour;
+
+    void Initialise(Level& currentLevel);
+    void OnGameLoaded() {}
+    void ActivateStage(TutorialStage stage);
+    void SpawnInitialVisitors();
+
+    void HideGuideArrow();
+    void HideArrows();  // the marker too
+
+    void OpenAllLobbyPurchaseZones();
+    void OnVaccinationUnlockMovement(Zone& zone);
+    void EnableRoomHrTutorialCamera(SecretaryInteractionZone& desk);
+    void OpenLobbyStaffPurchaser();
+    void DisableReceptionistTutorialText();
+
+    // Hooks with nothing to show.
+    void EnableLobbyStaffPurchasersTutorialCamera() {}
+    void EnableClothChangerTutorialCamera() {}
+
+private:
+    void Subscribe();
+    TutorialStage FirstUnfinished(TutorialStage stage) const;
+    void AskForMoney();
+    void AskForBuilding();
+    void AskForRegistration();
+    void AskForChair();
+    void SetDispensersUnlocked(bool unlocked);
+    void SetUpDone();
+
+    void OnMachineOpened();
+    void OnRoomOpened();
+    void OnRegister();
+    void OnClothesPicked();
+    void OnClothesDropped();
+    void OnServiceChairOpen();
+    void OnServiceGiven();
+    void OnSpawnStart();
+
+    void ResumeGuidance();
+    void OfferRoomsAndChairs();
+    void OfferLobbyDesk();
+    void OnZoneUnlockArrow(Zone& zone);
+    void OnAreaUnlockArrow(Area& area);
+    void OnShopUnlockArrow();
+    void OnTucShopUnlock(TucShopBehaviour& tucShop);
+    void OnServiceUpgrade();
+    void OnMainUpgrade();
+    Sequence FocusOnZone(Ref<Zone> zone);
+    Sequence FocusOnArea(Ref<Area> area);
+    Sequence FocusOnShop();
+    Sequence FollowKeeper(Ref<TucShopBehaviour> tucShop);
+    Sequence ShowHireTip();
+
+    void PointAt(Object& target, Vec3 markerOffset);
+    void PointAtPad(Object& pad);
+    void PlaceMarker(Vec3 position);
+    void PlaceGuideArrow(NavigationController::Target target);
+    void HideMarker();
+
+    Ref<Level> level;
+    Tween pendingMarker;
+    bool canShowHireTip = true;
+};
+
+}  // namespace wardsim

@@ -1,0 +1,37 @@
+// The line along the walkable route from the player to a target. The route is asked for again only when either end
+// has moved.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace wardsim {
+
+class LineRenderer;
+
+class Pathtracker final : public Component {
+public:
+    Ref<Object> startPos;
+    Ref<LineRenderer> lineRenderer;  // its object's parent is what is shown and hidden
+    float pathUpdateThreshold = 1;
+
+    void SetTarget(Object& target);
+    void TrackerActiveState(bool state);
+    Object* ShownTarget() const { return activeState ? targetPos.Get() : nullptr; }
+
+    void CalculatePath();
+    void DrawPath();
+
+private:
+    void OnUpdate() override;
+
+    Ref<Object> targetPos;
+    std::vector<Vec3> path;
+    bool activeState = false;
+    bool isDrawn = false;
+    Vec3 lastPlayerPosition{0};
+    Vec3 lastTargetPosition{0};
+};
+
+}  // namespace wardsim
