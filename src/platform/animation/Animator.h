@@ -77,7 +77,9 @@ private:
     void Step(float seconds);
     void ChooseStates();
     void Enter(Layer& layer, int state, float fade);
+    bool Advance(size_t layer, Playback& playback, float seconds, bool raiseEvents);  // true once it has ended
     void BindBones();
+    void Apply(size_t index, const Vec3* channels) const;
 
     const AnimationController& controller;
     std::vector<float> parameters;
@@ -87,6 +89,7 @@ private:
     int slot = -1;  // in the list of live animators
     bool parametersChanged = true;
     bool poseChanged = true;
+    bool isFresh = true;  // no state has been chosen since it was reset
 };
 
 }  // namespace wardsim

@@ -1,0 +1,141 @@
+#include "platform/animation/AnimationController.h"
+
+#include <unordered_map>
+
+#include "platform/base/Assets.h"
+#include "platform/base/Log.h"
+#include "platform/base/PerRun.h"
+
+namespace wardsim {
+namespace {
+
+using Kind = AnimationController::Parameter::Kind;
+using Clips = std::unordered_map<Name, AnimationClip>;
+
+// Bools and triggers are declared by being used.
+int UseParameter(AnimationController& controller, Name name, Kind kind) {
+    const int index = controller.FindParameter(name, kind);
+    if (index >= 0) return index;
+    controller.parameters.push_back({name, kind, 0});
+    return static_cast<int>(controller.parameters.size()) - 1;
+}
+
+uint8_t UseBone(AnimationController& controller, const AnimationClip::Track& track) {
+    auto bone = std::ranges::find(controller.bones, track.bone, &AnimationController::Bone::name);
+    if (bone == controller.bones.end()) bone = controller.bones.insert(bone, {track.bone, {}});
+    for (size_t channel = 0; channel < track.curves.size(); channel++) {
+        if (track.curves[channel]) bone->driven[channel] = true;
+    }
+    return static_cast<uint8_t>(bone - controller.bones.begin());
+}
+
+const AnimationClip& FindClip(const Clips& clips, const Data& name) {
+    const auto clip = clips.find(name.AsName());
+    name.Expect(clip != clips.end(), "the name of a clip");
+    return clip->second;
+}
+
+AnimationController::State ReadState(const Data& data, AnimationController& controller, const Clips& clips) {
+    data.AllowOnly({"name", "clip", "when", "trigger", "onRequest", "speed", "speedBy", "minSpeed", "fade"});
+    AnimationController::State state;
+    state.clip = &FindClip(clips, data["clip"]);
+    state.name = data.Get("name", data["clip"].AsName());
+    for (const auto& track : state.clip->tracks) state.trackBones.push_back(UseBone(controller, track));
+    data.Expect(controller.bones.size() <= AnimationController::kMaxBones, "fewer bones in one controller");
+    if (data.Has("when")) {
+        for (const Data& condition : data["when"].Items()) {
+            const std::string_view text = condition.AsText();
+            const bool wanted = !text.starts_with('!');
+            state.conditions.push_back({UseParameter(controller, text.substr(wanted ? 0 : 1), Kind::Bool), wanted});
+        }
+    }
+    if (data.Has("trigger")) state.trigger = UseParameter(controller, data["trigger"].AsName(), Kind::Trigger);
+    state.onlyOnRequest = data.Get("onRequest", state.trigger >= 0);
+    if (data.Has("speedBy")) {
+        state.speedParameter = controller.FindParameter(data["speedBy"].AsName(), Kind::Float);
+        data["speedBy"].Expect(state.speedParameter >= 0, "one of the controller's floats");
+    }
+    state.speed = data.Get("speed", state.speed);
+    state.minSpeed = data.Get("minSpeed", state.minSpeed);
+    state.fade = data.Get("fade", state.fade);
+    return state;
+}
+
+AnimationController ReadController(const Data& data, const Clips& clips) {
+    data.AllowOnly({"floats", "layers"});
+    AnimationController controller;
+    if (data.Has("floats")) {
+        for (const auto& [name, initial] : data["floats"].Members()) {
+            controller.parameters.push_back({name, Kind::Float, initial.AsFloat()});
+        }
+    }
+    for (const Data& entry : data["layers"].Items()) {
+        entry.AllowOnly({"name", "weight", "additive", "states"});
+        AnimationController::Layer layer{
+            entry.Get("name", Name("Base")), entry.Get("weight", 1.0f), entry.Get("additive", false), {}};
+        for (const Data& state : entry["states"].Items()) layer.states.push_back(ReadState(state, controller, clips));
+        controller.layers.push_back(std::move(layer));
+    }
+    return controller;
+}
+
+struct Library {
+    Library() {
+        const std::vector<Data> files = Assets::LoadFolder("animations");
+        for (const Data& file : files) {
+            file.AllowOnly({"clips", "controllers"});
+            if (!file.Has("clips")) continue;
+            for (const auto& [name, data] : file["clips"].Members()) {
+                data.Expect(!clips.contains(name), "a name that no other clip has");
+                AnimationClip clip = data.Has("base") ? FindClip(clips, data["base"]) : AnimationClip();
+                clip.Read(data);
+                clips[name] = std::move(clip);
+            }
+        }
+        for (const Data& file : files) {
+            if (!file.Has("controllers")) continue;
+            for (const auto& [name, data] : file["controllers"].Members()) {
+                data.Expect(!controllers.contains(name), "a name that no other controller has");
+                controllers[name] = ReadController(data, clips);
+                names.emplace_back(name);
+            }
+        }
+    }
+
+    Clips clips;
+    std::unordered_map<Name, AnimationController> controllers;
+    std::vector<Name> names;
+};
+
+const Library& GetLibrary() {
+    static const Library library;
+    return library;
+}
+
+PerRun<std::vector<Name>> missingNames;
+
+}  // namespace
+
+const AnimationController& AnimationController::Get(Name name) {
+    const auto& controllers = GetLibrary().controllers;
+    if (const auto found = controllers.find(name); found != controllers.end()) return found->second;
+    if (std::ranges::find(*missingNames, name) == missingNames->end()) {
+        Log::Warning("There is no animation controller \"{}\"", name.Text());
+        missingNames->push_back(name);
+    }
+    static const AnimationController empty;
+    return empty;
+}
+
+std::vector<Name> AnimationController::Names() { return GetLibrary().names; }
+
+const std::vector<Name>& AnimationController::MissingNames() { return *missingNames; }
+
+int AnimationController::FindParameter(Name parameter, Parameter::Kind kind) const {
+    for (size_t i = 0; i < parameters.size(); i++) {
+        if (parameters[i].name == parameter && parameters[i].kind == kind) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace wardsim

@@ -1,0 +1,60 @@
+// What an Animator plays: parameters, and layers of states that they choose between. Controllers and their clips are
+// read from assets/animations/ on first use and shared by every animator.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/animation/AnimationClip.h"
+
+namespace wardsim {
+
+struct AnimationController {
+    static constexpr size_t kMaxBones = 48;
+
+    struct Parameter {
+        enum class Kind { Bool, Float, Trigger };
+        Name name;
+        Kind kind = Kind::Bool;
+        float initial = 0;
+    };
+    struct Condition {
+        int parameter = 0;
+        bool wanted = true;
+    };
+    struct State {
+        Name name;
+        const AnimationClip* clip = nullptr;
+        std::vector<uint8_t> trackBones;  // for each track of the clip, its index in `bones`
+        std::vector<Condition> conditions;
+        bool onlyOnRequest = false;  // entered by Play or by its trigger, never by conditions
+        int trigger = -1;
+        int speedParameter = -1;
+        float speed = 1;
+        float minSpeed = 0;  // whatever the parameter says
+        float fade = 0.15f;  // seconds, into this state
+    };
+    struct Layer {
+        Name name;
+        float weight = 1;
+        bool additive = false;
+        std::vector<State> states;
+    };
+    struct Bone {
+        Name name;
+        std::array<bool, AnimationClip::kChannelCount> driven{};
+    };
+
+    // An unknown name gives one warning and a controller that does nothing.
+    static const AnimationController& Get(Name name);
+    static std::vector<Name> Names();
+    static const std::vector<Name>& MissingNames();  // those asked for in vain, for tests to fail on
+
+    int FindParameter(Name parameter, Parameter::Kind kind) const;  // or -1
+
+    std::vector<Parameter> parameters;
+    std::vector<Layer> layers;
+    std::vector<Bone> bones;
+};
+
+}  // namespace wardsim
