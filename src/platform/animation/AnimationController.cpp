@@ -62,8 +62,12 @@ AnimationController::State ReadState(const Data& data, AnimationController& cont
 }
 
 AnimationController ReadController(const Data& data, const Clips& clips) {
-    data.AllowOnly({"floats", "layers"});
+    data.AllowOnly({"floats", "startOn", "layers"});
     AnimationController controller;
+    if (data.Has("startOn")) {
+        for (const Data& name : data["startOn"].Items())
+            controller.parameters.push_back({name.AsName(), Kind::Bool, 1});
+    }
     if (data.Has("floats")) {
         for (const auto& [name, initial] : data["floats"].Members()) {
             controller.parameters.push_back({name, Kind::Float, initial.AsFloat()});

@@ -14,11 +14,7 @@ using BonePose = std::array<Vec3, AnimationClip::kChannelCount>;
 constexpr BonePose kRest{Vec3(0), Vec3(0), Vec3(1)};
 const Name kOwnObject = ".";
 
-struct Animators {
-    std::vector<Animator*> live;
-    std::vector<std::pair<Ref<Animator>, Name>> dueEvents;
-};
-PerRun<Animators> animators;
+PerRun<std::vector<std::pair<Ref<Animator>, Name>>> dueEvents;
 
 // Adds a state's share of the change that its layer makes to the layers below.
 void Blend(const State& state, float time, float share, bool additive, const BonePose* below, BonePose* pose) {
@@ -128,16 +124,8 @@ void Animator::BindBones() {
 
 void Animator::OnCreate() { BindBones(); }
 
-void Animator::OnEnable() {
-    slot = static_cast<int>(animators->live.size());
-    animators->live.push_back(this);
-}
-
 void Animator::OnDisable() {
-    auto& live = animators->live;
-    live[slot] = live.back();
-    live[slot]->slot = slot;
-    live.pop_back();
+    LeaveLiveList();
     if (!GetObject().IsActive()) Reset();
 }
 
@@ -158,7 +146,9 @@ void Animator::Enter(Layer& layer, int state, float fade) {
 
 void Animator::ChooseStates() {
     if (!std::exchange(parametersChanged, false)) return;
-    const auto holds = [&](const auto& condition) { return (parameters[condition.parameter] != 0) == condition.wanted; };
+    const auto holds = [&](const auto& condition) {
+        return (parameters[condition.parameter] != 0) == condition.wanted;
+    };
     // A model that has just appeared has no pose to fade from.
     const float fade = std::exchange(isFresh, false) ? 1 : 0;
     for (size_t i = 0; i < layers.size(); i++) {
@@ -184,7 +174,8 @@ void Animator::Step(float seconds) {
         if (layer.weight == 0) continue;
         const auto& states = controller.layers[i].states;
         if (layer.fade < 1) {
-            const float duration = states[layer.current.state >= 0 ? layer.current.state : layer.previous.state].fade;
+            const int fading = layer.current.state >= 0 ? layer.current.state : layer.previous.state;
+            const float duration = fading >= 0 ? states[fading].fade : 0;
             layer.fade = duration > 0 ? std::min(1.0f, layer.fade + seconds / duration) : 1;
             Advance(i, layer.previous, seconds, /*raiseEvents=*/false);
             poseChanged = true;
@@ -206,7 +197,7 @@ bool Animator::Advance(size_t layer, Playback& playback, float seconds, bool rai
     if (raiseEvents && onClipEvent.HasListeners()) {
         for (const auto& cue : clip.events) {
             const float due = cue.time < from && clip.loops ? cue.time + 1 : cue.time;
-            if (due >= from && (due < to || (!clip.loops && to >= 1))) animators->dueEvents.emplace_back(this, cue.name);
+            if (due >= from && (due < to || (!clip.loops && to >= 1))) dueEvents->emplace_back(this, cue.name);
         }
     }
     playback.time = clip.loops && to >= 1 ? to - std::floor(to) : std::min(to, 1.0f);
@@ -248,17 +239,17 @@ void Animator::Apply(size_t index, const Vec3* channels) const {
 
 void Animator::StepAll() {
     const float delta = Time::Delta();
-    for (Animator* animator : animators->live) animator->Step(delta * animator->speed);
+    for (Animator* animator : AllLive()) animator->Step(delta * animator->speed);
 
     // Listeners may hide or destroy animators, so they run once the list has been walked.
-    for (const auto& [animator, name] : animators->dueEvents) {
+    for (const auto& [animator, name] : *dueEvents) {
         if (animator) Guarded([&] { animator->onClipEvent(name); });
     }
-    animators->dueEvents.clear();
+    dueEvents->clear();
 }
 
 void Animator::PoseSeen(const Function<bool(Vec3 centre, float radius)>& isSeen) {
-    for (Animator* animator : animators->live) {
+    for (Animator* animator : AllLive()) {
         if (animator->cullRadius == 0 || isSeen(animator->Position(), animator->cullRadius)) animator->Pose();
     }
 }

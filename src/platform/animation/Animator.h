@@ -9,12 +9,13 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/LiveList.h"
 
 namespace wardsim {
 
 struct AnimationController;
 
-class Animator final : public Component {
+class Animator final : public Component, public LiveList<Animator> {
 public:
     explicit Animator(Name controller);
 
@@ -70,7 +71,7 @@ private:
     };
 
     void OnCreate() override;
-    void OnEnable() override;
+    void OnEnable() override { JoinLiveList(); }
     void OnDisable() override;
 
     void Reset();
@@ -86,7 +87,6 @@ private:
     std::vector<Layer> layers;
     std::vector<Bone> bones;
     Ref<Object> rig;
-    int slot = -1;  // in the list of live animators
     bool parametersChanged = true;
     bool poseChanged = true;
     bool isFresh = true;  // no state has been chosen since it was reset

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/scene/Template.h"
+
+namespace wardsim {
+
+Template PlayerTemplate();
+
+}  // namespace wardsim

@@ -1,0 +1,24 @@
+// The hired staff, and the figures that only stand in for staff in the level.
+#pragma once
+
+#include "core/Item.h"
+#include "platform/scene/Template.h"
+
+namespace wardsim {
+
+Template NurseTemplate();  // also the receptionist and the washer: the role picks the uniform
+Template ShopKeeperTemplate();
+
+// Each of these fills an empty object on the floor, which faces the way the figure is to face.
+
+// Types at a desk. The object is at the sit point.
+void BuildSeatedSecretary(Object& object);
+
+// The object is at the sit point too. She waits 7 units to the sitter's left, and walks to the seat in 3 seconds when
+// "Walk" is set on the animators of the object and of the child that is returned.
+Object& BuildWalkInNurse(Object& object);
+
+// Waves from where a member of that role (any treatment for a nurse) can be hired.
+void BuildStandInNurse(Object& object, Item::Type role);
+
+}  // namespace wardsim
