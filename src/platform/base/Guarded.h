@@ -11,7 +11,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Logs the exception being handled. A FatalError is also kept, and thrown again when the frame ends.
+// Logs the exception being handled. A FatalError is kept instead, and thrown again when the frame ends.
 void ReportCurrentException();
 void RethrowFatalError();
 

@@ -15,11 +15,10 @@ public:
     Lifetime(const Object& object);
     Lifetime(const Component& component);
 
-    explicit operator bool() const { return life.IsLive() && owner.IsLive(); }
+    explicit operator bool() const { return life.IsLive(); }
 
 private:
     Handle life;
-    Handle owner;
 };
 
 }  // namespace wardsim

@@ -122,11 +122,10 @@ public:
 private:
     friend class Lifetime;
     friend class SceneGraph;
-    explicit Object(Name name) : name(name) {}
+    explicit Object(Name name);
 
     void Attach(std::unique_ptr<Component> component);
     [[noreturn]] void ThrowMissing(const char* function) const;
-    void RefreshActive();
     void MarkMoved();
     void UpdateWorld() const {
         if (moved) RecomputeWorld();
@@ -137,7 +136,7 @@ private:
     std::vector<Object*> children;
     std::vector<std::unique_ptr<Component>> components;
     Handle life = Handle::Acquire();
-    int scene = 0;  // of a root
+    bool isKeptAcrossLoads = false;  // of a root
 
     Vec3 localPosition{0};
     Quat localRotation = kNoRotation;

@@ -9,7 +9,6 @@ namespace wardsim {
 
 class SceneGraph {
 public:
-    static constexpr int kLastingScene = -1;
     enum class Contact { Enter, Stay, Exit };
 
     static Object& CreateRoot(Name name, bool active);
@@ -37,6 +36,7 @@ private:
     static void QueueDestruction(Object& object);
     static void Delete(Object& object);
     static void RefreshActive(Object& object);
+    static void MarkActive(Object& object, bool parentIsActive);
     static void Reconcile(Component& component);
     static void RunSteps(int kind, void (Component::*step)());
     static void SendToAll(const Function<void(Component&)>& send);

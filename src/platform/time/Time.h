@@ -6,6 +6,7 @@ namespace wardsim::Time {
 
 inline constexpr float kMaxFrameTime = 0.1f;
 inline constexpr float kTriggerStep = 0.02f;
+inline constexpr double kTolerance = 1e-5;  // so that rounding never makes a wait one frame longer
 
 // Seconds since the run began. They are doubles because a float loses the frame after a few hours.
 double Now();

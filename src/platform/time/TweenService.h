@@ -1,4 +1,4 @@
-// Tweens. Each starts from the value at the call, takes its first step in the next tween pass, goes on while its
+// Tweens. Each starts from the value at the call, takes its first step in the next frame, goes on while its
 // object is inactive, and ends silently when the object is destroyed or reused by a pool. Of two tweens on one value
 // the newer writes last. Calls chain:
 //

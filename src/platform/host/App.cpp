@@ -1,0 +1,78 @@
+#include "platform/host/App.h"
+
+#include "platform/base/Guarded.h"
+#include "platform/base/PerRun.h"
+#include "platform/base/Random.h"
+#include "platform/host/Input.h"
+#include "platform/scene/SceneGraph.h"
+#include "platform/scene/Scenes.h"
+#include "platform/time/MainThreadQueue.h"
+#include "platform/time/SequenceRunner.h"
+#include "platform/time/TweenEngine.h"
+
+namespace wardsim {
+namespace {
+
+App* current = nullptr;
+
+}  // namespace
+
+App::App(Settings appSettings) : settings(std::move(appSettings)) {
+    if (current) throw std::logic_error("There is already an App");
+    current = this;
+    Random seeds(settings.seed);
+    Random::Rules() = Random(seeds.Next());
+    Random::Cosmetic() = Random(seeds.Next());
+    for (const Template& scene : settings.scenes) Scenes::Register(scene);
+    if (!settings.scenes.empty()) Scenes::Load(settings.scenes.front().name);
+}
+
+App::~App() {
+    SceneGraph::DestroyEverything();
+    detail::EndRun();
+    current = nullptr;
+}
+
+App& App::Current() {
+    if (!current) throw std::logic_error("There is no App");
+    return *current;
+}
+
+void App::Frame(float frameTime) {
+    Time::Advance(frameTime);
+    Scenes::StepLoads();
+    RethrowFatalError();
+
+    Input::BeginFrame();
+    // pointer routing
+
+    SceneGraph::RunStarts();
+    MainThreadQueue::Shared().Run();
+
+    for (triggerTime += Time::Delta(); triggerTime >= Time::kTriggerStep - Time::kTolerance;) {
+        triggerTime -= Time::kTriggerStep;
+        // triggers
+    }
+
+    SceneGraph::RunUpdates();
+    SequenceRunner::Step();
+    TweenEngine::Step(TweenEngine::Pass::Invocations);
+    TweenEngine::Step(TweenEngine::Pass::Tweens);
+
+    // agents
+
+    SceneGraph::RunStarts();  // so that what appeared in this frame is placed before it is drawn
+
+    // animation
+
+    SceneGraph::RunLateUpdates();
+    SequenceRunner::StepEndOfFrame();
+    SceneGraph::RunDestruction();
+    RethrowFatalError();
+}
+
+void App::SetPaused(bool paused) { SceneGraph::SendPause(paused); }
+void App::SetFocused(bool focused) { SceneGraph::SendFocus(focused); }
+void App::Quit() { SceneGraph::SendQuit(); }
+
+}  // namespace wardsim

@@ -1,0 +1,73 @@
+#include "platform/scene/Scenes.h"
+
+#include "platform/base/Guarded.h"
+#include "platform/base/PerRun.h"
+#include "platform/scene/SceneGraph.h"
+
+namespace wardsim::Scenes {
+namespace {
+
+constexpr float kReadyProgress = 0.9f;
+constexpr float kProgressPerFrame = 0.3f;
+
+struct Request {
+    int index;
+    Mode mode;
+    std::shared_ptr<SceneLoad> load;
+};
+
+struct State {
+    std::vector<Template> scenes;
+    std::vector<Request> requests;  // served in order, one a frame
+    int activeIndex = -1;
+    Event<Name, Mode> onLoaded;
+};
+
+PerRun<State> state;
+
+void Activate(const Request& request) {
+    const Template scene = state->scenes[request.index];
+    if (request.mode == Mode::Replace) {
+        SceneGraph::DestroySceneObjects();
+        state->activeIndex = request.index;
+    }
+    scene.Instantiate();
+    request.load->progress = 1;
+    request.load->isDone = true;
+    Guarded([&] { state->onLoaded(scene.name, request.mode); });
+}
+
+}  // namespace
+
+void Register(Template scene) { state->scenes.push_back(std::move(scene)); }
+
+void Load(Name scene, Mode mode) {
+    const auto found = std::ranges::find(state->scenes, scene, &Template::name);
+    if (found == state->scenes.end()) throw FatalError("There is no scene named \"" + scene.Text() + "\"");
+    LoadAsync(static_cast<int>(found - state->scenes.begin()), mode)->progress = kReadyProgress;
+}
+
+std::shared_ptr<SceneLoad> LoadAsync(int buildIndex, Mode mode) {
+    if (buildIndex < 0 || buildIndex >= std::ssize(state->scenes)) {
+        throw FatalError("There is no scene number " + std::to_string(buildIndex));
+    }
+    return state->requests.emplace_back(buildIndex, mode, std::make_shared<SceneLoad>()).load;
+}
+
+int ActiveIndex() { return state->activeIndex; }
+Name ActiveName() { return state->activeIndex >= 0 ? state->scenes[state->activeIndex].name : Name(); }
+Event<Name, Mode>& OnLoaded() { return state->onLoaded; }
+std::span<Object* const> Roots() { return SceneGraph::Roots(); }
+
+void StepLoads() {
+    if (state->requests.empty()) return;
+    const Request request = state->requests.front();
+    if (request.load->progress < kReadyProgress) {
+        request.load->progress = std::min(request.load->progress + kProgressPerFrame, kReadyProgress);
+    } else if (request.load->allowActivation) {
+        state->requests.erase(state->requests.begin());
+        Guarded([&] { Activate(request); });
+    }
+}
+
+}  // namespace wardsim::Scenes
