@@ -1,0 +1,32 @@
+// The stand-on pad: tells its station when the player steps on and off, and turns green in between.
+#pragma once
+
+#include "platform/base/Color.h"
+#include "platform/scene/Component.h"
+#include "world/IInteractableZone.h"
+
+namespace wardsim {
+
+class Image;
+
+class InteractableZoneBehaviour : public Component, public IInteractableZoneBehaviour {
+public:
+    static constexpr Color kHighlight{0, 1, 0, 1};
+
+    Ref<Image> border;
+    bool serviceArea = false;  // a treatment chair's pad: its station does the highlighting
+
+    void Initialise(IInteractableZone* zone) override;
+    void SetHighlighted(bool highlighted);
+    Color OriginalColor() const { return originalColor; }
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    Ref<IInteractableZone> interactableZone;
+    Color originalColor;
+    bool isHighlighted = false;
+};
+
+}  // namespace wardsim

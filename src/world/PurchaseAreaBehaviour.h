@@ -1,0 +1,85 @@
+// The pad on the floor that sells one purchase object: it shows what is left to pay, and starts the player's payment
+// when the player stands still on it. A payment never outlives the stand: blocking, hiding or rebinding the pad ends
+// it as leaving does.
+#pragma once
+
+#include "platform/base/Color.h"
+#include "platform/scene/Component.h"
+#include "world/IPurchaseObject.h"
+
+namespace wardsim {
+
+class FillOnTrigger;
+class Image;
+class PurchaseAreaAdTrigger;
+class RectTransform;
+class Text;
+
+class PurchaseAreaBehaviour : public Component {
+public:
+    static constexpr float kStationCanvasScale = 0.06f;
+    static constexpr float kStationBorderMultiplier = 4.5f;
+    static inline const Name kWashingMachineTag = "WashingMachine";  // such a pad is paid with a video, not money
+
+    Ref<RectTransform> canvasRectTransform;
+    Ref<Text> amountText;
+    Ref<Image> currencyImage;
+    Ref<Object> amountTextReferenceForPharmacy;
+    Ref<Object> currencyImageReferenceForPharmacy;
+    Ref<Image> blockImage;
+    Ref<Image> borderImage;
+    Ref<Image> greenFillImage;
+    Ref<Image> captionImage;
+    Ref<Text> captionText;
+    Ref<Object> lockedObject;  // shown by zone pads while they can be paid; may be absent
+    Ref<Object> description;
+    bool isFree = false;
+
+    void Initialise(IPurchaseObject& target, bool blockState, Color zoneColor, bool isAdAllowed);
+    void InitialiseUpgrade(IPurchaseObject& target);
+    void InitialiseRewardedAd(IPurchaseObject& target);
+    void TransformInitialise(Vec3 position, Quat rotation, Vec2 size, float canvasSize = kStationCanvasScale,
+                             float borderMultiplier = kStationBorderMultiplier);
+
+    void SetBlockState(bool blockState, bool isZonePurchaser);
+    void SetAmount(int amount);
+    void SetGreenFill();
+
+    void Enable();
+    void EnableWithAnimation();
+    void Disable();
+    void DisableWithAnimation();
+
+    // The shop's layout, and the way back. Initialising a pad also puts it back.
+    void UsePharmacyLayout();
+    void ResetChildsTransform();
+
+    IPurchaseObject* Target() const { return targetPurchaseObject; }
+    bool IsBlocked() const { return isBlocked; }
+    bool IsPayable() const { return IsLive() && !isBlocked && !isLeaving && targetPurchaseObject; }
+    bool IsVideoPad() const { return GetObject().tag == kWashingMachineTag; }
+    Color BorderColor() const;  // the template's own
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void Bind(IPurchaseObject& target);
+    void ShowPrice();
+    void EndStand();
+    void ReleaseAdTrigger();
+
+    Ref<IPurchaseObject> targetPurchaseObject;
+    Ref<PurchaseAreaAdTrigger> purchaseAreaAdTrigger;
+    Ref<PlayerBehavior> payingPlayer;
+    std::optional<Color> ownBorderColor;
+    PadCaption ownCaption;
+    Tween scaleTween;
+    Tween fillTween;
+    bool isBlocked = false;
+    bool isLeaving = false;
+};
+
+}  // namespace wardsim

@@ -1,0 +1,80 @@
+// The records nested in the "level" save object. Members are stored under their own names, in this order; a record
+// that a zone has no use for is stored with its defaults. Paid and pile amounts never read back negative.
+#pragma once
+
+#include <vector>
+
+namespace wardsim {
+
+// One station.
+struct TableSaveData {
+    int placedCurrencyAmount = 0;
+    bool isOpened = false;
+    int upgradeLevel = 1;
+    bool isUnlocked = false;
+    int moneyStackAmount = 0;
+    bool hasStaff = false;
+    bool onceOpened = false;
+    int soldItems = 0;
+};
+
+// The hospital building, or the dispenser area.
+struct PurchaseSave {
+    int id = 0;
+    int placedCurrencyAmount = 0;
+    bool isOpened = false;
+};
+
+// A treatment area with its chairs, or a group of changing rooms.
+struct StationGroupSave {
+    int id = 0;
+    int placedCurrencyAmount = 0;
+    bool isOpened = false;
+    std::vector<TableSaveData> roomsSaveData;
+};
+
+// An area, or an HR desk (whose id is always 0).
+struct AreaSave {
+    int id = 0;
+    int placedCurrencyAmount = 0;
+    bool isOpened = false;
+    bool isUnlocked = false;
+};
+using DeskSave = AreaSave;
+
+struct RosterSave {
+    int openedNurses = 0;
+    int registrarNo = 0;  // not stored
+};
+
+struct LevelUpSaveData {
+    int currentLevel = 0;
+    int currentStars = 0;
+};
+
+// The format has room for it, but nothing fills it.
+struct SaveData {
+    int id = 0;
+    int placedCurrencyAmount = 0;
+    bool isOpened = false;
+    bool isUnlocked = false;
+    std::vector<TableSaveData> tablesSaveData;
+};
+
+struct ZoneSave {
+    int id = 0;
+    int placedCurrencyAmount = 0;
+    bool isOpened = false;
+    bool isUnlocked = false;
+    SaveData zone;
+    StationGroupSave serviceZone;
+    StationGroupSave roomZone;
+    DeskSave upgradeArea;
+    RosterSave nurseSettings;
+    TableSaveData counterSave;
+    TableSaveData shopSave;
+    PurchaseSave allDispensers;  // stored as "all_Dispensers"
+    TableSaveData machineSave;
+};
+
+}  // namespace wardsim

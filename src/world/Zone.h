@@ -1,0 +1,186 @@
+// A section of the hospital: zone 0 is the lobby, the others are treatment rooms. It is locked, for sale or open, and
+// owns its stations, queues and staff. Zone.cpp has its life and its record; ZoneRouting.cpp finds seats and patients
+// and spawns staff.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Item.h"
+#include "platform/scene/Event.h"
+#include "world/PurchaseObject.h"
+
+namespace wardsim {
+
+class AnimalSpawner;
+class Area;
+struct ChairBehaviour;
+class DispenserBehaviour;
+class DispenserBuilding;
+class LobbyStaffPurchaser;
+class MoneyStackBehaviour;
+class NurseBehaviour;
+class NursePurchaseOnGround;
+struct NurseSettings;
+class NurseZoneSettings;
+class OpenDispensers;
+class PhysicsDoorBehaviour;
+class QueueManager;
+class RegistrationCounterBehaviour;
+class RoomZoneBehaviour;
+class SecretaryBehaviour;
+class SecretaryInteractionZone;
+class ServiceBehavior;
+class ServiceChairBehaviour;
+class ServiceProvider;
+class TucShopBehaviour;
+class VisitorBehaviour;
+class Zone;
+
+struct ZonePurchaseCase {
+    Ref<Object> zonePurchaseTransform;  // where the linked zone's pad goes
+    Ref<Zone> linkedZone;
+    Ref<Area> linkedArea;
+};
+
+struct ZoneQueue {
+    Item::Type serviceType = Item::Type::None;
+    Ref<QueueManager> waitQueue;
+};
+
+class Zone : public PurchaseObject {
+public:
+    static constexpr float kDefaultNurseSpeed = 4.8f;
+
+    Zone();
+    ~Zone() override;
+
+    int id = 0;  // its index in Level::zones
+    std::string zoneName;
+    bool isPermanentOpened = false;
+    int starsGrantedAmount = 0;
+    int cashRewardAmountReference = 0;
+    Color closedColor;        // the border of its own pad
+    Color purchaseZoneColor;  // and of its stations' pads
+    std::vector<ZonePurchaseCase> zonePurchaseCases;
+    Ref<Zone> oppositeZone;
+
+    // Stations. Each may be absent.
+    std::vector<Ref<DispenserBuilding>> dispensers;
+    Ref<DispenserBehaviour> washMachine;
+    Ref<OpenDispensers> allDispensers;
+    Ref<AnimalSpawner> animalSpawner;
+    Ref<QueueManager> registrationQueue;
+    Ref<QueueManager> hangerQueue;
+    Ref<RegistrationCounterBehaviour> counter;
+    Ref<TucShopBehaviour> shop;
+    Ref<RoomZoneBehaviour> roomZones;
+    Ref<ServiceBehavior> serviceArea;
+    Ref<SecretaryBehaviour> secretaryBehaviour;
+    Ref<MoneyStackBehaviour> moneyStackBehaviour;
+    ZoneQueue serviceQueue;
+
+    // Staff.
+    const std::unique_ptr<NurseZoneSettings> nurseZoneSettings;  // never null
+    int totalNumberOfNurses = 0;
+    int hiredNumberOfNurses = 0;
+    Ref<Object> nurseIdlePoint;
+    Vec2 nurseIdleZone{0};  // half-extents of the spread around a spawn point
+    Ref<Object> demoWalkPoint;
+    Ref<NursePurchaseOnGround> nursePurchaseOnGround;
+    std::vector<Ref<LobbyStaffPurchaser>> lobbyStaffPurchasers;
+
+    // Places and scenery.
+    Ref<Object> vipWaitPosition;
+    Ref<Object> specialVipWaitPosition;
+    std::vector<Ref<Object>> cashSpawnAreas;
+    std::vector<Ref<Object>> magnetSpawnArea;
+    Ref<PhysicsDoorBehaviour> physicsDoorBehaviour;
+    Ref<Object> levelUnlockZone;
+    std::vector<Ref<Object>> onPurchaseEnableObjects;
+    std::vector<Ref<Object>> onPurchaseDisableObjects;
+    std::vector<Ref<Object>> curtains;
+
+    // Written by others during play.
+    std::vector<Ref<VisitorBehaviour>> waitingCustomers;  // on the lobby's seats, longest wait first
+    int waitingCustomersAmount = 0;                       // patients spawned
+    bool zoneCalled = false;
+
+    static Event<>& OpenedZones();  // whenever a zone initialises open, or opens
+
+    void Initialise();  // at level start, and again when the building is bought
+    void Lock() override;
+    void Unlock() override;
+    void CreatePurchaseZone(const Object& zoneTransform);
+    void OpenPurchaseAreaZone(int zoneId);  // hands the player the next pads or area
+    void CallArrowOnRestart();
+    void OnPurchaseCompleted() override;
+    void ActivateWithAnimation();
+    void Activate();
+    void EnableAndDisableObjects();
+    void OpenCurtains();
+    void CheckLobbyCorridorBlockers();
+
+    bool IsInUse() const { return isOpened || isPermanentOpened; }
+    SecretaryInteractionZone* Upgrade() const;  // the HR desk
+
+    void OnMoneyAdded(int amount, bool byStaff);
+    int CollectedMoney() const;
+    std::vector<MoneyStackBehaviour*> GetAllMoneyStacks() const;
+    void ForEachMoneyStack(const Function<void(MoneyStackBehaviour&)>& visit) const;  // the same, with no list
+
+    void Load(const ZoneSave& save);
+    ZoneSave Save() const;
+
+    // Random free places, or null. None of them reserves what it finds.
+    ChairBehaviour* GetRandomWaitChair(bool roomZone, bool serviceZone) const;
+    ChairBehaviour* GetRandomServiceChair() const;
+    ChairBehaviour* GetRandomFreeRoom() const;
+    bool CheckIfWaitingSeatHas() const { return !waitingCustomers.empty(); }
+
+    void AddCustomer(ServiceChairBehaviour& chair);
+    void RemoveCustomer(const ServiceChairBehaviour& chair);
+    bool IfExists(const ServiceChairBehaviour& chair) const;
+    const std::vector<Ref<ServiceChairBehaviour>>& FilledServiceChairs() const { return filledServiceChairs; }
+    ServiceProvider* GetWaitingCustomerServiceArea();  // for a nurse; the patient counts as assigned from now on
+
+    void AddTableCustomer(VisitorBehaviour& patient);
+    void RemoveTableCustomer(const VisitorBehaviour& patient);
+    bool HasRequiredItem() const;
+
+    DispenserBuilding* GetDispenser(Item::Type itemType) const;
+    bool IsDispenserAllowed(Item::Type itemType) const;
+
+    const NurseSettings* GetNextNurseSettings() const;
+    void UnlockNurse(bool isRegistrar);
+    void UnlockNurse(bool isRegistrar, const Object& spawnObject);
+    void SpawnNurse(bool isRegistrar);
+    void SpawnNurse(bool isRegistrar, const Object& spawnObject);
+    Vec3 GetNurseSpawnPosition(const Object& point) const;
+    const std::vector<Ref<NurseBehaviour>>& ActiveNurses() const { return activeNurseBehaviours; }
+    void RecalculateNurses();
+
+    float ZoneNurseSpeed() const { return zoneNurseSpeed; }
+    std::string NurseSpeedKey() const;
+    void SetUpgradedNurseSpeed();
+    void SetNurseSpeed(bool fromStart);
+    void SpeedUpNurse(float speed);
+    void SetAllNurseSpeed(float speed);
+
+private:
+    void InitialiseOpen();
+    void InitialiseDesk();
+    void InitialiseStaffAndDoor();
+    bool SwitchesScenery() const { return id == 3 || id == 5 || id == 7; }
+    void AppointReceptionist(NurseBehaviour& nurse);
+
+    std::vector<Ref<ServiceChairBehaviour>> filledServiceChairs;
+    std::vector<Ref<VisitorBehaviour>> tableCustomersList;
+    std::vector<Ref<NurseBehaviour>> activeNurseBehaviours;
+    float zoneNurseSpeed = kDefaultNurseSpeed;
+    bool isActivated = false;
+    bool hasSpawnedStaff = false;
+};
+
+}  // namespace wardsim
