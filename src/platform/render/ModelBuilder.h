@@ -32,6 +32,8 @@ public:
     std::shared_ptr<const ModelData> Build();  // leaves the builder empty
 
 private:
+    Shape& Last() { return data.parts[0].shapes.back(); }
+
     ModelData data;
 };
 

@@ -47,11 +47,17 @@ struct ModelData {
         Vec2 turn{20, -25};
         Vec3 centre{0};
         float radius = 0;  // 0 shows all of it
+
+        bool operator==(const Framing&) const = default;
     };
 
     std::vector<ModelPart> parts{1};  // the first is the object that the model is attached to
     Slots slots;
     Framing picture;
+
+    // The shapes of its visible parts, for inclusion in another model. Their slots fall back on this model's colours.
+    std::vector<Shape> Frozen() const;
+    Color DefaultColor(const Paint& paint) const;
 
     // Calls back with each part that starts visible, and its place in the model.
     template <class Visit>

@@ -15,6 +15,8 @@ public:
     static const ModelLibrary& Get();
     ModelLibrary(std::span<const Data> modelFiles, std::span<const Data> materialFiles);
 
+    static std::shared_ptr<const ModelData> ModelOrEmpty(Name name);  // reports an unknown name
+
     // Null for an unknown name.
     std::shared_ptr<const ModelData> FindModel(Name name) const;
     const Material* FindMaterial(Name name) const;

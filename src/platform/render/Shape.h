@@ -16,7 +16,7 @@ namespace wardsim {
 
 // A colour, or a slot that an instance or a material fills with one.
 struct Paint {
-    Color color;
+    Color color;  // with a slot, what shows when nothing fills it
     Name slot;
     float shade = 1;  // of the slot's colour
 
@@ -49,6 +49,9 @@ struct Shape {
     bool shadow = true;
     Name text;
     std::shared_ptr<const std::vector<Vec2>> points;
+
+    // Chooses the detail, and drops a shadow too small to see, by its size as it is now.
+    void Settle();
 
     static float DefaultRound(Vec3 boxSize) { return std::min(0.2f, std::min({boxSize.x, boxSize.y, boxSize.z}) / 5); }
 };

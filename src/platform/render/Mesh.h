@@ -1,0 +1,69 @@
+// The triangles of one part of a model. Every triangle carries its plane, so that faces turned away are dropped before
+// they reach GL; which side is the front follows from the normals, and winding means nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/render/Shape.h"
+
+namespace wardsim {
+
+struct Bounds {
+    Vec3 centre{0};
+    Vec3 extent{0};  // half its sides
+
+    static Bounds Between(Vec3 min, Vec3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
+    Vec3 Min() const { return centre - extent; }
+    Vec3 Max() const { return centre + extent; }
+    Bounds With(const Bounds& other) const {
+        return Between(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+    }
+    Bounds Moved(const Mat4& m) const {
+        return {m * Vec4(centre, 1), glm::abs(m[0]) * extent.x + glm::abs(m[1]) * extent.y + glm::abs(m[2]) * extent.z};
+    }
+};
+
+struct Surface {
+    struct Point {
+        Vec3 position;
+        Vec3 normal;
+    };
+    struct Triangle {
+        Vec4 plane;
+        std::array<uint16_t, 3> corners;  // counted from its patch's first point
+    };
+    // A run of one paint, small enough to be worth culling by itself.
+    struct Patch {
+        uint32_t firstPoint = 0, pointCount = 0;
+        uint32_t firstTriangle = 0, triangleCount = 0;
+        Bounds bounds;
+        Paint paint;
+        bool glow = false;
+        bool isBox = false;
+    };
+
+    std::vector<Point> points;
+    std::vector<Triangle> triangles;
+    std::vector<Patch> patches;
+
+    std::span<const Point> Points(const Patch& patch) const { return {&points[patch.firstPoint], patch.pointCount}; }
+    std::span<const Triangle> Triangles(const Patch& patch) const {
+        return {&triangles[patch.firstTriangle], patch.triangleCount};
+    }
+};
+
+struct Mesh {
+    explicit Mesh(std::span<const Shape> shapes);
+
+    Surface body;
+    Surface shadow;  // a much coarser copy of what casts one
+    Bounds bounds;
+};
+
+// What turns normals where `transform` turns points. They come out unnormalised.
+glm::mat3 NormalTransform(const Mat4& transform);
+
+}  // namespace wardsim
