@@ -23,7 +23,7 @@ public:
         if constexpr (sizeof(F) <= kCapacity && alignof(F) <= alignof(void*)) {
             Store(std::move(callable));
         } else {
-            Store([boxed = std::make_shared<F>(std::move(callable))](Args... args) {
+            Store([boxed = std::make_shared<F>(std::move(callable))](Args... args) -> Result {
                 return (*boxed)(std::forward<Args>(args)...);
             });
         }
@@ -63,7 +63,7 @@ private:
     template <class F>
     void Store(F callable) {
         static constexpr Operations kOperations{
-            [](void* f, Args&&... args) {
+            [](void* f, Args&&... args) -> Result {
                 return static_cast<Result>((*static_cast<F*>(f))(std::forward<Args>(args)...));
             },
             [](const void* from, void* to) { new (to) F(*static_cast<const F*>(from)); },

@@ -120,7 +120,7 @@ Outline Outline::OfIcon(Name icon, float size) {
     }
     Rect box{outline.contours[0][0], outline.contours[0][0]};
     for (const std::vector<Vec2>& contour : outline.contours) {
-        for (const Vec2 point : contour) box = {glm::min(box.min, point), glm::max(box.max, point)};
+        for (const Vec2& point : contour) box = {glm::min(box.min, point), glm::max(box.max, point)};
     }
     CentreAndScale(outline, box.Centre(), size);
     return outline;

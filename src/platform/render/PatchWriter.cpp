@@ -50,7 +50,7 @@ void PatchWriter::AddQuad(int a, int b, int c, int d) {
 
 void PatchWriter::AddFace(const std::array<Vec3, 4>& corners, Vec3 normal) {
     const auto first = static_cast<int>(patch.pointCount);
-    for (const Vec3 corner : corners) AddPoint(corner, normal);
+    for (const Vec3& corner : corners) AddPoint(corner, normal);
     AddQuad(first, first + 1, first + 2, first + 3);
 }
 

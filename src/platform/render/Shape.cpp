@@ -23,7 +23,7 @@ Vec3 Sides(const Shape& shape) {
         case Shape::Kind::Lathe:
         case Shape::Kind::Polygon: {
             Rect bounds{shape.points->front(), shape.points->front()};
-            for (const Vec2 point : *shape.points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+            for (const Vec2& point : *shape.points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
             if (shape.kind == Shape::Kind::Polygon) return {bounds.Size(), size.z};
             return {2 * bounds.max.x, bounds.Size().y, 2 * bounds.max.x};
         }
