@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/scene/Object.h"
-#include "platform/time/Tween.h"
+#include "platform/scene/Component.h"
 
 namespace wardsim {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "interface/effects/CurrencyCloud.h"
-#include "platform/scene/Object.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 
 namespace wardsim {
