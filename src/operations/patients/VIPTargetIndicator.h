@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace wardsim {
+
+// Shows the way to a VIP who is off screen. Its first child is the arrow and its second the marker. The arrow is
+// turned so that its x axis leads from the VIP to the middle of the screen: draw it pointing left.
+class VIPTargetIndicator final : public Component {
+public:
+    Ref<Object> point;
+    Ref<Object> vipIcon;
+
+private:
+    void OnUpdate() override;
+};
+
+}  // namespace wardsim

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "core/Item.h"
+
+namespace wardsim {
+
+// One member of staff who can be hired.
+struct NurseSettings {
+    int price = 0;
+    std::string title;
+    Name preview;
+    Item::Type role = Item::Type::None;
+    int roomNo = 0;  // for the names of analytics events
+
+    bool EnoughMoney() const;
+};
+
+}  // namespace wardsim
