@@ -2,8 +2,7 @@
 // has moved.
 #pragma once
 
-#include <vector>
-
+#include "platform/navigation/NavMesh.h"
 #include "platform/scene/Component.h"
 
 namespace wardsim {
@@ -27,7 +26,7 @@ private:
     void OnUpdate() override;
 
     Ref<Object> targetPos;
-    std::vector<Vec3> path;
+    NavPath path;
     bool activeState = false;
     bool isDrawn = false;
     Vec3 lastPlayerPosition{0};

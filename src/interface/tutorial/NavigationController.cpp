@@ -1,0 +1,81 @@
+#include "interface/tutorial/NavigationController.h"
+
+#include "platform/time/TweenService.h"
+
+namespace wardsim {
+namespace {
+
+constexpr float kShowSeconds = 0.4f;
+constexpr float kTurnPerFrame = 0.075f;
+
+}  // namespace
+
+void NavigationController::Initialise() {
+    BecomeInstance();
+    Pool::Settings settings;
+    settings.name = "Navigation Arrow";
+    settings.source = arrow;
+    settings.initialSize = 1;
+    arrowPool = Pool(std::move(settings));
+    activeArrows.clear();
+}
+
+std::shared_ptr<NavigationController::ArrowCase> NavigationController::RegisterArrow(Object& parent, Target target,
+                                                                                     float hideDistance,
+                                                                                     bool autoDisable) {
+    NavigationController& self = Instance();
+    return self.activeArrows.emplace_back(
+        std::make_shared<ArrowCase>(parent, self.arrowPool.TakeInactive(), target, hideDistance, autoDisable));
+}
+
+void NavigationController::OnLateUpdate() {
+    for (const auto& active : activeArrows) active->Step();
+    std::erase_if(activeArrows, [](const auto& active) { return active->IsTargetReached(); });
+}
+
+NavigationController::ArrowCase::ArrowCase(Object& parent, Object& arrow, Target target, float hideDistance,
+                                           bool autoDisable)
+    : parent(parent), arrow(arrow), target(target), hideDistance(hideDistance), autoDisable(autoDisable) {
+    arrow.SetPose(parent.Position(), RotationToTarget());
+    arrow.SetLocalScale(0);
+    arrow.Child(0).SetActive(true);
+    arrow.SetActive(true);
+    TweenService::Scale(arrow, 1, kShowSeconds).SetEase(Ease::SineIn);
+}
+
+void NavigationController::ArrowCase::DisableArrow() {
+    if (isTargetReached) return;
+    isTargetReached = true;
+    if (arrow) arrow->SetActive(false);
+}
+
+void NavigationController::ArrowCase::UpdateData(Target newTarget, float newHideDistance, bool newAutoDisable) {
+    target = newTarget;
+    hideDistance = newHideDistance;
+    autoDisable = newAutoDisable;
+}
+
+bool NavigationController::ArrowCase::IsShown() const {
+    return !isTargetReached && arrow && arrow->Child(0).IsActiveSelf();
+}
+
+void NavigationController::ArrowCase::Step() {
+    if (!parent || !arrow) DisableArrow();
+    if (isTargetReached) return;  // its object may already be serving another case
+
+    arrow->SetPosition(parent->Position());
+    const float distance = glm::distance(arrow->Position(), target.position);
+    if (autoDisable && distance < hideDistance) DisableArrow();
+    if (hideDistance != kNeverHide && distance != hideDistance) arrow->Child(0).SetActive(distance > hideDistance);
+    if (!IsShown()) return;
+
+    arrow->SetRotation(Slerp(arrow->Rotation(), RotationToTarget(), kTurnPerFrame));
+    if (target.object) target.position = target.object->Position();
+}
+
+Quat NavigationController::ArrowCase::RotationToTarget() const {
+    const Vec3 direction = Normalised(Flat(target.position - parent->Position()));
+    return direction == Vec3(0) ? kNoRotation : LookRotation(direction);
+}
+
+}  // namespace wardsim
