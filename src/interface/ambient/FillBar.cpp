@@ -13,11 +13,11 @@ constexpr Vec2 kMaskEnd{507, 0};
 
 Sequence FillBar::Fill() {
     Image& image = GetObject().Get<Image>();
-    const float startFill = image.FillAmount();
+    const float startFill = image.fillAmount;
     const Vec2 startPosition = scissor->AnchoredPosition();
     for (float elapsed = 0;; elapsed += Time::Delta()) {
         const float t = Clamp01(elapsed / kFillSeconds);
-        image.SetFillAmount(Lerp(startFill, 1.0f, t));
+        image.fillAmount = Lerp(startFill, 1.0f, t);
         scissor->SetAnchoredPosition(Lerp(startPosition, kMaskEnd, t));
         if (t == 1) co_return;
         co_await NextFrame();

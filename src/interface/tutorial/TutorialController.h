@@ -47,7 +47,7 @@ public:
     static bool IsDone() { return CurrentTutorialStage() == TutorialStage::Done; }
     static void EnableTutorial(TutorialStage stage);
     static void FinishTutorial() { EnableTutorial(TutorialStage::Done); }
-    static TutorialStage StageToResume(int storedStage);
+    static TutorialStage StageToResume(TutorialStage stored);
 
     static TutorialArrowBehaviour& CreateTutorialArrow(Vec3 position);
 

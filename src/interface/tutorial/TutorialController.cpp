@@ -1,0 +1,61 @@
+#include "interface/tutorial/TutorialController.h"
+
+#include <utility>
+
+#include "core/SaveController.h"
+#include "interface/tutorial/TutorialArrowBehaviour.h"
+#include "interface/tutorial/TutorialSave.h"
+
+namespace wardsim {
+namespace {
+
+struct State {
+    TutorialStage stage = TutorialStage::GotoPickMoney;
+    TutorialSave* save = nullptr;
+    TutorialController::Notifications notifications;
+};
+
+PerRun<State> state;
+
+}  // namespace
+
+void TutorialController::Initialise() {
+    BecomeInstance();
+    Pool::Settings settings;
+    settings.source = tutorialArrow;
+    settings.initialSize = 1;
+    arrowPool = Pool(std::move(settings));
+
+    state->save = SaveController::GetSaveObject<TutorialSave>(TutorialSave::kKey);
+    EnableTutorial(StageToResume(state->save->tutorialStage));
+}
+
+// Patients and gowns are not saved, so a stage that needs one in hand starts again from registration, or is skipped.
+TutorialStage TutorialController::StageToResume(TutorialStage stored) {
+    using enum TutorialStage;
+    if (stored <= None) return GotoPickMoney;
+    if (stored == StartRegistration || stored == PickClothes || stored == DropClothes) return SpawnTwoVisitors;
+    if (stored == ProvideService || stored >= OpenServiceUpgrade) return Done;
+    return stored;
+}
+
+TutorialStage TutorialController::CurrentTutorialStage() { return state->stage; }
+
+void TutorialController::EnableTutorial(TutorialStage stage) {
+    const TutorialStage previousStage = std::exchange(state->stage, stage);
+    if (state->save) state->save->tutorialStage = stage;
+    SaveController::MarkAsSaveIsRequired();
+    Events().onTutorialStageCompleted(stage, previousStage);
+}
+
+TutorialArrowBehaviour& TutorialController::CreateTutorialArrow(Vec3 position) {
+    Object& object = Instance().arrowPool.Take();
+    object.SetPose(position, kNoRotation);
+    auto& arrow = object.Get<TutorialArrowBehaviour>();
+    arrow.Activate();
+    return arrow;
+}
+
+TutorialController::Notifications& TutorialController::Events() { return state->notifications; }
+
+}  // namespace wardsim
