@@ -1,0 +1,183 @@
+#include "scenes/level/FloorPlan.h"
+
+#include "scenes/level/PlanReading.h"
+
+namespace wardsim {
+namespace {
+
+constexpr float kLeastDoorWidth = 6;
+// The washer stops this far short of the hanger, so from any nearer she would never leave the machine.
+constexpr float kWasherReach = 7;
+// The reception stops only once this many wait for a gown, and one with no seat would stand for ever.
+constexpr size_t kLeastLobbySeats = 4;
+
+Vec3 ReadPlace(const Data& data) {
+    const Vec2 place = data.AsVec2();
+    return {place.x, 0, place.y};
+}
+
+FloorPlan::Span ReadSpan(const Data& data) {
+    const Vec2 ends = data.AsVec2();
+    data.Expect(ends.x < ends.y, "the lower end first");
+    return {ends.x, ends.y};
+}
+
+std::vector<FloorPlan::Prop> ReadProps(const Data& list) {
+    std::vector<FloorPlan::Prop> props;
+    for (const Data& data : list.Items()) {
+        data.AllowOnly({"model", "at", "yaw", "scale", "blocks", "count", "step"});
+        FloorPlan::Prop prop{data["model"].AsName(), ReadPlace(data["at"]), data.Get("yaw", 0.0f),
+                             data.Get("scale", 1.0f), data.Get("blocks", Vec2(0))};
+        props.push_back(prop);
+        for (int i = 1; i < data.Get("count", 1); ++i) {
+            prop.at += ReadPlace(data["step"]);
+            props.push_back(prop);
+        }
+    }
+    return props;
+}
+
+FloorPlan::Grove ReadGrove(const Data& data) {
+    return {ReadPlace(data["from"]), ReadPlace(data["to"]), data["spacing"].AsFloat(1)};
+}
+
+FloorPlan::Queue ReadQueue(const Data& data) {
+    return {ReadPlace(data["head"]), ReadPlace(data["step"]), data["slots"].AsInt(2)};
+}
+
+FloorPlan::Building ReadBuilding(const Data& data) {
+    const float centre = data["centre"].AsFloat();
+    const auto centred = [centre](float width) { return FloorPlan::Span{centre - width / 2, centre + width / 2}; };
+    const float front = data["front"].AsFloat();
+
+    FloorPlan::Building building;
+    building.roomSize = data["roomSize"].AsVec2();
+    building.corridor = centred(data["corridorWidth"].AsFloat(kLeastDoorWidth));
+    building.entrance = centred(data["entranceWidth"].AsFloat(kLeastDoorWidth));
+    building.width = centred(building.corridor.Length() + 2 * building.roomSize.x);
+    building.lobby = {front, front + data["lobbyDepth"].AsFloat(1)};
+    building.pad = ReadPlace(data["pad"]);
+    data["pad"].Expect(building.pad.z < front, "a place in front of the building");
+    return building;
+}
+
+FloorPlan::Street ReadStreet(const Data& data) {
+    FloorPlan::Street street;
+    street.road = ReadSpan(data["road"]);
+    street.sideRoad = ReadSpan(data["sideRoad"]);
+    street.crossing = ReadSpan(data["crossing"]);
+    street.playerStart = ReadPlace(data["playerStart"]);
+    street.tutorialStart = ReadPlace(data["tutorialStart"]);
+    street.patientStart = ReadPlace(data["patientStart"]);
+    street.firstPatientsStart = ReadPlace(data["firstPatientsStart"]);
+    street.ambulance = ReadPlace(data["ambulance"]);
+    street.driverSeat = ReadPlace(data["driverSeat"]);
+    street.props = ReadProps(data["props"]);
+    street.groves = ReadList(data["groves"], ReadGrove);
+    street.plotGroves = ReadList(data["plotGroves"], ReadGrove);
+    return street;
+}
+
+FloorPlan::Lobby ReadLobby(const Data& data) {
+    FloorPlan::Lobby lobby;
+    lobby.reception = ReadPlace(data["reception"]);
+    lobby.receptionPile = ReadPlace(data["receptionPile"]);
+    lobby.registrationQueue = ReadQueue(data["registrationQueue"]);
+    lobby.gownQueue = ReadQueue(data["gownQueue"]);
+    lobby.laundry = ReadPlace(data["laundry"]);
+    lobby.hanger = ReadPlace(data["hanger"]);
+    lobby.hangerPad = ReadPlace(data["hangerPad"]);
+    lobby.machine = ReadPlace(data["machine"]);
+    lobby.machinePad = ReadPlace(data["machinePad"]);
+    lobby.machineUpgradePad = ReadPlace(data["machineUpgradePad"]);
+    lobby.changingRooms = ReadList(data["changingRooms"], kChangingRoomCount, ReadPlace);
+    lobby.seats = ReadList(data["seats"], ReadPlace);
+    lobby.shop = ReadPlace(data["shop"]);
+    lobby.shopPile = ReadPlace(data["shopPile"]);
+    lobby.keeperStart = ReadPlace(data["keeperStart"]);
+    lobby.desk = ReadPlace(data["desk"]);
+    lobby.receptionistPad = ReadPlace(data["receptionistPad"]);
+    lobby.washerPad = ReadPlace(data["washerPad"]);
+    lobby.speedUpPad = ReadPlace(data["speedUpPad"]);
+    lobby.washerIdle = ReadPlace(data["washerIdle"]);
+    lobby.vipPoint = ReadPlace(data["vipPoint"]);
+    lobby.cash = ReadPlace(data["cash"]);
+    lobby.magnet = ReadPlace(data["magnet"]);
+    lobby.props = ReadProps(data["props"]);
+
+    data["seats"].Expect(lobby.seats.size() >= kLeastLobbySeats, "at least 4 seats");
+    data["machinePad"].Expect(glm::distance(lobby.machinePad, lobby.hangerPad) > kWasherReach,
+                              "a place more than 7 from the hanger's pad");
+    return lobby;
+}
+
+FloorPlan::Room ReadRoom(const Data& data) {
+    FloorPlan::Room room;
+    room.door = ReadSpan(data["door"]);
+    room.pad = ReadPlace(data["pad"]);
+    room.chairs = ReadList(data["chairs"], kChairsPerRoom, ReadPlace);
+    room.seats = ReadList(data["seats"], ReadPlace);
+    room.desk = ReadPlace(data["desk"]);
+    room.nursePad = ReadPlace(data["nursePad"]);
+    room.nurseIdle = ReadPlace(data["nurseIdle"]);
+    room.nurseSpread = data["nurseSpread"].AsVec2();
+    room.nurseDemo = ReadPlace(data["nurseDemo"]);
+    room.vipPoint = ReadPlace(data["vipPoint"]);
+    room.cash = ReadPlace(data["cash"]);
+    room.magnet = ReadPlace(data["magnet"]);
+    room.props = ReadProps(data["props"]);
+    room.lockedProps = ReadProps(data["lockedProps"]);
+
+    data["door"].Expect(room.door.Length() >= kLeastDoorWidth, "a door at least 6 wide");
+    data["pad"].Expect(room.pad.x < 0, "a place in the corridor, since the room is shut");
+    data["seats"].Expect(!room.seats.empty(), "at least one seat");
+    return room;
+}
+
+FloorPlan::RoomLook ReadRoomLook(const Data& data) {
+    return {data["name"].AsText(), data["icon"].AsName(), data["floor"].AsColor(), data["trim"].AsColor()};
+}
+
+FloorPlan::Corridor ReadCorridor(const Data& data) {
+    FloorPlan::Corridor corridor{ReadPlace(data["areaPad"]), ReadPlace(data["cash"]), ReadPlace(data["magnet"]),
+                                 data["fence"].AsFloat(), ReadProps(data["siteProps"])};
+    data["areaPad"].Expect(corridor.areaPad.z > 0 && corridor.areaPad.z < corridor.fence,
+                           "a place between the barrier and the fence");
+    return corridor;
+}
+
+}  // namespace
+
+FloorPlan::Span FloorPlan::Building::Row(int row) const {
+    const float south = lobby.to + static_cast<float>(row) * roomSize.y;
+    return {south, south + roomSize.y};
+}
+
+float FloorPlan::Building::Back() const { return Row(kRoomCount / 2).from; }
+
+FloorPlan::Room FloorPlan::Room::Mirrored() const {
+    Room west = *this;
+    for (Vec3* place : {&west.pad, &west.desk, &west.nursePad, &west.nurseIdle, &west.nurseDemo, &west.vipPoint,
+                        &west.cash, &west.magnet}) {
+        place->x = -place->x;
+    }
+    for (auto* places : {&west.chairs, &west.seats}) {
+        for (Vec3& place : *places) place.x = -place.x;
+    }
+    for (auto* list : {&west.props, &west.lockedProps}) {
+        for (Prop& prop : *list) {
+            prop.at.x = -prop.at.x;
+            prop.yaw = -prop.yaw;
+        }
+    }
+    return west;
+}
+
+FloorPlan FloorPlan::Read(const Data& data) {
+    return {data["floorHeight"].AsFloat(), ReadBuilding(data["building"]),
+            ReadStreet(data["street"]),    ReadLobby(data["lobby"]),
+            ReadRoom(data["room"]),        ReadList(data["rooms"], kRoomCount, ReadRoomLook),
+            ReadCorridor(data["corridor"])};
+}
+
+}  // namespace wardsim
