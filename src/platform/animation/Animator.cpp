@@ -111,7 +111,8 @@ void Animator::SetRig(Object& newRig) {
 
 Object* Animator::FindBone(Name bone) const {
     if (bone == kOwnObject) return &GetObject();
-    return (rig ? *rig : GetObject()).FindDescendant(bone);
+    Object* inRig = rig ? rig->FindDescendant(bone) : nullptr;
+    return inRig ? inRig : GetObject().FindDescendant(bone);
 }
 
 void Animator::BindBones() {

@@ -38,7 +38,7 @@ public:
 
     // Drives the parts under `rig` from now on, and leaves the previous ones at rest.
     void SetRig(Object& rig);
-    Object* FindBone(Name bone) const;  // in the current rig
+    Object* FindBone(Name bone) const;  // in the current rig, or else anywhere under the object
 
     // Moves the parts to where the clips have them now.
     void Pose();
