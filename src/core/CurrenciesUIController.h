@@ -27,8 +27,9 @@ public:
 
 private:
     CurrencyUI& AddPanel(const Currency& currency);
+    void HideLater(CurrencyUI& panel, Currency::Type type);
 
-    Pool panelPool;
+    std::array<Pool, Currency::kTypeNames.size()> panelPools;  // by type, since a panel's template holds its icon
     std::array<Ref<CurrencyUI>, Currency::kTypeNames.size()> activePanelsUI;
 };
 

@@ -25,7 +25,7 @@ public:
     void Hide();
     void Clear();  // stops a fade
 
-    void DisableAfter(float delay, Action onDisabled);
+    void DisableAfter(float delay, Action callback);
     void ResetDisable();
     void KillDisable();
 
@@ -33,12 +33,11 @@ public:
     const Currency* GetCurrency() const { return currency; }
 
 private:
-    void OnCreate() override;
-
     Ref<CanvasGroup> canvasGroup;
     Ref<LayoutElement> layoutElement;
     Tween fadeTween;
     Tween disableTween;
+    Action onDisabled;
     const Currency* currency = nullptr;
 };
 

@@ -7,7 +7,7 @@
 //     };
 //
 // A field is a bool, int, float, string or enumeration, another record, or a vector or optional of those. A member that
-// the text lacks keeps its value, and so does a null record or list. An empty optional is written as null.
+// the text lacks keeps its value, and so does a null record; a null list is empty. An empty optional is written as null.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -74,6 +74,8 @@ private:
         if (value && !(reading && IsNull())) Transfer(*value);
     }
 
+    template <class T>
+    void TransferPlain(T& value, bool isRightType, const char* expected);
     bool IsNull() const;
     bool BeginRecord();
     size_t BeginList(size_t size);

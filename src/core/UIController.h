@@ -38,7 +38,7 @@ public:
     }
     static UIPage& GetPage(std::type_index pageClass);
     static void ShowPage(std::type_index pageClass);
-    static void HidePage(std::type_index pageClass, Action onPageClosed = {});  // replaces a pending callback
+    static void HidePage(std::type_index pageClass, Action onClosed = {});  // replaces a pending callback
     static void ResetPages();
 
     static void OnPageOpened(UIPage& page);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Object.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 
 namespace wardsim {

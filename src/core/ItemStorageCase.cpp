@@ -1,0 +1,13 @@
+#include "core/ItemStorageCase.h"
+
+namespace wardsim {
+
+void ItemStorageCase::Reset() const {
+    for (Object* object : {storageObject.Get(), itemObject.Get()}) {
+        if (!object) continue;
+        object->SetParent(nullptr);
+        object->SetActive(false);
+    }
+}
+
+}  // namespace wardsim

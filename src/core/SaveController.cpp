@@ -1,0 +1,193 @@
+#include "core/SaveController.h"
+
+#include <atomic>
+#include <map>
+#include <stdexcept>
+#include <thread>
+
+#include "core/GlobalSave.h"
+#include "platform/base/Guarded.h"
+#include "platform/base/Log.h"
+#include "platform/base/PerRun.h"
+#include "platform/host/App.h"
+#include "platform/scene/Component.h"
+
+namespace wardsim {
+namespace {
+
+struct State {
+    GlobalSave root;
+    std::map<size_t, std::unique_ptr<ISaveObject>> liveObjects;  // by slot index
+    Event<> onSaveLoaded;
+    bool isLoaded = false;
+    bool isNewGame = true;
+    bool holdsUnreadableFile = false;  // which nothing may overwrite
+    std::atomic<bool> isRequired = false;
+    std::jthread writer;  // last, so that it is joined before the rest goes
+};
+
+PerRun<State> state;
+
+std::string SavePath() { return App::DataFolder() + "/" + std::string(SaveController::kFileName); }
+
+class AutoSave final : public Component {
+    void OnCreate() override { Start(Run()); }
+    void OnApplicationPause(bool paused) override {
+        if (paused) SaveNow();
+    }
+    void OnApplicationQuit() override { SaveNow(); }
+
+    // In real time: a pop-up or a video that stops the game must not hold a change back.
+    static Sequence Run() {
+        while (true) {
+            co_await RealSeconds(SaveController::kSaveDelay);
+            Guarded(SaveController::Save);
+        }
+    }
+
+    static void SaveNow() {
+        SaveController::Save();
+        SaveController::WaitForWrite();
+    }
+};
+
+struct AnyRecord {
+    void Fields(JsonFields& /*field*/) {}
+};
+
+void CheckSlot(const SavedDataContainer& slot, std::span<const SaveController::KnownSlot> knownSlots) {
+    const auto known = std::ranges::find(knownSlots, slot.hash, [](const auto& k) { return StableStringHash(k.key); });
+    try {
+        if (known == knownSlots.end()) {
+            AnyRecord record;
+            JsonFields::Read(slot.json.value_or(""), record);
+        } else {
+            JsonFields::Read(slot.json.value_or(""), *known->make());
+        }
+    } catch (const std::runtime_error& fault) {
+        const std::string name = known == knownSlots.end() ? std::to_string(slot.hash) : known->key;
+        throw std::runtime_error(fmt::format("slot {}: {}", name, fault.what()));
+    }
+}
+
+bool MoveUnreadableFileAway() {
+    try {
+        if (state->holdsUnreadableFile) Log::Info("[Save Controller]: Kept as {}", App::Files().SetAside(SavePath()));
+        state->holdsUnreadableFile = false;
+    } catch (const std::system_error& fault) {
+        Log::Error("[Save Controller]: {}", fault.what());
+        if (fault.code() == std::errc::no_such_file_or_directory) state->holdsUnreadableFile = false;
+    }
+    return !state->holdsUnreadableFile;
+}
+
+void ReadFile(std::span<const SaveController::KnownSlot> knownSlots) {
+    try {
+        const auto bytes = App::Files().Read(SavePath());
+        if (!bytes) return;
+        GlobalSave root = GlobalSave::Deserialize(*bytes);
+        for (SavedDataContainer& slot : root.saveObjects) {
+            CheckSlot(slot, knownSlots);
+            slot.restored = false;
+        }
+        state->root = std::move(root);
+        state->isNewGame = false;
+    } catch (const std::runtime_error& fault) {
+        Log::Error("[Save Controller]: The save is unreadable, and a new game starts: {}", fault.what());
+        state->holdsUnreadableFile = true;
+        MoveUnreadableFileAway();
+    }
+}
+
+void Flush() {
+    GlobalSave& root = state->root;
+    for (const auto& [index, object] : state->liveObjects) {
+        object->Flush();
+        root.saveObjects[index].json = JsonFields::Write(*object);
+    }
+    root.gameTime = SaveController::GameTime();
+    root.lastFlushTime = root.time;
+    root.lastExitTime = App::GetDevice().LocalTimeMicroseconds();
+}
+
+// On the writer's thread, with a copy of the root.
+void Write(const GlobalSave& snapshot, FileSystem& files, const std::string& path, std::atomic<bool>& isRequired) {
+    try {
+        files.Replace(path, snapshot.Serialize());
+        Log::Info("[Save Controller]: Game is saved!");
+    } catch (const std::exception& fault) {
+        Log::Error("[Save Controller]: {}", fault.what());
+        isRequired = true;
+    }
+}
+
+}  // namespace
+
+void SaveController::Initialise(float time, bool useAutoSave, bool clearSave, std::span<const KnownSlot> knownSlots) {
+    if (state->isLoaded) return;
+    if (!clearSave) ReadFile(knownSlots);
+    state->root.lastFlushTime = state->root.time = time;
+    state->isLoaded = true;
+    Log::Info("[Save Controller]: {}", clearSave ? "Created clear save!" : "Save is loaded!");
+    if (!clearSave) state->onSaveLoaded();
+
+    if (useAutoSave) {
+        Object& host = Object::Create("Auto-save");
+        host.KeepAcrossLoads();
+        host.Add<AutoSave>();
+    }
+}
+
+ISaveObject* SaveController::GetSaveObject(int32_t hash, Factory make) {
+    if (!state->isLoaded) {
+        Log::Error("Save controller has not been initialized");
+        return nullptr;
+    }
+    auto& slots = state->root.saveObjects;
+    const size_t index = std::ranges::find(slots, hash, &SavedDataContainer::hash) - slots.begin();
+    if (index == slots.size()) slots.push_back({.hash = hash});
+    if (!slots[index].restored) {
+        auto object = make();
+        JsonFields::Read(slots[index].json.value_or(""), *object);
+        state->liveObjects[index] = std::move(object);
+        slots[index].restored = true;
+    }
+    return state->liveObjects[index].get();
+}
+
+void SaveController::MarkAsSaveIsRequired() { state->isRequired = true; }
+
+void SaveController::Save() {
+    WaitForWrite();  // one that fails makes the save required again
+    if (state->isRequired) ForceSave();
+}
+
+void SaveController::ForceSave() {
+    WaitForWrite();
+    if (!state->isLoaded || !MoveUnreadableFileAway()) return;
+    Flush();
+    state->isRequired = false;
+    state->writer = std::jthread(Write, state->root, std::ref(App::Files()), SavePath(), std::ref(state->isRequired));
+}
+
+void SaveController::WaitForWrite() {
+    if (state->writer.joinable()) state->writer.join();
+}
+
+void SaveController::DeleteSaveFile() {
+    WaitForWrite();
+    App::Files().Remove(SavePath());
+}
+
+bool SaveController::IsSaveLoaded() { return state->isLoaded; }
+bool SaveController::IsSaveRequired() { return state->isRequired; }
+bool SaveController::IsNewGame() { return state->isNewGame; }
+Event<>& SaveController::OnSaveLoaded() { return state->onSaveLoaded; }
+
+int SaveController::LevelId() { return state->root.levelId; }
+void SaveController::SetLevelId(int levelId) { state->root.levelId = levelId; }
+float SaveController::GameTime() { return state->root.gameTime + (state->root.time - state->root.lastFlushTime); }
+void SaveController::UpdateTime(float time) { state->root.time = time; }
+int64_t SaveController::LastExitTime() { return state->root.lastExitTime; }
+
+}  // namespace wardsim
