@@ -15,7 +15,7 @@ namespace wardsim {
 
 class AdsHandler : public Singleton<AdsHandler> {
 public:
-    static void ShowRewardedVideo(Lifetime owner, Action success, Action fail = {});
+    static void ShowRewardedVideo(Lifetime owner, Action success, const Action& fail = {});
     static bool IsShowingVideo();  // from the request until its reward has been handed over or forfeited
 
 private:

@@ -3,16 +3,15 @@
 #pragma once
 
 #include "platform/base/Function.h"
-#include "platform/scene/Event.h"
 #include "platform/scene/Lifetime.h"
 
 namespace wardsim::AdsManager {
 
-void ShowRewardBasedVideo(Lifetime owner, Function<void(bool hasReward)> callback);
+void Initialise(bool gdprEnabled);
+void ShowRewardBasedVideo(Lifetime owner, const Function<void(bool hasReward)>& callback);
 
 bool IsGdprEnabled();      // whether the settings offer the privacy choice
 void ShowConsentWindow();  // asks for that choice again
-Event<>& OnConsentWindowRequested();
 
 bool HasConsent();  // until the player declines
 void SetConsent(bool granted);
