@@ -9,8 +9,11 @@
 
 #include "platform/host/Device.h"
 #include "platform/scene/Template.h"
+#include "platform/storage/FileSystem.h"
 
 namespace wardsim {
+
+struct Sdks;
 
 class App {
 public:
@@ -19,6 +22,9 @@ public:
         uint64_t seed = 1;
         std::shared_ptr<Device> device = std::make_shared<Device>();
         std::vector<Template> scenes;  // in build order; the first is loaded by the first frame
+        std::shared_ptr<FileSystem> files = std::make_shared<FileSystem>();
+        Function<void(Sdks&)>
+            replaceSdks;  // given the run's stand-ins for the outside services, before their first use
     };
 
     explicit App(Settings settings);
@@ -38,6 +44,8 @@ public:
     static void RequestQuit() { Current().quitRequested = true; }
     static Device& GetDevice() { return *Current().settings.device; }
     static const std::string& DataFolder() { return Current().settings.dataFolder; }
+    static FileSystem& Files() { return *Current().settings.files; }
+    static const Settings& GetSettings() { return Current().settings; }
 
 private:
     Settings settings;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Assets.h"
 #include "platform/host/Input.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -60,7 +61,7 @@ void VideoCard::Build() {
     screen.Add<CanvasScaler>();
     screen.Add<GraphicRaycaster>();
 
-    Image& backdrop = AddImage(screen, {}, 0, "panel/plain", "ink");
+    Image& backdrop = AddImage(screen, {}, 0, "panel/solid", "ink");
     backdrop.raycastTarget = true;
     backdrop.GetRect().anchorMin = {0, 0};
     backdrop.GetRect().anchorMax = {1, 1};
