@@ -1,0 +1,42 @@
+#pragma once
+
+#include "operations/HoldToFill.h"
+#include "world/IInteractableZone.h"
+
+namespace wardsim {
+
+class InteractableZoneBehaviour;
+class Zone;
+
+// A treatment room's video pad: it hires the first two nurses, and then speeds them up. It shows itself once its zone
+// is open and the tutorial is done, so this object stays active.
+class NursePurchaseOnGround final : public HoldToFill, public IInteractableZone {
+public:
+    Ref<Zone> zone;
+    Ref<Object> nurseUpgradeOnGround;  // the pad as seen: a child that holds the trigger
+    Ref<InteractableZoneBehaviour> interactableZoneBehaviour;
+    Ref<Object> unlockNurseImage;
+    Ref<Object> speedUpNurseImage;
+    Ref<Object> fakeNurse;      // may be absent; a hired nurse walks in from there
+    Ref<Object> closingObject;  // may be absent
+
+    void CheckIfAllNurseUnlocked();
+    void UnlockNurse();
+    void Close() const;
+    bool IsInHireMode() const;
+
+    Object& GetAreaPosition() override;
+    void OnZoneEnter(PlayerBehavior& /*player*/) override { StartFilling(); }
+    void OnZoneExit(PlayerBehavior& /*player*/) override { StopFilling(); }
+
+private:
+    void OnEnable() override;
+    void FillComplete() override;
+    void OnReward() override { UnlockNurse(); }
+
+    Sequence AppearWhenOpen();
+    Sequence HideForAWhile();
+    Sequence GrantReward();
+};
+
+}  // namespace wardsim
