@@ -82,7 +82,6 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnLateUpdate() override;
 
     void SetGraphics(const Template& graphics);
     void SetRunning(bool running);

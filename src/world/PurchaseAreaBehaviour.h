@@ -9,7 +9,6 @@
 
 namespace wardsim {
 
-class FillOnTrigger;
 class Image;
 class PurchaseAreaAdTrigger;
 class RectTransform;
@@ -33,7 +32,10 @@ public:
     Ref<Text> captionText;
     Ref<Object> lockedObject;  // shown by zone pads while they can be paid; may be absent
     Ref<Object> description;
+    Color ownBorderColor;
+    PadCaption ownCaption;
     bool isFree = false;
+    bool takesPayment = true;  // off for a pad that only tells its object about the stand
 
     void Initialise(IPurchaseObject& target, bool blockState, Color zoneColor, bool isAdAllowed);
     void InitialiseUpgrade(IPurchaseObject& target);
@@ -58,24 +60,22 @@ public:
     bool IsBlocked() const { return isBlocked; }
     bool IsPayable() const { return IsLive() && !isBlocked && !isLeaving && targetPurchaseObject; }
     bool IsVideoPad() const { return GetObject().tag == kWashingMachineTag; }
-    Color BorderColor() const;  // the template's own
+    Color BorderColor() const { return ownBorderColor; }
 
 private:
-    void OnCreate() override;
     void OnDisable() override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     void Bind(IPurchaseObject& target);
     void ShowPrice();
+    void ShowCaption();
     void EndStand();
     void ReleaseAdTrigger();
 
     Ref<IPurchaseObject> targetPurchaseObject;
     Ref<PurchaseAreaAdTrigger> purchaseAreaAdTrigger;
     Ref<PlayerBehavior> payingPlayer;
-    std::optional<Color> ownBorderColor;
-    PadCaption ownCaption;
     Tween scaleTween;
     Tween fillTween;
     bool isBlocked = false;

@@ -6,6 +6,8 @@
 
 namespace wardsim {
 
+class JsonFields;
+
 // One station.
 struct TableSaveData {
     int placedCurrencyAmount = 0;
@@ -16,6 +18,8 @@ struct TableSaveData {
     bool hasStaff = false;
     bool onceOpened = false;
     int soldItems = 0;
+
+    void Fields(JsonFields& field);
 };
 
 // The hospital building, or the dispenser area.
@@ -23,6 +27,8 @@ struct PurchaseSave {
     int id = 0;
     int placedCurrencyAmount = 0;
     bool isOpened = false;
+
+    void Fields(JsonFields& field);
 };
 
 // A treatment area with its chairs, or a group of changing rooms.
@@ -31,6 +37,8 @@ struct StationGroupSave {
     int placedCurrencyAmount = 0;
     bool isOpened = false;
     std::vector<TableSaveData> roomsSaveData;
+
+    void Fields(JsonFields& field);
 };
 
 // An area, or an HR desk (whose id is always 0).
@@ -39,17 +47,23 @@ struct AreaSave {
     int placedCurrencyAmount = 0;
     bool isOpened = false;
     bool isUnlocked = false;
+
+    void Fields(JsonFields& field);
 };
 using DeskSave = AreaSave;
 
 struct RosterSave {
     int openedNurses = 0;
     int registrarNo = 0;  // not stored
+
+    void Fields(JsonFields& field);
 };
 
 struct LevelUpSaveData {
     int currentLevel = 0;
     int currentStars = 0;
+
+    void Fields(JsonFields& field);
 };
 
 // The format has room for it, but nothing fills it.
@@ -59,6 +73,8 @@ struct SaveData {
     bool isOpened = false;
     bool isUnlocked = false;
     std::vector<TableSaveData> tablesSaveData;
+
+    void Fields(JsonFields& field);
 };
 
 struct ZoneSave {
@@ -75,6 +91,8 @@ struct ZoneSave {
     TableSaveData shopSave;
     PurchaseSave allDispensers;  // stored as "all_Dispensers"
     TableSaveData machineSave;
+
+    void Fields(JsonFields& field);
 };
 
 }  // namespace wardsim
