@@ -1,0 +1,143 @@
+#include "scenes/characters/PatientTemplates.h"
+
+#include "core/PhysicsHelper.h"
+#include "interface/indicators/WaitingIcon.h"
+#include "operations/patients/AnimalsDatabase.h"
+#include "operations/patients/BriefcaseHandler.h"
+#include "operations/patients/BriefcaseHolder.h"
+#include "operations/patients/ChangeVipPatient.h"
+#include "operations/patients/ChangeVisitor.h"
+#include "operations/patients/ShockTherapyCloths.h"
+#include "operations/patients/VisitorAnimatorCallbackHandler.h"
+#include "operations/patients/VisitorBehaviour.h"
+#include "operations/patients/VisitorVariantsHandler.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Model.h"
+#include "platform/render/ParticleSystem.h"
+#include "scenes/characters/CharacterKit.h"
+#include "scenes/templates/Indicators.h"
+
+namespace wardsim {
+namespace {
+
+using Type = Item::Type;
+
+constexpr Type kTreatments[] = {Type::Shock,     Type::Vacc,    Type::EyeTest,    Type::MRI,
+                                Type::Dental,    Type::Xray,    Type::Asthma,     Type::Orthopedic,
+                                Type::BloodBank, Type::Plastic, Type::EyeHealing, Type::HairTransplant};
+
+constexpr Vec3 kHandPosition{0.35f, -1.4f, 0};  // on the right arm
+constexpr Vec3 kRaisedArmEuler{-80, -12, 0};    // as in the clip "carry"
+constexpr float kHeldRobeScale = 70.53f;        // the patient gives the robe this scale
+constexpr float kHeldRobeSize = 0.8f;           // small enough to clear the floor
+constexpr float kVipBubbleHeight = 7.6f;        // above the top hat
+
+const Name kPutBriefcaseAway = "PutBriefcaseAway";
+const Name kTakeBriefcase = "TakeBriefcase";
+
+// Upright while the arms are raised, so that a robe hangs from it.
+Object& AddHand(const Model& body) {
+    Object& hand = body.Part("armR").AddChild("Hand", kHandPosition);
+    hand.SetLocalRotation(glm::inverse(Euler(kRaisedArmEuler)));
+    hand.SetLocalScale(kHeldRobeSize / kHeldRobeScale);
+    return hand;
+}
+
+void AddBriefcase(Object& look, Object& hand) {
+    Object& briefcase = hand.AddChild("Briefcase");
+    briefcase.SetLocalEuler(kRaisedArmEuler);
+    briefcase.SetLocalScale(kHeldRobeScale / kHeldRobeSize);
+    Object& grip = briefcase.AddChild("Pivot").AddChild("grip");
+    grip.SetLocalRotation(glm::inverse(Euler(BriefcaseHolder::kCarriedEuler)));
+    Model::Attach(grip, "briefcase");
+
+    auto& holder = look.Add<BriefcaseHolder>();
+    holder.briefcase = briefcase;
+    holder.briefcaseAnimator = AddCharacterAnimator(briefcase, "briefcase");
+    holder.glowParticle = AddEffect(look, "briefcaseGlow", {0, 3.6f, 2.4f}, /*playOnEnable=*/true).GetObject();
+
+    auto& handler = look.Add<BriefcaseHandler>();
+    handler.briefcase = briefcase;
+    look.Get<Animator>().onClipEvent.Add(handler, [&handler](Name event) {
+        if (event == kPutBriefcaseAway) handler.DisableBriefcase();
+        if (event == kTakeBriefcase) handler.EnableBriefcase();
+    });
+}
+
+Model& BuildLook(Object& look, Name modelName, bool isVip) {
+    Model& model = Model::Attach(look, modelName);
+    AddCharacterAnimator(look, "patient");
+    if (isVip) {
+        Model::Attach(model.Part("head").AddChild("hair"), "vipHair");
+        AddBriefcase(look, AddHand(model));
+    }
+    return model;
+}
+
+void BuildGown(Object& look, Name modelName, bool isVip) {
+    auto& cloths = look.Add<ShockTherapyCloths>();
+    cloths.characterShock = BuildLook(look, modelName, isVip);
+    cloths.shockMat = "shockFlash";
+    cloths.shockMatCurrent = "shockCurrent";
+}
+
+void AddLooks(Object& patient, Object& plainLook, bool isVip) {
+    auto& change = patient.Add<ChangeVisitor>();
+    const auto add = [&](Type key, Name model, auto build) {
+        change.characterToChangeInto.push_back({key, {model, [=](Object& look) { build(look, model, isVip); }}, isVip, {}});
+    };
+    change.originalCharacter = plainLook;
+    change.characterToChangeInto.push_back({Type::None, {}, isVip, plainLook});
+    add(Type::Changedclothes, "patientGown", BuildGown);
+    for (const Type treatment : kTreatments) add(treatment, "patientAfter" + std::string(Item::TypeName(treatment)), BuildLook);
+}
+
+VisitorBehaviour& BuildVisitor(Object& object, bool isVip) {
+    const CharacterSettings& settings = CharacterSettings::Get();
+    MakeWalker(object, PhysicsHelper::kTagVisitor, isVip ? settings.vipAgent : settings.patientAgent);
+
+    Object& look = object.AddChild("Own Clothes");
+    Model& model = BuildLook(look, isVip ? "vip" : "patient", isVip);
+    look.Add<VisitorAnimatorCallbackHandler>();
+    AddLooks(object, look, isVip);
+    object.Add<VisitorVariantsHandler>().visitorRenderer = model;
+
+    auto& visitor = object.Add<VisitorBehaviour>();
+    visitor.visitorAnimator = look.Get<Animator>();
+    visitor.carryingContainer = isVip ? look.Get<BriefcaseHolder>().briefcase->Parent() : &AddHand(model);
+    visitor.visitorVariantsHandler = object.Get<VisitorVariantsHandler>();
+    visitor.waitIcon = isVip ? AddWaitingIcon(object, kVipBubbleHeight) : AddWaitingIcon(object);
+    return visitor;
+}
+
+void BuildPatient(Object& object) {
+    VisitorVariantsHandler& variants = *BuildVisitor(object, /*isVip=*/false).visitorVariantsHandler;
+    variants.visitorTextureVariants = CharacterSettings::Get().patientMaterials;
+    variants.hairVariants = CharacterSettings::Get().patientHair;
+}
+
+void BuildVip(Object& object) {
+    VisitorBehaviour& vip = BuildVisitor(object, /*isVip=*/true);
+    object.Add<AudioSource>();
+    vip.showVipPopUp = AddRequestBubble(object, {0, kVipBubbleHeight, 0}, "icon/vip");
+    vip.showVipPopUp->SetActive(false);
+
+    auto& change = object.Add<ChangeVipPatient>();
+    change.vipRenderer = vip.visitorVariantsHandler->visitorRenderer;
+    change.normalVipHair = object.FindDescendant("topHat");
+    change.normalVipMoustache = object.FindDescendant("moustache");
+    change.specialVipHair = object.FindDescendant("crown");
+    change.normalVipTexture = "vip";
+    change.specialVipTexture = "specialVip";
+}
+
+}  // namespace
+
+Template PatientTemplate() { return {"Patient", BuildPatient}; }
+
+Template VipTemplate() { return {"VIP", BuildVip}; }
+
+AnimalsDatabase BuildAnimalsDatabase() { return {{}, {PatientTemplate()}, {VipTemplate()}}; }
+
+}  // namespace wardsim

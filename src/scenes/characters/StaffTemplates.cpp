@@ -1,0 +1,96 @@
+#include "scenes/characters/StaffTemplates.h"
+
+#include "core/PhysicsHelper.h"
+#include "operations/staff/NurseBehaviour.h"
+#include "operations/staff/StaffUniform.h"
+#include "platform/animation/Animator.h"
+#include "platform/base/Random.h"
+#include "platform/render/Model.h"
+#include "platform/render/ParticleSystem.h"
+#include "scenes/characters/CharacterKit.h"
+
+namespace wardsim {
+namespace {
+
+const Name kNurse = "nurse";
+const Name kReceptionist = "receptionist";
+const Name kWasher = "washer";
+const Name kShopKeeper = "shopKeeper";
+const Name kSecretary = "secretary";
+
+// There are many nurses, so they differ. The others look like their portraits.
+void BuildBody(Name uniform, Object& body, const CharacterSettings::Complexion& complexion) {
+    Model& model = Model::Attach(body, uniform);
+    if (uniform == kReceptionist || uniform == kWasher || uniform == kShopKeeper) return;
+    model.SetSlot("skin", complexion.skin);
+    model.SetSlot("hair", complexion.hair);
+}
+
+NurseBehaviour& BuildStaff(Object& object, Name firstUniform, const CharacterSettings::Agent& agent) {
+    MakeWalker(object, PhysicsHelper::kTagWorker, agent);
+    auto& staff = object.Add<NurseBehaviour>();
+    Object& graphics = object.AddChild("Graphics");
+    staff.visitorAnimator = AddCharacterAnimator(graphics, "staff");
+    staff.carryingContainer = AddStackHolder(object);
+    staff.speedUpParticle = AddEffect(object, "staffSpeedUp");
+
+    auto& uniform = graphics.Add<StaffUniform>();
+    uniform.animator = staff.visitorAnimator;
+    uniform.buildBody = [complexion = Random::Cosmetic().Pick(CharacterSettings::Get().nurses)](Name name, Object& body) {
+        BuildBody(name, body, complexion);
+    };
+    uniform.Wear(firstUniform);
+
+    staff.uniform = uniform;
+    staff.receptionistTexture = kReceptionist;
+    staff.clothWasherTexture = kWasher;
+    staff.pharmacistTexture = kShopKeeper;
+    staff.zoneStaffTexture = kNurse;
+    staff.zoneStaffTextureV1 = "nurseQuick";
+    staff.zoneStaffTextureV2 = "nurseFast";
+    staff.zoneStaffTextureV3 = "nurseFastest";
+    return staff;
+}
+
+void BuildShopKeeper(Object& object) {
+    NurseBehaviour& keeper = BuildStaff(object, kShopKeeper, CharacterSettings::Get().shopKeeperAgent);
+    for (const float tier : {0.0f, 1.0f}) {
+        Object& box = object.AddChild("Box", {0, 2.2f + tier * 1.2f, 2.1f});
+        box.SetLocalEuler({0, tier * 12, 0});
+        box.SetLocalScale(1 - tier * 0.3f);
+        box.SetActive(false);
+        Model::Attach(box, "stockBox");
+        keeper.boxesInHand.emplace_back(box);
+    }
+}
+
+void BuildFigure(Object& object, Name model, Name controller) {
+    Model::Attach(object, model);
+    AddCharacterAnimator(object, controller);
+}
+
+}  // namespace
+
+Template NurseTemplate() {
+    return {"Nurse", [](Object& object) { BuildStaff(object, kNurse, {}); }};
+}
+
+Template ShopKeeperTemplate() { return {"ShopKeeper", BuildShopKeeper}; }
+
+void BuildSeatedSecretary(Object& object) { BuildFigure(object, kSecretary, "secretary"); }
+
+Object& BuildWalkInNurse(Object& object) {
+    Object& walker = object.AddChild("walker");
+    BuildFigure(walker, kSecretary, "standIn");
+    AddCharacterAnimator(object, "walkIn").cullRadius *= 2;
+    return walker;
+}
+
+void BuildStandInNurse(Object& object, Item::Type role) {
+    Name uniform = kNurse;
+    if (role == Item::Type::Registration) uniform = kReceptionist;
+    if (role == Item::Type::PickClothes) uniform = kWasher;
+    BuildFigure(object, uniform, "standIn");
+}
+
+}  // namespace wardsim
