@@ -17,6 +17,7 @@ class Model;
 class NavMeshAgent;
 class ParticleSystem;
 class ServiceProvider;
+class StaffUniform;
 class TucShopBehaviour;
 class Zone;
 
@@ -36,6 +37,7 @@ public:
 
     // Its clothes are materials of this model. The three for ever faster nurses may be absent.
     Ref<Model> skinnedMeshRenderer;
+    Ref<StaffUniform> uniform;  // ChangeClothTexture hands it the name: StaffUniform::Wear
     Name receptionistTexture;
     Name clothWasherTexture;
     Name pharmacistTexture;

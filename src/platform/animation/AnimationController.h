@@ -1,5 +1,4 @@
-// What an Animator plays: parameters, and layers of states that they choose between. Controllers and their clips are
-// read from assets/animations/ on first use and shared by every animator.
+// What an Animator plays: parameters, and layers of states that they choose between. Many animators share one.
 #pragma once
 
 #include <cstdint>
@@ -45,12 +44,12 @@ struct AnimationController {
         std::array<bool, AnimationClip::kChannelCount> driven{};
     };
 
-    // An unknown name gives one warning and a controller that does nothing.
-    static const AnimationController& Get(Name name);
-    static std::vector<Name> Names();
-    static const std::vector<Name>& MissingNames();  // those asked for in vain, for tests to fail on
-
-    int FindParameter(Name parameter, Parameter::Kind kind) const;  // or -1
+    int FindParameter(Name parameter, Parameter::Kind kind) const {
+        for (size_t i = 0; i < parameters.size(); i++) {
+            if (parameters[i].name == parameter && parameters[i].kind == kind) return static_cast<int>(i);
+        }
+        return -1;
+    }
 
     std::vector<Parameter> parameters;
     std::vector<Layer> layers;

@@ -1,6 +1,6 @@
 #include "platform/animation/Animator.h"
 
-#include "platform/animation/AnimationController.h"
+#include "platform/animation/AnimationLibrary.h"
 #include "platform/base/Guarded.h"
 #include "platform/base/PerRun.h"
 
@@ -30,11 +30,13 @@ void Blend(const State& state, float time, float share, bool additive, const Bon
 
 }  // namespace
 
-Animator::Animator(Name controller)
-    : controller(AnimationController::Get(controller)),
-      parameters(this->controller.parameters.size()),
-      layers(this->controller.layers.size()),
-      bones(this->controller.bones.size()) {
+Animator::Animator(Name controller) : Animator(AnimationLibrary::Get().Controller(controller)) {}
+
+Animator::Animator(const AnimationController& controller)
+    : controller(controller),
+      parameters(controller.parameters.size()),
+      layers(controller.layers.size()),
+      bones(controller.bones.size()) {
     Reset();
 }
 

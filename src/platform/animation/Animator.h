@@ -18,6 +18,7 @@ struct AnimationController;
 class Animator final : public Component, public LiveList<Animator> {
 public:
     explicit Animator(Name controller);
+    explicit Animator(const AnimationController& controller);
 
     // A name that the controller does not have, or has as another kind of parameter, is ignored.
     void SetBool(Name parameter, bool value);

@@ -1,5 +1,6 @@
 #include "platform/host/App.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/base/Guarded.h"
 #include "platform/base/PerRun.h"
 #include "platform/base/Random.h"
@@ -63,7 +64,7 @@ void App::Frame(float frameTime) {
 
     SceneGraph::RunStarts();  // so that what appeared in this frame is placed before it is drawn
 
-    // animation
+    Animator::StepAll();
 
     SceneGraph::RunLateUpdates();
     SequenceRunner::StepEndOfFrame();

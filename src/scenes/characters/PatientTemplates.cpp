@@ -85,12 +85,14 @@ void BuildGown(Object& look, Name modelName, bool isVip) {
 void AddLooks(Object& patient, Object& plainLook, bool isVip) {
     auto& change = patient.Add<ChangeVisitor>();
     const auto add = [&](Type key, Name model, auto build) {
-        change.characterToChangeInto.push_back({key, {model, [=](Object& look) { build(look, model, isVip); }}, isVip, {}});
+        change.characterToChangeInto.push_back(
+            {key, {model, [=](Object& look) { build(look, model, isVip); }}, isVip, {}});
     };
     change.originalCharacter = plainLook;
     change.characterToChangeInto.push_back({Type::None, {}, isVip, plainLook});
     add(Type::Changedclothes, "patientGown", BuildGown);
-    for (const Type treatment : kTreatments) add(treatment, "patientAfter" + std::string(Item::TypeName(treatment)), BuildLook);
+    for (const Type treatment : kTreatments)
+        add(treatment, "patientAfter" + std::string(Item::TypeName(treatment)), BuildLook);
 }
 
 VisitorBehaviour& BuildVisitor(Object& object, bool isVip) {
@@ -120,7 +122,7 @@ void BuildPatient(Object& object) {
 void BuildVip(Object& object) {
     VisitorBehaviour& vip = BuildVisitor(object, /*isVip=*/true);
     object.Add<AudioSource>();
-    vip.showVipPopUp = AddRequestBubble(object, {0, kVipBubbleHeight, 0}, "icon/vip");
+    vip.showVipPopUp = AddRequestBubble(object, {0, kVipBubbleHeight, 0}, "icon/crown");
     vip.showVipPopUp->SetActive(false);
 
     auto& change = object.Add<ChangeVipPatient>();

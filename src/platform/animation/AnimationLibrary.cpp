@@ -1,10 +1,7 @@
-#include "platform/animation/AnimationController.h"
-
-#include <unordered_map>
+#include "platform/animation/AnimationLibrary.h"
 
 #include "platform/base/Assets.h"
-#include "platform/base/Log.h"
-#include "platform/base/PerRun.h"
+#include "platform/base/UnknownAssets.h"
 
 namespace wardsim {
 namespace {
@@ -83,63 +80,39 @@ AnimationController ReadController(const Data& data, const Clips& clips) {
     return controller;
 }
 
-struct Library {
-    Library() {
-        const std::vector<Data> files = Assets::LoadFolder("animations");
-        for (const Data& file : files) {
-            file.AllowOnly({"clips", "controllers"});
-            if (!file.Has("clips")) continue;
-            for (const auto& [name, data] : file["clips"].Members()) {
-                data.Expect(!clips.contains(name), "a name that no other clip has");
-                AnimationClip clip = data.Has("base") ? FindClip(clips, data["base"]) : AnimationClip();
-                clip.Read(data);
-                clips[name] = std::move(clip);
-            }
-        }
-        for (const Data& file : files) {
-            if (!file.Has("controllers")) continue;
-            for (const auto& [name, data] : file["controllers"].Members()) {
-                data.Expect(!controllers.contains(name), "a name that no other controller has");
-                controllers[name] = ReadController(data, clips);
-                names.emplace_back(name);
-            }
+}  // namespace
+
+AnimationLibrary::AnimationLibrary(std::span<const Data> files) {
+    for (const Data& file : files) {
+        file.AllowOnly({"clips", "controllers"});
+        if (!file.Has("clips")) continue;
+        for (const auto& [name, data] : file["clips"].Members()) {
+            data.Expect(!clips.contains(name), "a name that no other clip has");
+            AnimationClip clip = data.Has("base") ? FindClip(clips, data["base"]) : AnimationClip();
+            clip.Read(data);
+            clips[name] = std::move(clip);
         }
     }
+    for (const Data& file : files) {
+        if (!file.Has("controllers")) continue;
+        for (const auto& [name, data] : file["controllers"].Members()) {
+            data.Expect(!controllers.contains(name), "a name that no other controller has");
+            controllers[name] = ReadController(data, clips);
+            controllerNames.emplace_back(name);
+        }
+    }
+}
 
-    Clips clips;
-    std::unordered_map<Name, AnimationController> controllers;
-    std::vector<Name> names;
-};
-
-const Library& GetLibrary() {
-    static const Library library;
+const AnimationLibrary& AnimationLibrary::Get() {
+    static const AnimationLibrary library(Assets::LoadFolder("animations"));
     return library;
 }
 
-PerRun<std::vector<Name>> missingNames;
-
-}  // namespace
-
-const AnimationController& AnimationController::Get(Name name) {
-    const auto& controllers = GetLibrary().controllers;
+const AnimationController& AnimationLibrary::Controller(Name name) const {
     if (const auto found = controllers.find(name); found != controllers.end()) return found->second;
-    if (std::ranges::find(*missingNames, name) == missingNames->end()) {
-        Log::Warning("There is no animation controller \"{}\"", name.Text());
-        missingNames->push_back(name);
-    }
+    UnknownAssets::Report("animation controller", name);
     static const AnimationController empty;
     return empty;
-}
-
-std::vector<Name> AnimationController::Names() { return GetLibrary().names; }
-
-const std::vector<Name>& AnimationController::MissingNames() { return *missingNames; }
-
-int AnimationController::FindParameter(Name parameter, Parameter::Kind kind) const {
-    for (size_t i = 0; i < parameters.size(); i++) {
-        if (parameters[i].name == parameter && parameters[i].kind == kind) return static_cast<int>(i);
-    }
-    return -1;
 }
 
 }  // namespace wardsim
