@@ -1,0 +1,40 @@
+// Loads the save, and starts every controller of the game scene in a fixed order.
+#pragma once
+
+#include "platform/scene/Singleton.h"
+
+namespace wardsim {
+
+class CurrenciesController;
+class FloatingTextController;
+class ItemController;
+class LevelController;
+class NavigationController;
+class ParticlesController;
+class PoolManager;
+class TutorialController;
+class UIController;
+class UpgradesController;
+
+class GameController : public Singleton<GameController> {
+public:
+    Ref<LevelController> levelController;
+    Ref<PoolManager> poolManager;
+    Ref<CurrenciesController> currenciesController;
+    Ref<ItemController> itemController;
+    Ref<UpgradesController> upgradesController;
+    Ref<ParticlesController> particlesController;
+    Ref<FloatingTextController> floatingTextController;
+    Ref<UIController> uiController;
+    Ref<NavigationController> navigationController;
+    Ref<TutorialController> tutorialController;
+
+    static void OnGameLoaded();
+    static void RemoveSave();  // does nothing while the game is playing
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+}  // namespace wardsim

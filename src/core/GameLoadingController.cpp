@@ -1,0 +1,67 @@
+#include "core/GameLoadingController.h"
+
+#include "platform/base/Log.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+
+namespace wardsim {
+namespace {
+constexpr float kPollInterval = 0.1f;
+constexpr float kReadyProgress = 0.9f;
+}  // namespace
+
+void GameLoadingController::OnCreate() {
+    BecomeInstance();
+    GetObject().KeepAcrossLoads();
+}
+
+void GameLoadingController::LoadGameScene(Action onSceneLoaded) {
+    if (GameLoadingController* controller = FindInstance()) {
+        controller->Start(controller->Load(std::move(onSceneLoaded)));
+    } else {
+        Log::Error("[Loading]: Loading controller is missing!");
+    }
+}
+
+void GameLoadingController::MarkAsReadyToHide() {
+    if (FindInstance()) Instance().isReadyToHide = true;
+}
+
+Sequence GameLoadingController::Load(Action onSceneLoaded) {
+    isReadyToHide = false;
+    const int sceneIndex = Scenes::ActiveIndex() + 1;
+    Time::SetScale(1);
+    co_await NextFrame();
+
+    const auto operation = Scenes::LoadAsync(sceneIndex);
+    operation->allowActivation = false;
+    while (!operation->isDone) {
+        co_await Seconds(kPollInterval);
+        TweenService::Fill(*loadingBar, Clamp01(operation->progress / kReadyProgress), kPollInterval);
+        if (operation->progress < kReadyProgress) continue;
+
+        operation->allowActivation = true;
+        std::exchange(onSceneLoaded, nullptr)();
+        co_await NextFrame();
+        isDisabling = true;
+        disableState = 0;
+        Time::SetScale(1);
+    }
+
+    while (!isReadyToHide) co_await NextFrame();
+    loadingText->SetText("Done");
+}
+
+void GameLoadingController::OnUpdate() {
+    if (!isDisabling) return;
+    disableState += Time::UnscaledDelta() / kFadeDuration;  // the back key may have stopped the game already
+    fadeGroup->alpha = 1 - Clamp01(disableState);
+    if (disableState < 1) return;
+    SetActive(false);
+    GetObject().Destroy();
+}
+
+}  // namespace wardsim
