@@ -191,12 +191,23 @@ void AddChecker(Surface& surface, const Shape& shape) {
     }
 }
 
+// The box around a ring, a figure or a slanting rail says nothing of where it stands.
+float Footprint(const Shape& shape) {
+    const auto isSquare = [&](int axis) {
+        const Vec3 side = glm::abs(Normalised(Vec3(shape.transform[axis])));
+        return std::max({side.x, side.y, side.z}) > 0.97f;
+    };
+    if (shape.kind == Kind::Torus || shape.kind == Kind::Polygon || !isSquare(1)) return 0;
+    if (shape.kind != Kind::Box) return 0.6f;
+    return isSquare(0) ? 0.95f : 0;
+}
+
 void AddShape(Surface& surface, const Shape& shape, bool coarse) {
     if (shape.kind == Kind::Checker) return AddChecker(surface, shape);
 
     const Mat4 stretch = Placement({}, kNoRotation, shape.kind == Kind::Sphere ? shape.size : Vec3(1));
     PatchWriter writer(surface, shape.transform * stretch,
-                       {.paint = shape.paint, .glow = shape.glow, .isBox = shape.kind == Kind::Box});
+                       {.paint = shape.paint, .glow = shape.glow, .footprint = Footprint(shape)});
     const int sides = std::max(3, shape.detail);
     const Vec3 size = shape.size;
     switch (shape.kind) {

@@ -42,7 +42,7 @@ struct Surface {
         Bounds bounds;
         Paint paint;
         bool glow = false;
-        bool isBox = false;
+        float footprint = 0;  // the share of its bounds' sides that it surely covers, seen from above
     };
 
     std::vector<Point> points;

@@ -57,7 +57,8 @@ struct ModelData {
 
     // The shapes of its visible parts, for inclusion in another model. Their slots fall back on this model's colours.
     std::vector<Shape> Frozen() const;
-    Color DefaultColor(const Paint& paint) const;
+    Color DefaultColor(const Paint& paint) const;  // before its shade
+    Color OwnColor(const Paint& paint) const { return Paint::Shade(DefaultColor(paint), paint.shade); }
 
     // Calls back with each part that starts visible, and its place in the model.
     template <class Visit>

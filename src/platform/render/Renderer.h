@@ -8,6 +8,11 @@ namespace wardsim {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+
+    void operator+=(DrawStats more) {
+ drawCalls += more.drawCalls;
+ triangles += more.triangles;
+ }
 };
 
 class Renderer {

@@ -1,0 +1,71 @@
+// Owners of the few kinds of GL object that the game uses. All need a current context for their whole life.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "platform/base/Math.h"
+
+namespace wardsim::Gl {
+
+class Resource {
+public:
+    Resource() = default;
+    Resource(const Resource&) = delete;
+    Resource& operator=(const Resource&) = delete;
+};
+
+class Program : Resource {
+public:
+    Program(const char* vertexSource, const char* fragmentSource);  // without the version line; throws FatalError
+    ~Program() { glDeleteProgram(id); }
+
+    void Use() const { glUseProgram(id); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(id, name); }
+
+private:
+    GLuint id;
+};
+
+class Buffer : Resource {
+public:
+    Buffer() { glGenBuffers(1, &id); }
+    ~Buffer() { glDeleteBuffers(1, &id); }
+    void Bind(GLenum target) const { glBindBuffer(target, id); }
+
+private:
+    GLuint id = 0;
+};
+
+class VertexArray : Resource {
+public:
+    VertexArray() { glGenVertexArrays(1, &id); }
+    ~VertexArray() { glDeleteVertexArrays(1, &id); }
+    void Bind() const { glBindVertexArray(id); }
+
+private:
+    GLuint id = 0;
+};
+
+// A framebuffer that is a smoothly sampled texture, or a multisampled picture with depth.
+class Target : Resource {
+public:
+    enum class Kind { Texture, Scene };
+
+    explicit Target(Kind kind, int samples = 0);
+    ~Target();
+
+    void Bind(glm::ivec2 newSize);  // makes it that size, and sets the viewport
+    void BindTexture() const { glBindTexture(GL_TEXTURE_2D, texture); }
+    GLuint Framebuffer() const { return framebuffer; }
+
+private:
+    Kind kind;
+    int samples;
+    glm::ivec2 size{0};
+    GLuint framebuffer = 0;
+    GLuint texture = 0;
+    GLuint color = 0;
+    GLuint depth = 0;
+};
+
+}  // namespace wardsim::Gl

@@ -1,0 +1,39 @@
+// The one lighting of the game: a cool sky and a warm sun from the front left. It is worked out for each vertex, on the
+// CPU, so that the shaders have nothing to do. What faces straight up shows its own colour.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/base/Color.h"
+#include "platform/base/Math.h"
+#include "platform/render/Renderer.h"
+
+namespace wardsim::Lighting {
+
+inline constexpr Vec3 kToSun{-0.42f, 0.84f, -0.343f};
+
+inline uint32_t Pack(Vec3 rgb, float alpha) {
+    const auto byte = [](float value) { return static_cast<uint32_t>(std::min(value * 255 + 0.5f, 255.0f)); };
+    return byte(rgb.r) | byte(rgb.g) << 8 | byte(rgb.b) << 16 | byte(alpha) << 24;
+}
+
+// The highlight is that seen from the game's usual angle, so that lit colours can be kept while the camera moves.
+inline uint32_t Lit(Color color, Vec3 normal, float height) {
+    constexpr Vec3 kHorizon{0.66f, 0.665f, 0.73f};
+    constexpr Vec3 kSkyGain{0.05f, 0.075f, 0.085f};
+    constexpr Vec3 kSun{0.325f, 0.29f, 0.205f};
+    constexpr Vec3 kHalfway{-0.218f, 0.832f, -0.51f};
+    constexpr float kWrap = 0.35f;  // how far sunlight creeps round a form
+    constexpr float kOcclusionHeight = 2.2f;
+
+    const float sun = std::max(0.0f, (glm::dot(normal, kToSun) + kWrap) / (1 + kWrap));
+    const float nearFloor = 1 - Clamp01((height - Renderer::kFloorHeight) / kOcclusionHeight);
+    const float occlusion = 1 - 0.13f * nearFloor * std::min(1.0f, 1 - normal.y);
+    const Vec3 light = (kHorizon + kSkyGain * normal.y + kSun * sun) * occlusion;
+
+    float gloss = std::max(0.0f, glm::dot(normal, kHalfway));
+    for (int i = 0; i < 4; i++) gloss *= gloss;
+    return Pack(Vec3(color.r, color.g, color.b) * light + 0.13f * std::max(0.0f, gloss - 0.06f), color.a);
+}
+
+}  // namespace wardsim::Lighting

@@ -1,0 +1,133 @@
+#include "platform/render/ModelBatcher.h"
+
+#include <glm/matrix.hpp>
+
+#include "platform/render/Lighting.h"
+#include "platform/render/ShadowCasting.h"
+#include "platform/render/StaticBuffer.h"
+
+namespace wardsim {
+namespace {
+
+constexpr int kStillFramesToMerge = 20;
+
+void Light(Refill<Vertex>& out, std::span<const Surface::Point> points, const Mat4& world, Color color, bool glow) {
+    Vertex* vertex = out.Room(points.size());
+    const glm::mat3 turn = NormalTransform(world);
+    const uint32_t unlit = color.Packed();
+    for (const Surface::Point& point : points) {
+        const Vec3 position = world * Vec4(point.position, 1);
+        *vertex++ = {position, glow ? unlit : Lighting::Lit(color, glm::normalize(turn * point.normal), position.y)};
+    }
+    out.Keep(vertex);
+}
+
+bool IsFlattened(const Mat4& world) { return std::abs(glm::determinant(glm::mat3(world))) < 1e-15f; }
+
+}  // namespace
+
+void ModelBatcher::AddLiveModels() {
+    ground.Clear();
+    groundRuns.Clear();
+    for (Model* model : Model::AllLive()) {
+        for (Model::Piece& piece : model->Pieces()) {
+            if (!piece.part->shapes.empty() && piece.object && piece.object->IsActive()) AddPiece(*model, piece);
+        }
+    }
+
+    // Top layer first, so that the depth test spares the lawn under a floor its shading.
+    std::ranges::sort(groundRuns.Items(), std::greater(), &GroundRun::height);
+    for (const GroundRun& run : groundRuns.Items()) list.layers[run.layer].Add(ground.Items().subspan(run.first, run.count));
+}
+
+void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece) {
+    const Mesh& mesh = piece.part->GetMesh();
+    const Mat4& world = piece.object->WorldMatrix();
+    if (piece.poseVersion != piece.object->PoseVersion() || piece.lookVersion != model.LookVersion()) {
+        const Bounds moved = mesh.bounds.Moved(world);
+        piece.poseVersion = piece.object->PoseVersion();
+        piece.lookVersion = model.LookVersion();
+        piece.centre = moved.centre;
+        piece.extent = moved.extent;
+        piece.stillFrames = 0;
+        piece.mergedIsCurrent = false;
+    } else if (piece.stillFrames < kStillFramesToMerge) {
+        piece.stillFrames++;
+    }
+
+    const Bounds bounds{piece.centre, piece.extent};
+    if (!view.frustum.Touches(bounds.With(ShadowCasting::Reach(bounds))) || IsFlattened(world)) return;
+
+    const Mat4 toLocal = glm::inverse(world);
+    if (view.shadows && model.castsShadow) ShadowCasting::Add(list, view, mesh.shadow, world, toLocal, model.GetTint().a);
+    if (!view.frustum.Touches(bounds)) return;
+
+    const bool merged = piece.stillFrames == kStillFramesToMerge && Merge(model, piece, world);
+    const Vec4 eye = toLocal * Vec4(view.eye, 1);
+    for (const Surface::Patch& patch : mesh.body.patches) {
+        const Bounds patchBounds = patch.bounds.Moved(world);
+        if (!view.frustum.Touches(patchBounds)) continue;
+        const Color color = model.Resolve(patch.paint);
+        const bool glow = patch.glow || model.Glows();
+        if (color.a < 1) {
+            const uint32_t base = Stream(mesh.body, patch, world, color, glow);
+            ListFacing(list.layers[DrawList::kBlended], mesh.body.Triangles(patch), eye, base);
+        } else {
+            const uint32_t base = merged ? piece.mergedAt + patch.firstPoint : Stream(mesh.body, patch, world, color, glow);
+            ListOpaque(mesh.body.Triangles(patch), patchBounds.Max().y, eye, base, merged);
+        }
+    }
+}
+
+bool ModelBatcher::Merge(const Model& model, Model::Piece& piece, const Mat4& world) {
+    const Surface& body = piece.part->GetMesh().body;
+    if (piece.mergedGeneration != staticBuffer.Generation()) {
+        const std::optional<uint32_t> place = staticBuffer.Allocate(body.points.size());
+        if (!place) return false;
+        piece.mergedAt = *place;
+        piece.mergedGeneration = staticBuffer.Generation();
+        piece.mergedIsCurrent = false;
+    }
+    if (!piece.mergedIsCurrent) {
+        merging.Clear();
+        for (const Surface::Patch& patch : body.patches) {
+            Light(merging, body.Points(patch), world, model.Resolve(patch.paint), patch.glow || model.Glows());
+        }
+        staticBuffer.Write(piece.mergedAt, merging.Items());
+        piece.mergedIsCurrent = true;
+    }
+    return true;
+}
+
+uint32_t ModelBatcher::Stream(const Surface& surface, const Surface::Patch& patch, const Mat4& world, Color color,
+                              bool glow) {
+    const uint32_t base = list.vertices.Size();
+    Light(list.vertices, surface.Points(patch), world, color, glow);
+    return base;
+}
+
+void ModelBatcher::ListOpaque(std::span<const Surface::Triangle> triangles, float top, Vec4 eye, uint32_t base, bool merged) {
+    if (top > ShadowCasting::kGroundTop) {
+        ListFacing(list.layers[merged ? DrawList::kMergedSolid : DrawList::kSolid], triangles, eye, base);
+        return;
+    }
+    const uint32_t first = ground.Size();
+    ListFacing(ground, triangles, eye, base);
+    groundRuns.Add({top, first, ground.Size() - first, merged ? DrawList::kMergedGround : DrawList::kGround});
+}
+
+void ModelBatcher::AddLoose(const ModelData& data, const Mat4& placement, Color tint) {
+    data.ForEachVisiblePart([&](const ModelPart& part, const Mat4& place) {
+        const Mat4 world = placement * place;
+        if (IsFlattened(world)) return;
+        const Surface& body = part.GetMesh().body;
+        const Vec4 eye = glm::inverse(world) * Vec4(view.eye, 1);
+        for (const Surface::Patch& patch : body.patches) {
+            const Color color = data.OwnColor(patch.paint);
+            const uint32_t base = Stream(body, patch, world, color * tint, patch.glow);
+            ListFacing(list.layers[DrawList::kSolid], body.Triangles(patch), eye, base);
+        }
+    });
+}
+
+}  // namespace wardsim

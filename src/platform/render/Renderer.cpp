@@ -1,0 +1,100 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/host/App.h"
+#include "platform/render/Camera.h"
+#include "platform/render/WorldPass.h"
+#include "platform/ui/UiRenderer.h"
+
+namespace wardsim {
+namespace {
+
+void Copy(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
+                      fromSize == toSize ? GL_NEAREST : GL_LINEAR);
+}
+
+void Clear(Color color, GLbitfield buffers) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(buffers);
+}
+
+// A reduced resolution gives the height; the width follows the screen, which may have been resized since.
+glm::ivec2 WorldSize(glm::ivec2 screen, glm::ivec2 asked) {
+    if (asked.y <= 0 || asked.y >= screen.y) return screen;
+    return {std::max(1, screen.x * asked.y / screen.y), asked.y};
+}
+
+}  // namespace
+
+// Only the world is multisampled. The interface smooths its own edges, and goes on top at the screen's resolution.
+struct Renderer::Passes {
+    WorldPass world;
+    UiRenderer ui;
+    Gl::Target scene{Gl::Target::Kind::Scene, kSamples};
+    Gl::Target resolved{Gl::Target::Kind::Texture};
+    bool resolvesDirectly = true;
+    DrawStats stats;
+
+    void Count(UiRenderer::Counts counts) { stats += {counts.drawCalls, counts.triangles}; }
+
+    void DrawWorld(const Camera& camera, glm::ivec2 size) {
+        world.Prepare(camera, App::GetDevice().shadows);
+        const UiRenderer::View view{camera.ViewProjection(), camera.GetObject().Rotation()};
+        ui.Prepare(&view);
+
+        scene.Bind(size);
+        Clear(camera.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        world.DrawOpaque();
+        Count(ui.DrawWorld());
+        world.DrawBlended();
+        stats += world.Stats();
+
+        const GLenum depth = GL_DEPTH_ATTACHMENT;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);  // a tiled GPU need not write it out
+    }
+
+    // Samples can be resolved only into a picture of the same size and format, and a window's format is not ours to
+    // choose: if the driver refuses once, go through a texture from then on.
+    void Present(glm::ivec2 size, GLuint framebuffer, glm::ivec2 screen) {
+        if (size == screen && resolvesDirectly) {
+            Copy(scene.Framebuffer(), size, framebuffer, screen);
+            resolvesDirectly = glGetError() == GL_NO_ERROR;
+            if (resolvesDirectly) return;
+        }
+        resolved.Bind(size);
+        Copy(scene.Framebuffer(), size, resolved.Framebuffer(), size);
+        Copy(resolved.Framebuffer(), size, framebuffer, screen);
+    }
+};
+
+Renderer::Renderer() : passes(std::make_unique<Passes>()) { glDisable(GL_DITHER); }
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(unsigned framebuffer) {
+    const Device& device = App::GetDevice();
+    const glm::ivec2 screen = glm::max(glm::ivec2(device.screenSize), 1);
+    passes->stats = {};
+    glActiveTexture(GL_TEXTURE0);
+
+    const Camera* camera = Camera::Main();
+    if (camera) {
+        const glm::ivec2 size = WorldSize(screen, device.resolution);
+        passes->DrawWorld(*camera, size);
+        passes->Present(size, framebuffer, screen);
+    } else {
+        Animator::PoseSeen([](Vec3, float) { return false; });
+        passes->ui.Prepare(nullptr);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, screen.x, screen.y);
+    if (!camera) Clear(kBlack, GL_COLOR_BUFFER_BIT);
+    passes->Count(passes->ui.DrawOverlay());
+}
+
+DrawStats Renderer::Stats() const { return passes->stats; }
+
+}  // namespace wardsim

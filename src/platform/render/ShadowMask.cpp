@@ -1,0 +1,85 @@
+#include "platform/render/ShadowMask.h"
+
+#include "platform/host/App.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+
+namespace wardsim {
+namespace {
+
+constexpr float kFinestTexel = 0.2f;  // in units
+constexpr float kMostTexels = 200'000;
+constexpr int kSizeStep = 32;
+
+constexpr const char* kBlurVertex = R"(
+out vec2 place;
+void main() {
+    place = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+// Four smooth samples in a pinwheel cover about four texels by four.
+constexpr const char* kBlurFragment = R"(
+uniform sampler2D mask;
+uniform vec2 texel;
+in vec2 place;
+out lowp vec4 result;
+void main() {
+    vec2 a = vec2(1.1, 0.45) * texel;
+    vec2 b = vec2(-0.45, 1.1) * texel;
+    result = 0.25 * (texture(mask, place + a) + texture(mask, place - a) +
+                     texture(mask, place + b) + texture(mask, place - b));
+})";
+
+Rect FloorInView(const Camera& camera) {
+    const Vec2 screen = App::GetDevice().screenSize;
+    Rect floor{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Ray ray = camera.ScreenToRay(corner * screen);
+        const float drop = std::max(0.0f, ray.origin.y - Renderer::kFloorHeight);
+        const Vec3 hit = ray.origin + ray.direction * std::min(camera.farPlane, drop / std::max(1e-3f, -ray.direction.y));
+        floor = {glm::min(floor.min, Vec2(hit.x, hit.z)), glm::max(floor.max, Vec2(hit.x, hit.z))};
+    }
+    return {floor.min - 1.5f, floor.max + 1.5f};  // for what lies a little lower, and for the blur
+}
+
+}  // namespace
+
+ShadowMask::ShadowMask() : blur(kBlurVertex, kBlurFragment), texelUniform(blur.Uniform("texel")) {}
+
+Mat4 ShadowMask::Begin(const Camera& camera) {
+    const Rect floor = FloorInView(camera);
+    float texel = kFinestTexel;
+    while (floor.Size().x * floor.Size().y > kMostTexels * texel * texel) texel *= 1.25f;
+
+    // Sizes go in steps and shrink late, so that the textures are seldom made again.
+    const glm::ivec2 needed = (glm::ivec2(floor.Size() / texel) / kSizeStep + 1) * kSizeStep;
+    for (const int axis : {0, 1}) {
+        if (needed[axis] > size[axis] || needed[axis] < size[axis] - kSizeStep) size[axis] = needed[axis];
+    }
+
+    // Texels keep their place on the floor as the camera moves, or edges would crawl.
+    const Vec2 origin = glm::floor(floor.min / texel) * texel;
+    const Vec2 scale = 1.0f / (Vec2(size) * texel);
+    worldToMask = {scale, -origin * scale};
+
+    sharp.Bind(size);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_MAX);
+    return {Vec4(2 * scale.x, 0, 0, 0), Vec4(0), Vec4(0, 2 * scale.y, 0, 0), Vec4(-2.0f * origin * scale - 1.0f, 0, 1)};
+}
+
+void ShadowMask::End() {
+    glBlendEquation(GL_FUNC_ADD);
+    glDisable(GL_BLEND);
+    soft.Bind(size);
+    sharp.BindTexture();
+    blur.Use();
+    glUniform2f(texelUniform, 1 / static_cast<float>(size.x), 1 / static_cast<float>(size.y));
+    noVertices.Bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace wardsim

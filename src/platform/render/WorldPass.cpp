@@ -1,0 +1,165 @@
+#include "platform/render/WorldPass.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Particles.h"
+#include "platform/render/Strips.h"
+
+namespace wardsim {
+namespace {
+
+constexpr const char* kPlainVertex = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec4 lit;
+uniform mat4 matrix;
+out mediump vec4 color;
+void main() {
+    color = lit;
+    gl_Position = matrix * position;
+})";
+
+constexpr const char* kPlainFragment = R"(
+in mediump vec4 color;
+out lowp vec4 result;
+void main() { result = color; })";
+
+constexpr const char* kShadedVertex = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec4 lit;
+uniform mat4 matrix;
+uniform vec4 worldToMask;
+out mediump vec3 color;
+out vec2 place;
+void main() {
+    color = lit.rgb;
+    place = position.xz * worldToMask.xy + worldToMask.zw;
+    gl_Position = matrix * position;
+})";
+
+// Red is the sun's shadow, and green the sky's, which is squared to hug what casts it.
+constexpr const char* kShadedFragment = R"(
+uniform lowp sampler2D mask;
+in mediump vec3 color;
+in vec2 place;
+out lowp vec4 result;
+void main() {
+    mediump vec2 shade = texture(mask, place).rg;
+    result = vec4(color * (1.0 - vec3(0.23, 0.215, 0.135) * shade.r - vec3(0.17, 0.17, 0.14) * shade.g * shade.g), 1.0);
+})";
+
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's way to give an offset
+}
+
+void Describe(const Gl::VertexArray& array, const Gl::Buffer& vertices, const Gl::Buffer& indices) {
+    array.Bind();
+    vertices.Bind(GL_ARRAY_BUFFER);
+    indices.Bind(GL_ELEMENT_ARRAY_BUFFER);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(0));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), Offset(sizeof(Vec3)));
+    glBindVertexArray(0);
+}
+
+// A store of the same size as the last frame's is one that the driver can reuse.
+void Renew(GLenum target, size_t bytes) {
+    constexpr size_t kStep = size_t{256} * 1024;
+    glBufferData(target, static_cast<GLsizeiptr>((bytes / kStep + 1) * kStep), nullptr, GL_STREAM_DRAW);
+}
+
+template <class T>
+void Write(GLenum target, size_t offset, std::span<T> items) {
+    glBufferSubData(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(items.size_bytes()), items.data());
+}
+
+}  // namespace
+
+WorldPass::WorldPass() : plain(kPlainVertex, kPlainFragment), shaded(kShadedVertex, kShadedFragment) {
+    Describe(streamed, vertexStream, indexStream);
+    Describe(merged, staticBuffer.buffer, indexStream);
+}
+
+void WorldPass::Prepare(const Camera& camera, bool shadows) {
+    stats = {};
+    Gather(camera, shadows);
+    Upload();
+    if (!shadows) return;
+    UsePlainProgram(shadowMask.Begin(camera));
+    DrawLayer(DrawList::kShadow);
+    shadowMask.End();
+    stats += {1, 1};
+}
+
+void WorldPass::Gather(const Camera& camera, bool shadows) {
+    viewProjection = camera.ViewProjection();
+    const Quat rotation = camera.GetObject().Rotation();
+    view = {Frustum(viewProjection), camera.Position(), rotation * kRight, rotation * kUp, shadows};
+    Animator::PoseSeen([this](Vec3 centre, float radius) { return view.frustum.Touches({centre, Vec3(radius)}); });
+
+    list.Clear();
+    staticBuffer.BeginFrame();
+    batcher.AddLiveModels();
+    AddCloths(list, view);
+    AddLines(list);
+    AddParticles(list, view, batcher);
+}
+
+void WorldPass::Upload() {
+    streamed.Bind();
+    vertexStream.Bind(GL_ARRAY_BUFFER);
+    Renew(GL_ARRAY_BUFFER, list.vertices.Items().size_bytes());
+    Write(GL_ARRAY_BUFFER, 0, list.vertices.Items());
+
+    size_t bytes = 0;
+    for (size_t i = 0; i < list.layers.size(); i++) {
+        layerOffsets[i] = bytes;
+        bytes += list.layers[i].Items().size_bytes();
+    }
+    Renew(GL_ELEMENT_ARRAY_BUFFER, bytes);
+    for (size_t i = 0; i < list.layers.size(); i++) Write(GL_ELEMENT_ARRAY_BUFFER, layerOffsets[i], list.layers[i].Items());
+}
+
+void WorldPass::DrawOpaque() {
+    glEnable(GL_DEPTH_TEST);
+    UsePlainProgram(viewProjection);
+    DrawLayer(DrawList::kSolid);
+    DrawLayer(DrawList::kMergedSolid);
+
+    // The ground is dearer to shade, so it comes after all that hides it.
+    if (view.shadows) {
+        shaded.Use();
+        shadowMask.BindTexture();
+        glUniformMatrix4fv(shaded.Uniform("matrix"), 1, GL_FALSE, &viewProjection[0][0]);
+        const Vec4 worldToMask = shadowMask.WorldToMask();
+        glUniform4fv(shaded.Uniform("worldToMask"), 1, &worldToMask[0]);
+    }
+    DrawLayer(DrawList::kGround);
+    DrawLayer(DrawList::kMergedGround);
+}
+
+void WorldPass::DrawBlended() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    UsePlainProgram(viewProjection);
+    DrawLayer(DrawList::kBlended);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void WorldPass::UsePlainProgram(const Mat4& matrix) const {
+    plain.Use();
+    glUniformMatrix4fv(plain.Uniform("matrix"), 1, GL_FALSE, &matrix[0][0]);
+}
+
+void WorldPass::DrawLayer(DrawList::Layer layer) {
+    const auto count = static_cast<int>(list.layers[layer].Size());
+    if (count == 0) return;
+    (layer == DrawList::kMergedSolid || layer == DrawList::kMergedGround ? merged : streamed).Bind();
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(layerOffsets[layer]));
+    glBindVertexArray(0);
+    stats += {1, count / 3};
+}
+
+}  // namespace wardsim

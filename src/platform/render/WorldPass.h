@@ -1,0 +1,49 @@
+// Draws the world as a camera sees it, in at most seven calls.
+#pragma once
+
+#include "platform/render/ModelBatcher.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ShadowMask.h"
+#include "platform/render/StaticBuffer.h"
+
+namespace wardsim {
+
+class Camera;
+
+class WorldPass {
+public:
+    WorldPass();
+
+    // Poses and gathers what is in view, and draws the shadows, into a framebuffer of its own.
+    void Prepare(const Camera& camera, bool shadows);
+
+    // These draw into the bound framebuffer.
+    void DrawOpaque();
+    void DrawBlended();
+
+    DrawStats Stats() const { return stats; }
+
+private:
+    void Gather(const Camera& camera, bool shadows);
+    void Upload();
+    void UsePlainProgram(const Mat4& matrix) const;
+    void DrawLayer(DrawList::Layer layer);
+
+    DrawList list;
+    WorldView view;
+    Mat4 viewProjection{1};
+    StaticBuffer staticBuffer;
+    ModelBatcher batcher{list, view, staticBuffer};
+    ShadowMask shadowMask;
+    DrawStats stats;
+
+    Gl::Program plain;
+    Gl::Program shaded;
+    Gl::Buffer vertexStream;
+    Gl::Buffer indexStream;
+    Gl::VertexArray streamed;
+    Gl::VertexArray merged;
+    std::array<size_t, DrawList::kLayerCount> layerOffsets{};  // bytes into the index stream
+};
+
+}  // namespace wardsim

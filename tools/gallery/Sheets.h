@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "Studio.h"
+#include "platform/base/Function.h"
+
+namespace wardsim {
+
+struct Order {
+    std::string folder;
+    Function<bool(const std::string& name)> wants;
+    int viewSize = 200;  // pixels
+};
+
+void DrawModels(Studio& studio, const Order& order);
+void DrawEffects(Studio& studio, const Order& order);
+
+}  // namespace wardsim
