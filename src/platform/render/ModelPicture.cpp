@@ -42,7 +42,7 @@ std::vector<Face> FacesSeen(const ModelData& model, Quat toCamera) {
             }
         }
     });
-    std::ranges::stable_partition(faces, [](const Face& face) { return face[0].color.a == 1; });
+    std::ranges::partition(faces, [](const Face& face) { return face[0].color.a == 1; });
     return faces;
 }
 
