@@ -4,7 +4,6 @@
 #include "platform/host/App.h"
 #include "platform/render/Camera.h"
 #include "platform/render/WorldPass.h"
-#include "platform/ui/UiRenderer.h"
 
 namespace wardsim {
 namespace {
@@ -32,23 +31,17 @@ glm::ivec2 WorldSize(glm::ivec2 screen, glm::ivec2 asked) {
 // Only the world is multisampled. The interface smooths its own edges, and goes on top at the screen's resolution.
 struct Renderer::Passes {
     WorldPass world;
-    UiRenderer ui;
     Gl::Target scene{Gl::Target::Kind::Scene, kSamples};
     Gl::Target resolved{Gl::Target::Kind::Texture};
     bool resolvesDirectly = true;
     DrawStats stats;
 
-    void Count(UiRenderer::Counts counts) { stats += {counts.drawCalls, counts.triangles}; }
-
     void DrawWorld(const Camera& camera, glm::ivec2 size) {
         world.Prepare(camera, App::GetDevice().shadows);
-        const UiRenderer::View view{camera.ViewProjection(), camera.GetObject().Rotation()};
-        ui.Prepare(&view);
 
         scene.Bind(size);
         Clear(camera.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         world.DrawOpaque();
-        Count(ui.DrawWorld());
         world.DrawBlended();
         stats += world.Stats();
 
@@ -86,13 +79,11 @@ void Renderer::Draw(unsigned framebuffer) {
         passes->Present(size, framebuffer, screen);
     } else {
         Animator::PoseSeen([](Vec3, float) { return false; });
-        passes->ui.Prepare(nullptr);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, screen.x, screen.y);
     if (!camera) Clear(kBlack, GL_COLOR_BUFFER_BIT);
-    passes->Count(passes->ui.DrawOverlay());
 }
 
 DrawStats Renderer::Stats() const { return passes->stats; }

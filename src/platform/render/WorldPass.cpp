@@ -100,7 +100,6 @@ void WorldPass::Gather(const Camera& camera, bool shadows) {
     list.Clear();
     staticBuffer.BeginFrame();
     batcher.AddLiveModels();
-    AddCloths(list, view);
     AddLines(list);
     AddParticles(list, view, batcher);
 }
@@ -117,7 +116,8 @@ void WorldPass::Upload() {
         bytes += list.layers[i].Items().size_bytes();
     }
     Renew(GL_ELEMENT_ARRAY_BUFFER, bytes);
-    for (size_t i = 0; i < list.layers.size(); i++) Write(GL_ELEMENT_ARRAY_BUFFER, layerOffsets[i], list.layers[i].Items());
+    for (size_t i = 0; i < list.layers.size(); i++)
+        Write(GL_ELEMENT_ARRAY_BUFFER, layerOffsets[i], list.layers[i].Items());
 }
 
 void WorldPass::DrawOpaque() {
