@@ -42,8 +42,10 @@ public:
     static void StepAll();  // the App's
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     std::unique_ptr<Walker> walker;
 };

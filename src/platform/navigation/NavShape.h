@@ -16,9 +16,8 @@ private:
     virtual Vec3 LocalSize() const = 0;
     virtual bool IsFloor() const = 0;
     void OnEnable() override;
-    void OnDisable() override;
 
-    int slot = -1;
+    bool isListed = false;
 };
 
 }  // namespace wardsim

@@ -25,7 +25,7 @@ public:
     bool isTrigger = true;     // when off, and not a character, it only stops rays
     bool isCharacter = false;  // a sphere or capsule
 
-    void Reshape();
+    void Reshape() { reshaped = true; }
 
     Name Tag() const { return GetObject().tag; }
     Vec3 WorldCentre() const { return GetObject().ToWorld(centre); }
@@ -35,9 +35,10 @@ private:
     friend class ContactWorld;
 
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { serial = 0; }
 
-    int body = -1;
+    uint32_t serial = 0;  // new at each enabling, which is what makes its contacts fresh ones
+    bool reshaped = true;
 };
 
 }  // namespace wardsim
