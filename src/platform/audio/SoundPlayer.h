@@ -45,9 +45,7 @@ void SetVolume(float volume);
 bool GetVibrationState();
 void SetVibrationState(bool on);
 
-// For tests.
-int PlayCount(Name clip);                 // by PlaySound, in this run
-const std::vector<Name>& UnknownClips();  // asked for in this run
+int PlayCount(Name clip);  // by PlaySound in this run, for tests
 
 // For the host, once it has an App. Without a device there is one warning.
 void OpenDevice();

@@ -1,10 +1,14 @@
 #include "platform/host/App.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/base/Guarded.h"
 #include "platform/base/PerRun.h"
 #include "platform/base/Random.h"
 #include "platform/host/Input.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshRebuilder.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/Scenes.h"
 #include "platform/time/MainThreadQueue.h"
@@ -52,7 +56,7 @@ void App::Frame(float frameTime) {
 
     for (triggerTime += Time::Delta(); triggerTime >= Time::kTriggerStep - Time::kTolerance;) {
         triggerTime -= Time::kTriggerStep;
-        // triggers
+        Physics::Step();
     }
 
     SceneGraph::RunUpdates();
@@ -60,7 +64,8 @@ void App::Frame(float frameTime) {
     TweenEngine::Step(TweenEngine::Pass::Invocations);
     TweenEngine::Step(TweenEngine::Pass::Tweens);
 
-    // agents
+    NavMeshRebuilder::Step();
+    NavMeshAgent::StepAll();
 
     SceneGraph::RunStarts();  // so that what appeared in this frame is placed before it is drawn
 
@@ -69,10 +74,15 @@ void App::Frame(float frameTime) {
     SceneGraph::RunLateUpdates();
     SequenceRunner::StepEndOfFrame();
     SceneGraph::RunDestruction();
+    SoundPlayer::Step();
     RethrowFatalError();
 }
 
-void App::SetPaused(bool paused) { SceneGraph::SendPause(paused); }
+void App::SetPaused(bool paused) {
+    SoundPlayer::SetPaused(paused);
+    SceneGraph::SendPause(paused);
+}
+
 void App::SetFocused(bool focused) { SceneGraph::SendFocus(focused); }
 void App::Quit() { SceneGraph::SendQuit(); }
 

@@ -1,0 +1,194 @@
+#include "platform/audio/Synthesiser.h"
+
+#include <array>
+#include <fstream>
+
+#include "platform/base/Random.h"
+
+namespace wardsim::Synthesiser {
+namespace {
+
+constexpr float kRate = kSampleRate;
+constexpr size_t kBlock = 32;  // pitch and envelopes are worked out once a block, and the level ramped across it
+constexpr float kHighestPartial = 13000;
+constexpr float kCeiling = 0.79f;  // -2 dB
+constexpr float kMoment = 0.15f;   // seconds over which the ear judges a short sound
+
+size_t Samples(float seconds) { return std::lround(seconds * kRate); }
+float Decayed(float time, float decay) { return decay > 0 ? std::exp(-time / decay) : 1; }
+
+// Two that cross keep a steady power.
+float Fade(float share) { return std::sin(Clamp01(share) * kPi / 2); }
+
+float Envelope(const Note& note, float time) {
+    const Instrument& instrument = *note.instrument;
+    const float tremolo = 1 - instrument.tremolo.y * (1 - std::cos(2 * kPi * instrument.tremolo.x * time)) / 2;
+    return note.level * tremolo * Fade(time / instrument.attack) * Fade(1 - (time - note.length) / instrument.release);
+}
+
+float Frequency(const Note& note, float time) {
+    const Instrument& instrument = *note.instrument;
+    const float semitones = instrument.bend.x * Decayed(time, instrument.bend.y) +
+                            instrument.vibrato.y * std::sin(2 * kPi * instrument.vibrato.x * time);
+    return note.frequency * std::exp2(semitones / 12);
+}
+
+using Block = std::array<float, kBlock>;
+
+struct Oscillator {
+    float cosine = 1, sine = 0;
+
+    void Add(Block& block, float frequency, float from, float to) {
+        if (frequency > kHighestPartial || from < 1e-4f) return;
+        const float turnCosine = std::cos(2 * kPi * frequency / kRate),
+                    turnSine = std::sin(2 * kPi * frequency / kRate);
+        for (size_t i = 0; i < kBlock; i++) {
+            block[i] += sine * Lerp(from, to, static_cast<float>(i) / kBlock);
+            const float nextCosine = cosine * turnCosine - sine * turnSine;
+            sine = sine * turnCosine + cosine * turnSine;
+            cosine = nextCosine;
+        }
+    }
+};
+
+// White noise through a state-variable band-pass filter.
+struct Hiss {
+    float band = 0, low = 0;
+
+    void Add(Block& block, float centre, float resonance, float level, Random& random) {
+        const float gain = std::tan(kPi * std::min(centre, kHighestPartial) / kRate);
+        const float scale = 1 / (1 + gain * (gain + 1 / resonance));
+        level /= std::sqrt(gain * resonance);  // as loud wherever the band lies
+        for (float& sample : block) {
+            const float output = scale * (band + gain * (random.Range(-1, 1) - low));
+            band = 2 * output - band;
+            low += 2 * gain * output;
+            sample += output * level;
+        }
+    }
+};
+
+void AddNote(const Note& note, Random& random, std::vector<float>& mix) {
+    const Instrument& instrument = *note.instrument;
+    const Instrument::Noise& noise = instrument.noise;
+    std::vector<Oscillator> oscillators(instrument.partials.size());
+    Hiss hiss;
+    size_t position = Samples(note.start) % mix.size();
+    for (size_t done = 0; done < Samples(note.length + instrument.release); done += kBlock) {
+        const float time = static_cast<float>(done) / kRate, end = time + kBlock / kRate;
+        const float frequency = Frequency(note, time);
+        Block block{};
+        for (size_t i = 0; i < oscillators.size(); i++) {
+            const Instrument::Partial& partial = instrument.partials[i];
+            oscillators[i].Add(block, frequency * partial.ratio, partial.level * Decayed(time, partial.decay),
+                               partial.level * Decayed(end, partial.decay));
+        }
+        if (const float level = noise.level * Decayed(time, noise.decay); level > 1e-4f) {
+            hiss.Add(block, noise.centre * frequency / 440, noise.resonance, level, random);
+        }
+        const float from = Envelope(note, time), to = Envelope(note, end);
+        for (size_t i = 0; i < kBlock; i++) {
+            mix[position] += block[i] * Lerp(from, to, static_cast<float>(i) / kBlock);
+            if (++position == mix.size()) position = 0;
+        }
+    }
+}
+
+// Eight damped delay lines that feed each other, behind a filter that keeps the bass dry.
+class Room {
+public:
+    Room() {
+        for (size_t i = 0; i < lines.size(); i++) lines[i].samples.resize(kLengths[i]);
+    }
+
+    float Echo(float dry) {
+        bass += (dry - bass) * 0.06f;
+        float sum = 0, wet = 0;
+        for (Line& line : lines) {
+            line.damped += (line.samples[line.position] - line.damped) * 0.55f;
+            sum += line.damped;
+            wet = line.damped - wet;
+        }
+        for (Line& line : lines) {
+            // The offset keeps a dying echo out of the slow, denormal numbers.
+            line.samples[line.position] = dry - bass + (line.damped - sum / 4) * kFeedback + 1e-12f;
+            if (++line.position == line.samples.size()) line.position = 0;
+        }
+        return wet * 0.3f;
+    }
+
+private:
+    static constexpr size_t kLengths[] = {601, 743, 887, 1049, 1223, 1429, 1657, 1913};
+    static constexpr float kFeedback = 0.78f;
+
+    struct Line {
+        std::vector<float> samples;
+        size_t position = 0;
+        float damped = 0;
+    };
+
+    std::array<Line, std::size(kLengths)> lines;
+    float bass = 0;
+};
+
+void AddRoom(const Score& score, std::vector<float>& mix) {
+    Room room;
+    if (score.isLoop) {
+        for (size_t before = Samples(2); before > 0; before--)
+            room.Echo(mix[mix.size() - 1 - (before - 1) % mix.size()]);
+    }
+    for (float& sample : mix) sample += room.Echo(sample) * score.reverb;
+}
+
+float LoudestRms(const std::vector<float>& mix, size_t window) {
+    double energy = 0, most = 0;
+    for (size_t i = 0; i < mix.size(); i++) {
+        energy += mix[i] * mix[i] - (i >= window ? mix[i - window] * mix[i - window] : 0);
+        most = std::max(most, energy);
+    }
+    return static_cast<float>(std::sqrt(most / static_cast<double>(window)));
+}
+
+}  // namespace
+
+std::vector<int16_t> Render(const Score& score) {
+    std::vector<float> mix(Samples(score.seconds) + (score.isLoop ? 0 : 2 * kBlock));
+    Random random(1);
+    for (const Note& note : score.notes) AddNote(note, random, mix);
+    if (score.reverb > 0) AddRoom(score, mix);
+    if (score.reverb > 0 && !score.isLoop) {
+        const size_t tail = mix.size() / 4;
+        for (size_t i = 0; i < tail; i++) mix[mix.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(tail);
+    }
+
+    const auto [lowest, highest] = std::ranges::minmax(mix);
+    const float rms = LoudestRms(mix, score.isLoop ? mix.size() : Samples(kMoment));
+    const float gain = std::min(std::pow(10.0f, score.loudness / 20) / std::max(rms, 1e-6f),
+                                kCeiling / std::max({-lowest, highest, 1e-6f}));
+    std::vector<int16_t> samples(mix.size());
+    std::ranges::transform(mix, samples.begin(), [gain](float x) { return static_cast<int16_t>(x * gain * 32767); });
+    return samples;
+}
+
+bool WriteWav(const std::string& path, std::span<const int16_t> samples) {
+    std::ofstream file(path, std::ios::binary);
+    const auto write = [&](size_t value, int bytes) {
+        for (int i = 0; i < bytes; i++) file.put(static_cast<char>(value >> (8 * i)));
+    };
+    file << "RIFF";
+    write(36 + samples.size_bytes(), 4);
+    file << "WAVEfmt ";
+    write(16, 4);  // the size of this chunk
+    write(1, 2);   // PCM
+    write(1, 2);   // channels
+    write(kSampleRate, 4);
+    write(kSampleRate * sizeof(int16_t), 4);
+    write(sizeof(int16_t), 2);
+    write(16, 2);  // bits
+    file << "data";
+    write(samples.size_bytes(), 4);
+    for (const int16_t sample : samples) write(static_cast<uint16_t>(sample), 2);
+    return file.flush().good();
+}
+
+}  // namespace wardsim::Synthesiser
