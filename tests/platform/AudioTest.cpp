@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Haptics.h"
+#include "platform/audio/Synthesiser.h"
+#include "platform/base/Guarded.h"
+#include "platform/base/UnknownAssets.h"
+#include "support/AppTest.h"
+
+namespace wardsim {
+namespace {
+
+using AudioTest = AppTest;
+using testing::ElementsAre;
+
+Score ReadScore(const std::string& fields, const std::string& notes) {
+    const auto instruments = Score::ReadInstruments(
+        Data::Parse(R"({"sine": {"attack": 0.01, "release": 0.01, "partials": [[1, 1, 0]]}})", "instruments"));
+    const std::string track = R"({"instrument": "sine", "step": 1, "notes": ")" + notes + "\"}";
+    return Score::Read(Data::Parse("{" + fields + R"("loudness": -20, "tracks": [)" + track + "]}", "clip"),
+                       instruments);
+}
+
+TEST(SynthesiserTest, PlaysNotesAtTheirPitchTimeAndLoudness) {
+    const auto samples = Synthesiser::Render(ReadScore(R"("tempo": 120,)", "A4 - | . . | C#5 -"));
+    const auto cyclesIn = [&](int second) {
+        int cycles = 0;
+        for (int i = second * Synthesiser::kSampleRate; i < (second + 1) * Synthesiser::kSampleRate; i++) {
+            cycles += samples.at(i) <= 0 && samples.at(i + 1) > 0;
+        }
+        return cycles;
+    };
+    EXPECT_NEAR(cyclesIn(0), 440, 1);
+    EXPECT_LE(cyclesIn(1), 6);
+    EXPECT_NEAR(cyclesIn(2), 554, 1);
+    EXPECT_NEAR(std::ranges::max(samples), 3277 * std::sqrt(2), 30);
+}
+
+TEST(SynthesiserTest, RefusesABrokenScore) {
+    for (const char* notes : {"H4", "C", "C4+E", "Cx4", "", ". ."})
+        EXPECT_THROW(ReadScore("", notes), FatalError) << notes;
+    EXPECT_THROW(ReadScore(R"("loopBeats": 8,)", "C4 D4 E4"), FatalError);
+}
+
+TEST(SynthesiserTest, NoClipClicksClipsOrHasASeam) {
+    for (const auto& [name, score] : Score::All()) {
+        SCOPED_TRACE(name);
+        const auto samples = Synthesiser::Render(score);
+        const auto [lowest, highest] = std::ranges::minmax(samples);
+        EXPECT_THAT(std::max<int>(-lowest, highest), testing::AllOf(testing::Gt(2000), testing::Lt(26000)));
+        if (!score.isLoop) {
+            EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 10);
+            continue;
+        }
+        int steepest = 0;
+        for (size_t i = samples.size() - 200; i < samples.size(); i++) {
+            steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+        }
+        EXPECT_LE(std::abs(samples.front() - samples.back()), steepest * 1.2);
+    }
+    for (const char* music : {"LoopSound", "LoopSound1"}) EXPECT_GE(Score::All().at(music).seconds, 30);
+}
+
+TEST_F(AudioTest, SettingsAreStoredAndVibrationObeysThem) {
+    struct Phone : Device {
+        void Vibrate(Haptic) override { buzzes++; }
+        int buzzes = 0;
+    };
+    const auto phone = std::make_shared<Phone>();
+    settings.device = phone;
+    Restart();
+    std::vector<float> stored;
+    SoundPlayer::Initialise({.vibration = false,
+                             .storeVolume = [&](float volume) { stored.push_back(volume); },
+                             .storeVibration = [&](bool on) { stored.push_back(on); }});
+    Haptics::Play();
+    SoundPlayer::SetVolume(0);
+    SoundPlayer::SetVibrationState(true);
+    Haptics::Play();
+    EXPECT_THAT(stored, ElementsAre(0, 1));
+    EXPECT_EQ(phone->buzzes, 1);
+}
+
+TEST_F(AudioTest, SourcesWorkWithoutADeviceAndFadeWithDistance) {
+    auto& source = Object::Create("machine").Add<AudioSource>();
+    source.clip = "cashbox";
+    source.Play();
+    Step();
+    EXPECT_TRUE(source.IsPlaying());
+    RunFor(3);
+    EXPECT_FALSE(source.IsPlaying());
+
+    EXPECT_EQ(source.GainAt({5, 0, 0}), 1);
+    EXPECT_THAT(source.GainAt({30, 0, 0}), testing::AllOf(testing::Gt(0), testing::Lt(0.5)));
+    EXPECT_EQ(source.GainAt({60, 0, 0}), 0);
+
+    SoundPlayer::PlaySound("kazoo").Stop();
+    EXPECT_THAT(UnknownAssets::All(), ElementsAre("sound \"kazoo\""));
+}
+
+}  // namespace
+}  // namespace wardsim

@@ -1,0 +1,267 @@
+#include "platform/base/Random.h"
+#include "platform/navigation/NavBlocker.h"
+#include "platform/navigation/NavFloor.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshRebuilder.h"
+#include "support/AppTest.h"
+
+namespace wardsim {
+namespace {
+
+constexpr float kFloor = 0.97f;
+
+Vec3 At(float x, float z) { return {x, kFloor, z}; }
+
+class NavigationTest : public AppTest {
+protected:
+    static Object& Floor(float x, float z, Vec2 size) {
+        return NavFloor::AddTo(Object::Create("floor"), size, At(x, z)).GetObject();
+    }
+    static Object& Wall(float x, float z, float width, float depth) {
+        Object& wall = Object::Create("wall");
+        wall.SetPosition(At(x, z));
+        return NavBlocker::AddTo(wall, {width, 4, depth}).GetObject();
+    }
+    static NavMeshAgent& Agent(Vec3 position) {
+        Object& object = Object::Create("walker");
+        object.SetPosition(position);
+        auto& agent = object.Add<NavMeshAgent>();
+        agent.stoppingDistance = 0.1f;
+        return agent;
+    }
+    static NavMeshAgent& Walk(Vec3 from, Vec3 to) {
+        NavMeshAgent& agent = Agent(from);
+        agent.SetDestination(to);
+        return agent;
+    }
+    static bool HasArrived(const NavMeshAgent* agent) {
+        return glm::distance(agent->Position(), agent->Destination()) <= agent->stoppingDistance;
+    }
+
+    void Rebuild() {
+        NavMeshRebuilder::Rebuild();
+        ASSERT_TRUE(RunUntil([] { return !NavMeshRebuilder::IsBusy(); }, 5));
+    }
+
+    // Two rooms, with a door 6 wide at the origin.
+    void BuildRooms() {
+        Floor(0, 0, {60, 80});
+        Wall(-16.5f, 0, 27, 1);
+        Wall(16.5f, 0, 27, 1);
+        Rebuild();
+    }
+
+    bool AllArrive(const std::vector<NavMeshAgent*>& agents, float seconds) {
+        return RunUntil([&] { return std::ranges::all_of(agents, HasArrived); }, seconds);
+    }
+
+    std::vector<NavMeshAgent*> SendCrowdsThroughTheDoor() {
+        std::vector<NavMeshAgent*> agents;
+        for (int i = 0; i < 40; i++) {
+            const auto spot = [](float side) {
+                return At(Random::Rules().Range(-12, 12), side * Random::Rules().Range(8, 20));
+            };
+            const Vec3 from = spot(i % 2 ? 1 : -1);
+            agents.push_back(&Walk(from, spot(i % 2 ? -1 : 1)));
+        }
+        return agents;
+    }
+};
+
+TEST_F(NavigationTest, ArrivesWithoutOvershootAtAnySpeedAndFrameRate) {
+    BuildRooms();
+    for (const float framesPerSecond : {10.0f, 144.0f}) {
+        for (const float speed : {4.8f, 30.0f}) {
+            for (const float stoppingDistance : {0.0f, 0.1f, 2.0f}) {
+                SCOPED_TRACE(testing::Message() << framesPerSecond << " fps, " << speed << ", " << stoppingDistance);
+                frameTime = 1 / framesPerSecond;
+                const Vec3 target = At(-20, 10);
+                NavMeshAgent& agent = Walk(At(-20, -10), target);
+                agent.speed = speed;
+                agent.stoppingDistance = stoppingDistance;
+                EXPECT_TRUE(RunUntil(
+                    [&] {
+                        EXPECT_TRUE(NavMesh::Contains(agent.Position()));
+                        EXPECT_GE(agent.Position().x, target.x - 0.01f);
+                        return agent.RemainingDistance() <= stoppingDistance && agent.Velocity() == Vec3(0);
+                    },
+                    46 / speed + 1.5f));
+                EXPECT_LE(glm::distance(agent.Position(), target), std::max(stoppingDistance, 0.02f));
+                EXPECT_LT(agent.GetObject().Forward().x, -0.5f);
+                agent.SetActive(false);
+            }
+        }
+    }
+}
+
+TEST_F(NavigationTest, ANewDestinationIsPendingAndDisablingForgetsEverything) {
+    BuildRooms();
+    NavMeshAgent& agent = Walk(At(0, -20), At(0, 20));
+    EXPECT_TRUE(agent.IsPathPending());
+    EXPECT_GT(agent.RemainingDistance(), 1000);
+    RunFor(1);
+    agent.SetDestination(At(0, 20));
+    EXPECT_TRUE(agent.HasPath());
+    EXPECT_NEAR(agent.RemainingDistance(), 20 - agent.Position().z, 0.01f);
+
+    agent.isStopped = true;
+    const Vec3 stoppedAt = agent.Position();
+    RunFor(1);
+    EXPECT_EQ(agent.Position(), stoppedAt);
+
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.HasPath() || agent.isStopped || agent.IsOnNavMesh() || agent.SetDestination({}));
+    const Vec3 seat{10, 3, -0.4f};
+    agent.GetObject().SetPosition(seat);
+    Step();
+    EXPECT_EQ(agent.Position(), seat);
+    agent.SetEnabled(true);
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_LT(glm::distance(agent.Position(), At(10, -1.5f)), 0.05f);
+}
+
+TEST_F(NavigationTest, TheStoppingDistanceCountsFromATargetThatIsOffTheMesh) {
+    BuildRooms();
+    NavMeshAgent& agent = Walk(At(10, -20), At(10, -0.2f) + kUp);
+    agent.stoppingDistance = 2;
+    EXPECT_TRUE(AllArrive({&agent}, 4));
+    EXPECT_TRUE(agent.IsPathPartial());
+}
+
+TEST_F(NavigationTest, PassesAStandingQueueWithoutTouchingOrMovingIt) {
+    BuildRooms();
+    std::vector<NavMeshAgent*> queue;
+    for (int i = 0; i < 6; i++) {
+        queue.push_back(&Agent(At(0, 12 + 3.0f * static_cast<float>(i))));
+        queue.back()->SetEnabled(i % 2 == 0);
+    }
+    NavMeshAgent& passer = Walk(At(0, 4), At(0, 36));
+    float closest = 100;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            for (const auto* other : queue)
+                closest = std::min(closest, glm::distance(other->Position(), passer.Position()));
+            return HasArrived(&passer);
+        },
+        5));
+    EXPECT_GT(closest, 1.7f);
+    for (size_t i = 0; i < queue.size(); i++) EXPECT_EQ(queue[i]->Position(), At(0, 12 + 3.0f * static_cast<float>(i)));
+
+    passer.SetDestination(queue[3]->Position());
+    EXPECT_TRUE(AllArrive({&passer}, 4)) << "even a taken spot is reached";
+}
+
+TEST_F(NavigationTest, AHeadOnPairMakesWay) {
+    BuildRooms();
+    NavMeshAgent &a = Walk(At(-15, 20), At(15, 20)), &b = Walk(At(15, 20), At(-15, 20));
+    ASSERT_TRUE(RunUntil([&] { return a.Position().x >= b.Position().x; }, 3));
+    EXPECT_GT(glm::distance(a.Position(), b.Position()), 1.7f);
+}
+
+TEST_F(NavigationTest, TwoCrowdsGetThroughOneDoorTheSameWayInEveryRun) {
+    std::vector<Vec3> ends[2];
+    for (auto& end : ends) {
+        Restart();
+        BuildRooms();
+        const auto agents = SendCrowdsThroughTheDoor();
+        RunFor(2.5f);
+        for (const auto* agent : agents) end.push_back(agent->Position());
+        EXPECT_TRUE(AllArrive(agents, 6));
+    }
+    EXPECT_EQ(ends[0], ends[1]);
+}
+
+TEST_F(NavigationTest, WaitsAtAShutDoorAndGoesOnWhenItOpens) {
+    BuildRooms();
+    NavMeshAgent& agent = Walk(At(20, -30), At(10, 20));
+    RunFor(1);
+    Object& door = Wall(0, 0, 6, 1);
+    RunFor(6);
+    EXPECT_TRUE(agent.IsPathPartial());
+    EXPECT_LT(glm::distance(agent.Position(), At(10, -1.5f)), 0.1f);
+    EXPECT_EQ(agent.RemainingDistance(), 0);
+    NavPath path;
+    EXPECT_TRUE(NavMesh::CalculatePath(At(20, -30), At(10, 20), path));
+    EXPECT_EQ(path.status, NavPath::Status::Partial);
+
+    door.SetActive(false);
+    EXPECT_TRUE(AllArrive({&agent}, 6));
+    NavMesh::CalculatePath(At(20, -30), At(10, 20), path);
+    EXPECT_EQ(path.status, NavPath::Status::Complete);
+    EXPECT_LE(path.corners.size(), 4);
+}
+
+TEST_F(NavigationTest, AGrowingBlockerIsCutAtRestAndPutsItsOccupantOnOpenFloor) {
+    BuildRooms();
+    NavMeshAgent& agent = Agent(At(26, 35));
+    Object& desk = Wall(22, 32, 10, 10);  // it shuts off the corner of the room
+    Wall(28.5f, 28, 3, 1);
+    Wall(18, 38.5f, 1, 3);
+    for (int frame = 1; frame <= 24; frame++, Step()) {
+        desk.SetLocalScale(static_cast<float>(frame) / 24);
+        EXPECT_TRUE(NavMesh::Contains(At(22, 32)));
+    }
+    RunFor(0.4f);
+    EXPECT_FALSE(NavMesh::Contains(At(22, 32)));
+    agent.SetDestination(At(0, 0));
+    EXPECT_TRUE(AllArrive({&agent}, 8));
+}
+
+TEST_F(NavigationTest, RebuildsCallBackOnALaterFrameWithTheMeshUpToDate) {
+    Floor(0, 0, {20, 20});
+    Object &owner = Object::Create("owner"), &gone = Object::Create("gone");
+    NavMeshAgent& early = Walk({0, 0, 0}, At(5, 5));
+    std::string calls;
+    NavMeshRebuilder::WhenBuilt(owner, [&] { calls += "first "; });
+    Step(3);
+    EXPECT_FALSE(NavMeshRebuilder::IsBuilt() || early.IsOnNavMesh());
+    Rebuild();
+    EXPECT_TRUE(AllArrive({&early}, 2));
+
+    Floor(60, 0, {100, 100});
+    NavMeshRebuilder::Rebuild(gone, [&] { calls += "gone "; });
+    NavMeshRebuilder::Rebuild(owner, [&] { calls += NavMesh::IsStraightWalk({}, At(100, 0)) ? "joined " : "apart "; });
+    gone.Destroy();
+    Step();
+    NavMeshRebuilder::WhenBuilt(owner, [&] { calls += "still "; });
+    RunFor(1);
+    EXPECT_EQ(calls, "first still joined ");
+}
+
+TEST_F(NavigationTest, AnObjectMovedDirectlySlidesAlongWallsUnlessItIsPutFarAway) {
+    BuildRooms();
+    frameTime = 0.1f;
+    Object& player = Agent(At(6, -3)).GetObject();
+    for (int i = 0; i < 8; i++, Step()) player.SetPosition(player.Position() + Vec3(1.8f, 0, 2.4f));
+    EXPECT_LT(glm::distance(player.Position(), At(6 + 8 * 1.8f, -1.5f)), 0.1f);
+    player.SetPosition({20, 0, 30});
+    Step();
+    EXPECT_EQ(player.Position(), At(20, 30));
+}
+
+TEST_F(NavigationTest, EverybodyArrivesAmongScatteredFurniture) {
+    Random random(7);
+    Floor(-96, 0, {100, 200});
+    const auto spot = [&] { return Vec3{random.Range(-145, -47), kFloor, random.Range(-99, 99)}; };
+    for (int i = 0; i < 150; i++) {
+        const Vec3 place = spot(), size{random.Range(1, 14), random.Range(0, 360), random.Range(1, 4)};
+        Wall(place.x, place.z, size.x, size.z).SetLocalEuler({0, i % 2 ? size.y : 0, 0});
+    }
+    Rebuild();
+    std::vector<NavMeshAgent*> agents(100);
+    for (auto& agent : agents) agent = &Agent(spot());
+    NavPath path;
+    for (const float framesPerSecond : {10.0f, 60.0f, 144.0f}) {
+        frameTime = 1 / framesPerSecond;
+        for (auto* agent : agents) {
+            ASSERT_TRUE(NavMesh::CalculatePath(agent->Position(), spot(), path));
+            agent->speed = random.Range(8, 30);
+            agent->SetDestination(path.corners.back());
+        }
+        EXPECT_TRUE(AllArrive(agents, 45)) << framesPerSecond;
+    }
+}
+
+}  // namespace
+}  // namespace wardsim
