@@ -14,6 +14,7 @@ struct Order {
 };
 
 void DrawModels(Studio& studio, const Order& order);
+void DrawClips(Studio& studio, const Order& order);
 void DrawEffects(Studio& studio, const Order& order);
 
 }  // namespace wardsim

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     try {
         Order order;
         std::string pattern;
-        CLI::App options("Draws contact sheets of Wardsim's models, clips, effects and interface, and writes its sounds.");
+        CLI::App options(
+            "Draws contact sheets of Wardsim's models, clips, effects and interface, and writes its sounds.");
         options.add_option("--out", order.folder, "The folder to write to")->required();
         options.add_option("--only", pattern, "A regular expression that names must contain");
         options.add_option("--view-size", order.viewSize, "The side of a model's picture")->check(CLI::Range(50, 800));
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
 
         Studio studio(order.folder);
         DrawModels(studio, order);
+        DrawClips(studio, order);
         DrawEffects(studio, order);
         return 0;
     } catch (const std::exception& error) {

@@ -54,6 +54,7 @@ struct AnimationController {
     std::vector<Parameter> parameters;
     std::vector<Layer> layers;
     std::vector<Bone> bones;
+    Name preview;  // a model for tools to show it on
 };
 
 }  // namespace wardsim

@@ -59,8 +59,9 @@ AnimationController::State ReadState(const Data& data, AnimationController& cont
 }
 
 AnimationController ReadController(const Data& data, const Clips& clips) {
-    data.AllowOnly({"floats", "startOn", "layers"});
+    data.AllowOnly({"floats", "startOn", "layers", "preview"});
     AnimationController controller;
+    controller.preview = data.Get("preview", Name());
     if (data.Has("startOn")) {
         for (const Data& name : data["startOn"].Items())
             controller.parameters.push_back({name.AsName(), Kind::Bool, 1});
