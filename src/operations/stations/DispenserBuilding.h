@@ -7,6 +7,7 @@
 #include "core/Item.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/Lifetime.h"
 #include "world/IInteractableZone.h"
 
 namespace wardsim {

@@ -3,6 +3,7 @@
 // is registered, and those in the queue lose patience.
 #pragma once
 
+#include "platform/scene/Lifetime.h"
 #include "world/IInteractableZone.h"
 #include "world/Station.h"
 

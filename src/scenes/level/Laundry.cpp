@@ -1,0 +1,106 @@
+// The washing machine and the robe hanger, which are bought together.
+#include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "operations/stations/DispenserBehaviour.h"
+#include "operations/stations/DispenserBuilding.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/ParticleSystem.h"
+#include "scenes/level/Props.h"
+#include "scenes/level/Stations.h"
+#include "scenes/templates/Indicators.h"
+#include "scenes/templates/Pads.h"
+#include "world/InteractableZoneBehaviour.h"
+#include "world/OpenDispensers.h"
+#include "world/Zone.h"
+
+namespace wardsim {
+namespace {
+
+constexpr Vec3 kPurchasePadAt{-1.2f, 0, -3.1f};  // under the tutorial's marker
+
+constexpr Vec3 kTableAt{-5, 0, 0};  // from the machine
+constexpr float kTableHeight = 1.4f;
+constexpr float kGownHeight = 0.5f;
+
+constexpr Vec3 kFirstRobeAt{0, 5, -2};
+constexpr float kRobeSpacing = 0.8f;
+constexpr float kHintScale = 0.033f;  // that the hanger resets its hint to
+
+DispenserBuilding& AddDispenser(Object& laundry, Name name, Item::Type type, Vec3 at, Vec3 padAt) {
+    Object& object = laundry.AddChild(name, at - laundry.LocalPosition());
+    object.SetActive(false);
+    auto& dispenser = object.Add<DispenserBuilding>();
+    dispenser.itemType = type;
+    dispenser.graphicsObject = AddProp(object, name).GetObject();
+    dispenser.interactableZoneBehaviour = AddStandPad(object, padAt - at);
+    return dispenser;
+}
+
+DispenserBuilding& AddMachine(Object& laundry, const FloorPlan::Lobby& plan) {
+    auto& machine = AddDispenser(laundry, "washingMachine", Item::Type::PickClothes, plan.machine, plan.machinePad);
+    Object& object = machine.GetObject();
+    AddProp(object, "gownTable", kTableAt);
+    Block(object, {9.6f, 4.6f}, {-2.2f, 0, 0});
+    machine.itemSpawnPosition = AddPoint(object, "Gowns", kTableAt + kUp * kTableHeight);
+    machine.itemHeight = kGownHeight;
+
+    const Vec3 barAt = plan.machinePad - plan.machine + kUp * 8.5f;
+    machine.waitingIndicatorBehaviour = AddFillBar(object, barAt);
+    machine.waitingIndicatorBehaviourStaff = AddFillBar(object, barAt);
+
+    machine.machine = machine.graphicsObject->Add<Animator>("washingMachine");
+    machine.machine->cullRadius = 7;
+    auto& hum = machine.graphicsObject->Add<AudioSource>();
+    hum.clip = "machineHum";
+    hum.loop = true;
+    hum.mute = true;  // until it makes its first gown
+    return machine;
+}
+
+DispenserBehaviour& AddUpgrades(Object& machine, const LevelSite& site) {
+    auto& upgrades = machine.Add<DispenserBehaviour>();
+    for (const Economy::MachineStage& stage : site.economy.machine) {
+        upgrades.machineUpgrades.push_back({stage.price, stage.capacity, stage.period});
+    }
+    upgrades.washingMachine = true;
+    upgrades.caption = {"icon/washer", "Upgrade"};
+    upgrades.purchaseZonePosition = site.ground.ToWorld(site.plan.lobby.machineUpgradePad);
+    upgrades.openFx = machine.AddChild("Upgrade effect", kUp * 4.0f).Add<ParticleSystem>("machineUpgrade");
+    return upgrades;
+}
+
+DispenserBuilding& AddHanger(Object& laundry, const FloorPlan::Lobby& plan) {
+    auto& hanger = AddDispenser(laundry, "robeHanger", Item::Type::HangedRobe, plan.hanger, plan.hangerPad);
+    Object& object = hanger.GetObject();
+    Block(object, {3.2f, 5.8f});
+    AddTrigger(object, {1, 1}, plan.gownQueue.head - plan.hanger);
+    hanger.itemSpawnPosition = AddPoint(object, "Robes", kFirstRobeAt);
+    hanger.itemHeight = kRobeSpacing;
+
+    Object& hint = object.AddChild("Empty hint", kUp * 6.0f);
+    hint.SetLocalScale(kHintScale);
+    hint.SetActive(false);
+    AddRequestBubble(hint, {}, "icon/gown").SetLocalScale(1 / kHintScale);
+    hanger.hangerIndicator = hint;
+    return hanger;
+}
+
+}  // namespace
+
+void BuildLaundry(const LevelSite& site, Zone& lobby) {
+    Object& object = lobby.GetObject().AddChild("Laundry", site.plan.lobby.laundry);
+    DispenserBuilding& machine = AddMachine(object, site.plan.lobby);
+    DispenserBuilding& hanger = AddHanger(object, site.plan.lobby);
+
+    auto& purchase = object.Add<OpenDispensers>();
+    purchase.priceAmount = site.economy.laundry;
+    purchase.caption = {"icon/washer", "Laundry"};
+    purchase.purchaseZonePosition = kPurchasePadAt;
+    purchase.graphicsObjects = {machine.GetObject(), hanger.GetObject()};
+
+    lobby.allDispensers = purchase;
+    lobby.dispensers = {machine, hanger};
+    lobby.washMachine = AddUpgrades(machine.GetObject(), site);
+}
+
+}  // namespace wardsim

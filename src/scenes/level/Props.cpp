@@ -1,0 +1,63 @@
+#include "scenes/level/Props.h"
+
+#include "platform/navigation/NavBlocker.h"
+#include "platform/navigation/NavFloor.h"
+#include "platform/physics/Collider.h"
+
+namespace wardsim {
+namespace {
+
+constexpr float kCharacterHeight = 6;
+constexpr Vec2 kSeatFootprint{3.2f, 2.2f};
+constexpr float kSeatApproach = 2.6f;
+
+}  // namespace
+
+Object& AddPoint(Object& parent, Name name, Vec3 at, float yaw) {
+    Object& point = parent.AddChild(name, at);
+    point.SetLocalEuler({0, yaw, 0});
+    return point;
+}
+
+Model& AddProp(Object& parent, Name model, Vec3 at, float yaw) {
+    return Model::Attach(AddPoint(parent, model, at, yaw), model);
+}
+
+std::vector<Ref<Object>> AddProps(Object& parent, std::span<const FloorPlan::Prop> props) {
+    std::vector<Ref<Object>> objects;
+    for (const FloorPlan::Prop& prop : props) {
+        Object& object = AddProp(parent, prop.model, prop.at, prop.yaw).GetObject();
+        object.SetLocalScale(prop.scale);
+        if (prop.blocks.x > 0) Block(object, prop.blocks);
+        objects.emplace_back(object);
+    }
+    return objects;
+}
+
+void Block(Object& object, Vec2 footprint, Vec3 centre) {
+    NavBlocker::AddTo(object, {footprint.x, 1, footprint.y}, centre);
+}
+
+void AddTrigger(Object& object, Vec2 footprint, Vec3 centre) {
+    Collider::AddBox(object, {footprint.x, kCharacterHeight, footprint.y}, centre + kUp * (kCharacterHeight / 2));
+}
+
+void AddWalkableFloor(Object& parent, FloorPlan::Span x, FloorPlan::Span z) {
+    NavFloor::AddTo(parent.AddChild("Walkable floor", Middle(x, z)), Extent(x, z));
+}
+
+Seats AddSeats(Object& owner, Object& scenery, std::span<const Vec3> places, float sitterYaw, Color color) {
+    const Vec3 ahead = Euler(0, sitterYaw, 0) * kForward;
+    Seats seats;
+    for (const Vec3 place : places) {
+        Model& seat = AddProp(scenery, "waitingSeat", place, sitterYaw - kFacingCamera);
+        seat.SetSlot("seat", color);
+        Block(seat.GetObject(), kSeatFootprint, {0, 0, 0.3f});
+        seats.models.emplace_back(seat.GetObject());
+        seats.approaches.emplace_back(AddPoint(owner, "Seat approach", place + ahead * kSeatApproach, sitterYaw));
+        seats.sitPoints.emplace_back(AddPoint(owner, "Sit point", place, sitterYaw));
+    }
+    return seats;
+}
+
+}  // namespace wardsim

@@ -1,0 +1,60 @@
+// A treatment bay is never mirrored: equipment on the left, the chair facing the camera, the doctor on the right.
+#include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "operations/stations/ServiceChairBehaviour.h"
+#include "operations/stations/ServiceProvider.h"
+#include "platform/render/ParticleSystem.h"
+#include "scenes/level/Props.h"
+#include "scenes/level/Stations.h"
+#include "scenes/templates/Indicators.h"
+#include "scenes/templates/MoneyPile.h"
+#include "scenes/templates/Pads.h"
+#include "world/InteractableZoneBehaviour.h"
+#include "world/MoneyStackBehaviour.h"
+
+namespace wardsim {
+namespace {
+
+constexpr Vec3 kChairInBay{-0.8f, 0, 0};
+
+// All from the sit point.
+constexpr Vec2 kFootprint{6, 10.2f};  // back to the wall, so that no floor is cut off behind
+constexpr Vec3 kFootprintAt{-1.3f, 0, 1.9f};
+constexpr Vec3 kDoctorAt{3.8f, 0, 0};
+constexpr float kRingRadius = 2.1f;
+constexpr Vec3 kApproachAt{3.2f, 0, -2.6f};
+constexpr Vec3 kTakeOffAt{2.6f, 0, -4.8f};
+constexpr Vec3 kPileAt{-1.6f, 0, -7};
+// Clear of the ring: a player who finds himself standing in it before the first patient would have to step off and on.
+constexpr Vec3 kPadAt{-1, 0, -4.2f};
+constexpr Vec3 kOverhead{0, 7, 1};
+
+}  // namespace
+
+ServiceChairBehaviour& BuildTreatmentChair(Object& area, Vec3 bay, Item::Type treatment, int fee) {
+    const std::string type(Item::TypeName(treatment));
+    Object& object = area.AddChild("Treatment chair", bay + kChairInBay);
+    object.SetActive(false);
+    auto& chair = object.Add<ServiceChairBehaviour>();
+    chair.caption = {"icon/" + type, "Bed"};
+    chair.purchaseZonePosition = kPadAt;
+    chair.graphicsObject = AddProp(object, "chair" + type).GetObject();
+    Block(object, kFootprint, kFootprintAt);
+    chair.standPos = AddPoint(object, "Approach", kApproachAt);
+    chair.sitPos = AddPoint(object, "Sit point", {}, kFacingCamera);
+    chair.itemIndicator = AddRequestBubble(object, kOverhead, "icon/" + type);
+    chair.moneyStackBehaviour = AddMoneyPile(object, kPileAt);
+
+    auto& provider = object.Add<ServiceProvider>();
+    provider.amount = fee;
+    provider.interactableZoneBehaviour = AddStandPad(object, kDoctorAt, kRingRadius);
+    provider.standPos = AddPoint(object, "Doctor's place", kDoctorAt, -90);
+    provider.takeOffPos = AddPoint(object, "Take-off point", kTakeOffAt, kFacingCamera);
+    provider.waitingIndicatorBehaviour = AddFillBar(object, kOverhead + kUp * 1.5f);
+    provider.fx = object.AddChild("Effect", kUp * 4.0f);
+    provider.fx->SetActive(false);
+    provider.fx->Add<ParticleSystem>("treatment" + type, /*playOnEnable=*/true);
+    chair.serviceProvider = provider;
+    return chair;
+}
+
+}  // namespace wardsim

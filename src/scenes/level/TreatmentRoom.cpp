@@ -1,0 +1,181 @@
+#include "scenes/level/TreatmentRoom.h"
+
+#include <array>
+
+#include "operations/patients/QueueManager.h"
+#include "operations/staff/NurseZoneSettings.h"
+#include "operations/staff/SecretaryInteractionZone.h"
+#include "operations/stations/ServiceBehavior.h"
+#include "operations/stations/ServiceChairBehaviour.h"
+#include "scenes/level/Doors.h"
+#include "scenes/level/PlanReading.h"
+#include "scenes/level/Props.h"
+#include "scenes/level/Stations.h"
+#include "scenes/level/Walls.h"
+#include "scenes/templates/Pickups.h"
+#include "world/Level.h"
+#include "world/SetZone.h"
+#include "world/Zone.h"
+#include "world/ZoneOpenAnimation.h"
+
+namespace wardsim {
+namespace {
+
+constexpr std::array<const char*, kNursesPerRoom> kPortraits{"model/nursePortraitA", "model/nursePortraitB"};
+constexpr float kPostWidth = 1.6f;
+
+// One room's share of the plan and the economy. Places are measured from the corridor's wall at its south end.
+struct Room {
+    Room(const LevelSite& site, int id)
+        : side(id % 2 == 1 ? -1 : 1),
+          layout(side < 0 ? site.plan.room.Mirrored() : site.plan.room),
+          look(site.plan.rooms[id - 1]),
+          prices(site.economy.rooms[id - 1]),
+          stars(site.economy.stars) {
+        const FloorPlan::Building& building = site.plan.building;
+        origin = {side < 0 ? building.corridor.from : building.corridor.to, 0, building.Row((id - 1) / 2).from};
+        outerWall = side * building.roomSize.x;
+        width = {std::min(outerWall, 0.0f), std::max(outerWall, 0.0f)};
+        depth = {0, building.roomSize.y};
+    }
+
+    float side;  // -1 on the west
+    FloorPlan::Room layout;
+    const FloorPlan::RoomLook& look;
+    const Economy::Room& prices;
+    const Economy::Stars& stars;
+    Vec3 origin;
+    float outerWall;
+    FloorPlan::Span width, depth;
+};
+
+// The south wall belongs to whatever is in front.
+Model& AddWalls(Object& scenery, const Room& room) {
+    const FloorPlan::Span door = room.layout.door;
+    const float back = room.depth.to;
+    Walls walls(scenery, room.look.trim);
+    walls.Across(room.width, back, Walls::kTall)
+        .Along(room.outerWall, room.depth, Walls::kOuter)
+        .Along(0, {0, door.from}, Walls::kLow)
+        .Along(0, {door.to, back}, Walls::kLow)
+        .Post({0, 0, door.from - 0.4f}, 3.6f)
+        .Post({0, 0, door.to + 0.4f}, 3.6f)
+        .Sign(room.side * 9, back, room.look.icon, room.look.name);
+    // Behind the doctor's place at each chair.
+    for (size_t i = 0; i < room.layout.chairs.size(); ++i) {
+        walls.Hang(i == 1 ? "landscapePicture" : "window", room.layout.chairs[i].x + 4, back);
+    }
+    return walls.Build();
+}
+
+Object& AddEmblem(Object& parent, const Room& room) {
+    const Color tone = Lerp(room.look.floor, room.look.trim, 0.55f);
+    ModelBuilder shapes;
+    shapes.Disc(kUp * 0.02f, 3.4f, "white").Disc(kUp * 0.04f, 3.4f, tone, 3);
+    shapes.Icon(kUp * 0.04f, room.look.icon, 4.4f, tone).Turned({90, 0, 0});
+    const Vec3 at{room.side * 6, 0, room.layout.door.Middle()};
+    return Model::Attach(parent.AddChild("Emblem", at), shapes.Build()).GetObject();
+}
+
+// Only the open look has a walkable floor, which is what keeps everybody out of a locked room.
+ZoneOpenAnimation& AddLooks(Zone& zone, Object& scenery, const Room& room) {
+    auto& looks = zone.GetObject().Add<FirstZoneOpenAnimation>();
+    looks.environmentDisabledMaterial = "locked";
+    const Color floor = room.look.floor;
+    looks.floorMeshRenderers = {
+        AddCheckedFloor(scenery, room.width, room.depth, floor, Lerp(floor, room.look.trim, 0.11f))};
+    looks.wallsMeshRenderers = {AddWalls(scenery, room)};
+
+    Object& open = scenery.AddChild("Open");
+    open.SetActive(false);
+    AddWalkableFloor(open, room.width, room.depth);
+    looks.activeEnvironmentObject = open;
+    looks.activeObjects = AddProps(open, room.layout.props);
+    looks.activeObjects.emplace_back(AddEmblem(open, room));
+
+    Object& locked = scenery.AddChild("Locked");
+    looks.disabledEnvironmentObject = locked;
+    looks.disabledObjects = AddProps(locked, room.layout.lockedProps);
+
+    const FloorPlan::Span door = room.layout.door;
+    AddRoomDoors(zone, scenery, {0, 0, door.Middle()}, door.Length() - kPostWidth / 2, room.look.trim);
+    return looks;
+}
+
+void AddTreatmentArea(Zone& zone, ZoneOpenAnimation& looks, const Room& room) {
+    Object& object = zone.GetObject().AddChild("Treatment area");
+    auto& area = object.Add<ServiceBehavior>();
+    area.id = zone.id;
+    area.isPermanentOpened = true;
+    area.isAllowedAdOpening = false;
+    area.maxAllowedChairsForLevelUp = kChairsPerRoom;
+    for (size_t i = 0; i < kChairsPerRoom; ++i) {
+        auto& chair = BuildTreatmentChair(object, room.layout.chairs[i], room.prices.treatment, room.prices.fee);
+        chair.id = static_cast<int>(i);
+        chair.priceAmount = room.prices.chairs[i];
+        chair.starsGrantedAmount = room.stars.chair;
+        area.serviceChairBehaviours.emplace_back(chair);
+    }
+
+    Seats seats = AddSeats(object, *looks.activeEnvironmentObject, room.layout.seats, 0, room.look.trim);
+    looks.activeObjects.insert(looks.activeObjects.end(), seats.models.begin(), seats.models.end());
+    area.waitChairsPos = std::move(seats.approaches);
+    area.sitPos = std::move(seats.sitPoints);
+
+    zone.serviceArea = area;
+    zone.serviceQueue = {room.prices.treatment, object.Add<QueueManager>()};
+    zone.vipWaitPosition = AddPoint(object, "VIP point", room.layout.vipPoint, kFacingCamera);
+}
+
+void AddStaff(Zone& zone, const Room& room) {
+    for (size_t i = 0; i < kNursesPerRoom; ++i) {
+        const Economy::Hire& nurse = room.prices.nurses[i];
+        zone.nurseZoneSettings->nurseSettings.push_back(
+            {nurse.price, nurse.name, kPortraits[i], room.prices.treatment, zone.id});
+    }
+    zone.totalNumberOfNurses = kNursesPerRoom;
+    zone.nurseIdlePoint = AddPoint(zone.GetObject(), "Idle point", room.layout.nurseIdle);
+    zone.nurseIdleZone = room.layout.nurseSpread;
+    zone.demoWalkPoint = AddPoint(zone.GetObject(), "Demonstration point", room.layout.nurseDemo);
+
+    SecretaryInteractionZone& desk = BuildHrDesk(zone, room.layout.desk, /*secretaryWalksIn=*/zone.id == 1);
+    desk.priceAmount = room.prices.desk;
+    desk.starsGrantedAmount = room.stars.desk;
+    BuildNursePad(zone, room.layout.nursePad);
+}
+
+}  // namespace
+
+Zone& BuildTreatmentRoom(const LevelSite& site, int id, Object& scenery) {
+    const Room room(site, id);
+    const std::string type(Item::TypeName(room.prices.treatment));
+    Object& object = site.ground.AddChild(room.look.name, room.origin);
+    auto& zone = object.Add<Zone>();
+    zone.id = id;
+    zone.zoneName = type;
+    zone.isPermanentOpened = id == 1;
+    zone.priceAmount = room.prices.price;
+    zone.starsGrantedAmount = room.stars.room;
+    zone.cashRewardAmountReference = room.prices.cashOffer;
+    zone.caption = {"icon/" + type, room.look.name};
+    zone.closedColor = room.look.trim;
+    zone.purchaseZoneColor = kWhite;
+    zone.cashSpawnAreas = {AddCashPickup(object, room.layout.cash)};
+    zone.magnetSpawnArea = {AddMagnetPickup(object, room.layout.magnet)};
+
+    Object& extent = object.AddChild("Extent", Middle(room.width, room.depth));
+    extent.Add<SetZone>().zoneId = id;
+    AddTrigger(extent, Extent(room.width, room.depth) - 2.0f);
+
+    AddTreatmentArea(zone, AddLooks(zone, scenery.AddChild("Room", room.origin), room), room);
+    AddStaff(zone, room);
+
+    if (!zone.isPermanentOpened) {
+        site.level.zones[0]->zonePurchaseCases.push_back(
+            {AddPoint(object, "Pad point", room.layout.pad), zone, nullptr});
+    }
+    site.level.zones.emplace_back(zone);
+    return zone;
+}
+
+}  // namespace wardsim
