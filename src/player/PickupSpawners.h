@@ -35,6 +35,7 @@ private:
     virtual bool& Claimed() const = 0;
     virtual void MoveToChosenPoint() = 0;
     void OnUpdate() override;
+    void Hide();
 
     Ref<Object> shownPoint;
     Tween nextStep;

@@ -48,7 +48,7 @@ public:
 
     void ShowPath(Object& target);
     void HidePath();
-    void OtherGroundArrowDisable();
+    static void OtherGroundArrowDisable();
 
     void PlayMoneyPickUpParticle();
     void LeftFootParticle();

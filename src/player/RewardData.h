@@ -40,7 +40,6 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    void BindButtons();
     void OpenOffer();
     void CloseOffer();
     void GrantCash(int amount, const char* eventName);

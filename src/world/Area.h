@@ -31,6 +31,7 @@ public:
 
 private:
     void OnCreate() override;
+    Zone* NextZone() const;
 };
 
 }  // namespace wardsim

@@ -25,6 +25,7 @@ private:
     void OnTriggerExit(Collider& other) override;
 
     Ref<IInteractableZone> interactableZone;
+    Ref<PlayerBehavior> standingPlayer;
     Color originalColor;
     bool isHighlighted = false;
 };

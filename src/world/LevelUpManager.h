@@ -41,6 +41,7 @@ private:
     bool IsLevelComplete() const;
     bool RiseWithoutPopups();
     void ShowDuePopup();
+    void ShowDuePopupSoon();
     void ShowBar(int granted, bool animate, bool isInitializing) const;
 
     int currentStarsGrantedAmount = 0;

@@ -13,7 +13,6 @@ public:
     void SetState(bool state);
 
 private:
-    void OnDisable() override { HideButton(); }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void HideButton();

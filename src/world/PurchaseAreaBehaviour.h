@@ -68,6 +68,8 @@ private:
     void OnTriggerExit(Collider& other) override;
 
     void Bind(IPurchaseObject& target);
+    bool ShowsPrice() const { return takesPayment && !IsVideoPad(); }
+    float PaidShare() const;
     void ShowPrice();
     void ShowCaption();
     void EndStand();

@@ -123,6 +123,7 @@ public:
     void CheckLobbyCorridorBlockers();
 
     bool IsInUse() const { return isOpened || isPermanentOpened; }
+    bool HasOpenedChair() const;
     SecretaryInteractionZone* Upgrade() const;  // the HR desk
 
     void OnMoneyAdded(int amount, bool byStaff);

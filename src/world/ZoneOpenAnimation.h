@@ -25,8 +25,6 @@ public:
     void OnZoneOpened();
 
 protected:
-    void ShrinkAway();
-
     static constexpr float kShrinkTime = 0.3f;
     Ref<Zone> zone;
 

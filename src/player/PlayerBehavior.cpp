@@ -1,0 +1,222 @@
+#include "player/PlayerBehavior.h"
+
+#include "core/CameraController.h"
+#include "core/FloatingTextController.h"
+#include "core/PhysicsHelper.h"
+#include "core/UIController.h"
+#include "core/UpgradesController.h"
+#include "interface/UIGame.h"
+#include "interface/tutorial/LevelTutorialBehaviour.h"
+#include "interface/tutorial/Pathtracker.h"
+#include "interface/tutorial/TutorialController.h"
+#include "platform/animation/Animator.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshRebuilder.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "player/FloatingJoystick.h"
+#include "player/PlayerGraphics.h"
+#include "services/LowMemoryDeviceHandler.h"
+#include "world/Level.h"
+#include "world/LevelController.h"
+
+namespace wardsim {
+namespace {
+
+constexpr float kStillInputSquared = 0.1f;
+constexpr float kRotationSpeed = 8;
+
+// Factors on the speed upgrade's stage.
+constexpr float kWalkFactor = 1.2f;
+constexpr float kFlightFactor = 2.8f;
+constexpr float kBikeFactor = 2.7f;
+constexpr float kAccelerationFactor = 1.2f;
+
+constexpr float kFlightHeight = 0.75f;
+constexpr float kBikeHeight = 0.6f;
+constexpr float kStepSetBack = 0.4f;
+constexpr Vec3 kNoticeOffset{0, 9, -1};
+
+const MovementSpeedStage& SpeedStage() {
+    return UpgradesController::GetUpgrade<MovementSpeedUpgrade>(UpgradeType::PlayerMovementSpeed)->GetCurrentStage();
+}
+
+}  // namespace
+
+PlayerBehavior* PlayerBehavior::Of(const Collider& collider) {
+    PlayerBehavior* player = collider.Tag() == PhysicsHelper::kTagPlayer ? FindInstance() : nullptr;
+    return player && &player->GetObject() == &collider.GetObject() ? player : nullptr;
+}
+
+void PlayerBehavior::Initialise() {
+    BecomeInstance();
+    cameraTarget = GetObject().AddChild("[CameraTarget]");
+    joystick = UIController::GamePage().joystick;
+    payment.particles = moneyParticleSystem;
+    if (stepParticleSystem) stepParticleSystem->GetObject().SetParent(nullptr);  // dust stays where it is raised
+
+    UpgradesEventsHandler::OnUpgraded().Add(*this, [this](UpgradeType type, BaseUpgrade&) {
+        if (type == UpgradeType::PlayerStrength) RecalculateStrength();
+        if (type == UpgradeType::PlayerMovementSpeed) RecalculateSpeed();
+    });
+
+    SetGraphics(playerGraphicsPrefab);
+    RecalculateSpeed();
+    RecalculateStrength();
+    isSuperhero = true;  // the model stays the doctor's until EnableSuperhero
+    NavMeshRebuilder::WhenBuilt(*this, [this] { SetKeptOnFloor(isKeptOnFloor); });
+}
+
+void PlayerBehavior::SetGraphics(const Template& graphics) {
+    playerGraphics = graphics.Instantiate(&GetObject()).Get<PlayerGraphics>();
+    playerGraphics->Initialise(*this);
+    carried.container = playerGraphics->storageTransform;
+    carried.hands.Bind(GetAnimator());
+}
+
+Animator& PlayerBehavior::GetAnimator() const { return playerGraphics->GetAnimator(); }
+
+void PlayerBehavior::SetGraphicsState(bool state) { playerGraphics->SetActive(state); }
+
+void PlayerBehavior::SetKeptOnFloor(bool kept) {
+    isKeptOnFloor = kept;
+    agent->SetEnabled(kept && NavMeshRebuilder::IsBuilt());
+}
+
+void PlayerBehavior::Warp(const Object& destination) {
+    GetObject().SetPose(destination.Position(), destination.Rotation());
+    if (agent->IsLive()) agent->Warp(destination.Position());
+}
+
+bool PlayerBehavior::IsSteered() const {
+    return joystick && joystick->IsJoystickActive() && LengthSquared(joystick->Input()) > kStillInputSquared;
+}
+
+void PlayerBehavior::OnUpdate() {
+    SetRunning(IsSteered());
+    if (!isRunning) return;
+
+    const Vec3 input = joystick->FormatInput();
+    const Object& camera = CameraController::MainCamera().GetObject();
+    const Vec3 direction =
+        Normalised(Normalised(Flat(camera.Forward())) * input.z + Normalised(Flat(camera.Right())) * input.x);
+    const float deflection = glm::length(input);
+    speed = deflection * maxSpeed;
+
+    Object& body = GetObject();
+    body.SetPose(body.Position() + direction * speed * Time::Delta(),
+                 Slerp(body.Rotation(), LookRotation(direction), Clamp01(kRotationSpeed * Time::Delta())));
+    GetAnimator().SetFloat(kMovementMultiplier, deflection);
+}
+
+void PlayerBehavior::SetRunning(bool running) {
+    if (std::exchange(isRunning, running) == running) return;
+    speed = 0;
+    GetAnimator().SetBool(kRun, running);
+}
+
+void PlayerBehavior::RecalculateSpeed() {
+    SetMaxSpeed(isSuperhero ? kFlightFactor : kWalkFactor);
+    agent->acceleration = SpeedStage().playerAcceleration * kAccelerationFactor;
+}
+
+void PlayerBehavior::SetMaxSpeed(float factor) {
+    maxSpeed = SpeedStage().playerMovementSpeed * factor;
+    agent->speed = maxSpeed;
+}
+
+void PlayerBehavior::RecalculateStrength() {
+    const auto* strength = UpgradesController::GetUpgrade<CharacterStrengthUpgrade>(UpgradeType::PlayerStrength);
+    maxItemsAmount = strength->GetCurrentStage().itemsCapacity;
+}
+
+void PlayerBehavior::EnableSuperhero() {
+    if (onSpeedBike) {
+        SpeedBikeEnded();
+        UIController::GamePage().speedBikeStatus->SetActive(false);
+    }
+    isSuperhero = true;
+    playerGraphics->BecomeSuperhero();
+    carried.container = playerGraphics->storageTransform;
+    SetMaxSpeed(kFlightFactor);
+    RaiseModel(kFlightHeight);
+    GetAnimator().SetBool(kSuperhero, true);
+}
+
+void PlayerBehavior::SpeedBikeRewardedAdSuccess() {
+    if (std::exchange(onSpeedBike, true)) return;
+    SetMaxSpeed(kBikeFactor);
+    playerGraphics->walkTrail->SetActive(false);
+    playerGraphics->speedBike->SetActive(true);
+    RaiseModel(kBikeHeight);
+}
+
+void PlayerBehavior::SpeedBikeEnded() {
+    if (!std::exchange(onSpeedBike, false)) return;
+    GetAnimator().SetBool(kSpeedBikeOn, false);
+    playerGraphics->walkTrail->SetActive(!isSuperhero);
+    playerGraphics->speedBike->SetActive(false);
+    RaiseModel(-kBikeHeight);
+    RecalculateSpeed();
+}
+
+void PlayerBehavior::RaiseModel(float height) {
+    Object& model = playerGraphics->GetObject();
+    model.SetLocalPosition(model.LocalPosition() + kUp * height);
+}
+
+void PlayerBehavior::DisableTypeAnimation() {
+    static const Name kUpperBody = "UpperBody";
+    GetAnimator().SetLayerWeight(GetAnimator().GetLayerIndex(kUpperBody), 0);
+}
+
+// The tutorial may put up its guide arrow just after asking for the path, which takes the arrow's place.
+void PlayerBehavior::ShowPath(Object& target) {
+    OtherGroundArrowDisable();
+    for (const float delay : {0.3f, 1.0f}) Invoke(delay, OtherGroundArrowDisable);
+    pathtracker->SetTarget(target);
+}
+
+void PlayerBehavior::HidePath() { pathtracker->TrackerActiveState(false); }
+
+void PlayerBehavior::OtherGroundArrowDisable() {
+    const Level* level = LevelController::CurrentLevel();
+    if (level && level->levelTutorialBehaviour) level->levelTutorialBehaviour->HideGuideArrow();
+}
+
+void PlayerBehavior::PlayMoneyPickUpParticle() {
+    moneyPickUpParticleSystem->Stop();
+    if (!LowMemoryDeviceHandler::IsLowMemory()) moneyPickUpParticleSystem->Play();
+}
+
+void PlayerBehavior::LeftFootParticle() { PlayStep(playerGraphics->LeftFoot()); }
+
+void PlayerBehavior::RightFootParticle() { PlayStep(playerGraphics->RightFoot()); }
+
+void PlayerBehavior::PlayStep(const Object* foot) {
+    if (!isRunning || !stepParticleSystem) return;
+    const Vec3 position = foot ? foot->Position() : Position();
+    stepParticleSystem->GetObject().SetPosition(position - GetObject().Forward() * kStepSetBack);
+    if (!LowMemoryDeviceHandler::IsLowMemory()) stepParticleSystem->Play();
+}
+
+ItemStorageCase* PlayerBehavior::PickItem(Item::Type itemType, Vec3 itemPosition) {
+    ItemStorageCase* picked = carried.Pick(itemType, itemPosition, CarriedStack::Arrival::AtOnce);
+    if (!picked) return nullptr;
+    TutorialController::OnClothesPick();
+    UIController::GamePage().SetDropButtonState(true);
+    return picked;
+}
+
+void PlayerBehavior::RemoveItem(Item::Type itemType) {
+    if (carried.Remove(itemType) && carried.IsEmpty()) UIController::GamePage().SetDropButtonState(false);
+}
+
+void PlayerBehavior::SpawnNotice(const char* text) {
+    if (Time::Now() < nextNoticeTime) return;
+    nextNoticeTime = Time::Now() + 1;
+    FloatingTextController::SpawnFloatingText(FloatingTextStyle::Max, text, Position() + kNoticeOffset);
+}
+
+}  // namespace wardsim

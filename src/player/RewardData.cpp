@@ -1,0 +1,175 @@
+#include "player/RewardData.h"
+
+#include "core/CurrenciesController.h"
+#include "core/FloatingTextController.h"
+#include "core/Sounds.h"
+#include "core/UIController.h"
+#include "interface/UIGame.h"
+#include "interface/effects/PlayTransformTween.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/time/TweenService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "player/PickupSpawners.h"
+#include "player/PlayerBehavior.h"
+#include "services/AdsManager.h"
+#include "services/Analytics.h"
+#include "world/Level.h"
+#include "world/LevelController.h"
+#include "world/MoneyStackBehaviour.h"
+#include "world/Zone.h"
+
+namespace wardsim {
+namespace {
+
+constexpr int kParticleReplays = 6;
+constexpr float kBoosterFillTime = 1;
+constexpr Vec3 kAmountTextOffset{0, 1, 2};
+
+void ForEveryPile(const Function<void(MoneyStackBehaviour&)>& visit) {
+    for (const Ref<Zone>& zone : LevelController::CurrentLevel()->zones) zone->ForEachMoneyStack(visit);
+}
+
+int CashOnOffer() {
+    const Zone* zone = LevelController::CurrentLevel()->currentUnlockingZone;
+    if (!zone) return RewardData::kFirstCashReward;
+    if (!zone->isOpened) RewardData::shared->lastCashReward = zone->cashRewardAmountReference;
+    return RewardData::shared->lastCashReward;
+}
+
+void SetBundleWobbling(bool wobbling) {
+    if (auto* wobble = UIController::GamePage().cashBundle->Find<PlayTransformTween>()) wobble->SetEnabled(wobbling);
+}
+
+}  // namespace
+
+void RewardData::OnEnable() {
+    if (spawnType != SpawnType::Magnet) return;
+    MoneyStackBehaviour::MoneyChange().Add(*this, &RewardData::UpdateMagnetMoney);
+    UpdateMagnetMoney();
+}
+
+void RewardData::OnDisable() { MoneyStackBehaviour::MoneyChange().Remove(*this); }
+
+void RewardData::UpdateMagnetMoney() {
+    int64_t total = 0;
+    ForEveryPile([&](const MoneyStackBehaviour& pile) { total += pile.CollectedMoney(); });
+    if (magnetMoney && total > 0) magnetMoney->UpdateText(CurrenciesHelper::Saturate(total));
+}
+
+void RewardData::OnTriggerEnter(Collider& other) {
+    if (!PlayerBehavior::Of(other)) return;
+    UIController::GamePage().ChangeAllBtns();
+    if (spawnType == SpawnType::Magnet) {
+        fillObject->SetActive(true);
+    } else {
+        OpenOffer();
+    }
+}
+
+// It also comes when the spawner takes the pickup from under the player.
+void RewardData::OnTriggerExit(Collider& other) {
+    if (!PlayerBehavior::Of(other)) return;
+    if (spawnType == SpawnType::Magnet) {
+        fillObject->Disable();
+    } else {
+        CloseOffer();
+    }
+}
+
+void RewardData::OpenOffer() {
+    const UIGame& page = UIController::GamePage();
+    cashReward = CashOnOffer();
+    isOffering = true;
+    for (Button* button : {page.collectMoneyBtn.Get(), page.collectMoneySkipIt.Get()}) button->onClick.Clear();
+    page.collectMoneyBtn->onClick.Add(*this, &RewardData::WatchAd);
+    page.collectMoneySkipIt->onClick.Add(*this, &RewardData::UseSkipIt);
+    page.cashRewardedAmount->SetText("$" + CurrenciesHelper::Format(cashReward));
+    page.amountReward->SetText("FREE");
+
+    page.collectMoneyPopup->SetActive(true);
+    bundleTween = TweenService::Scale(*page.cashBundle, 1.0f, 0.3f).OnComplete([] { SetBundleWobbling(true); });
+}
+
+void RewardData::CloseOffer() {
+    if (!std::exchange(isOffering, false)) return;
+    const UIGame& page = UIController::GamePage();
+    bundleTween.Kill();
+    SetBundleWobbling(false);
+    page.collectMoneyPopup->SetActive(false);
+    page.collectMoneyPopup->Child(0).SetLocalScale(0);
+    page.cashBundle->SetLocalScale(0);
+}
+
+void RewardData::WatchAd() {
+    SoundPlayer::PlaySound(Sounds::kButton);
+    AdsManager::ShowRewardBasedVideo(*this, [this, offered = cashReward](bool hasReward) {
+        if (!hasReward) return;
+        if (spawnType == SpawnType::Magnet) {
+            GrantMagnet();
+        } else if (!shared->hasGainedCash) {
+            Log::Trace("CashCollected_{}_Ad", offered);
+            GrantCash(offered, "CashCollected_Ad");
+        }
+    });
+}
+
+void RewardData::UseSkipIt() {
+    if (!isOffering || !CurrenciesController::HasAmount(Currency::Type::SkipIt, 1)) return;
+    CurrenciesController::Subtract(Currency::Type::SkipIt, 1);
+    SoundPlayer::PlaySound(Sounds::kButton);
+    GrantCash(cashReward, "CashCollect_SkipIt");
+}
+
+void RewardData::GrantCash(int amount, const char* eventName) {
+    shared->hasGainedCash = true;
+    AddMoney(amount);
+    CloseOffer();
+    CashSpawning::Instance().RestartSpawning();
+    Analytics::SendToBoth(eventName);
+    SetActive(false);
+}
+
+void RewardData::GrantMagnet() {
+    fillObject->Disable();
+    shared->hasGainedMagnet = true;
+    ForEveryPile([](MoneyStackBehaviour& pile) { pile.PickMoney(); });
+    MagnetSpawning::Instance().RestartSpawning();
+    Analytics::SendToBoth("MagnetCollected_Ad");
+    SetActive(false);
+}
+
+void RewardData::AddMoney(int moneyAmount) {
+    PlayerBehavior& player = PlayerBehavior::Instance();
+    SoundPlayer::PlaySound(Sounds::kCashbox);
+    CurrenciesController::Add(Currency::Type::Money, moneyAmount);
+    FloatingTextController::SpawnFloatingText(FloatingTextStyle::Money, "+" + std::to_string(moneyAmount),
+                                              player.Position() + kAmountTextOffset);
+    for (int i = 0; i < kParticleReplays; i++) {
+        player.After(Random::Cosmetic().Range(0.4f, 1), [&player] { player.PlayMoneyPickUpParticle(); });
+    }
+}
+
+void BoosterPadFiller::Disable() {
+    state = 0;
+    GetObject().Get<Image>().fillAmount = 0;
+    SetActive(false);
+}
+
+void BoosterPadFiller::OnUpdate() {
+    if (mustStop) return;
+    if (state >= 1) {
+        mustStop = true;
+        rewardData->WatchAd();
+        return;
+    }
+    state += Time::Delta() / kBoosterFillTime;
+    GetObject().Get<Image>().fillAmount = Clamp01(state);
+}
+
+void GetMagnetMoney::UpdateText(int money) { amount->SetText("$" + std::to_string(money)); }
+
+}  // namespace wardsim

@@ -1,0 +1,42 @@
+#include "world/InteractableZoneBehaviour.h"
+
+#include "platform/ui/Image.h"
+#include "player/PlayerBehavior.h"
+
+namespace wardsim {
+
+// A station may be bought, or initialised, around a player who already stands here.
+void InteractableZoneBehaviour::Initialise(IInteractableZone* zone) {
+    if (border && !isHighlighted) originalColor = border->color;
+    if (interactableZone == zone) return;
+    interactableZone = zone;
+    if (!zone || !standingPlayer) return;
+    AfterOneFrame([this] {
+        if (interactableZone && standingPlayer) interactableZone->OnZoneEnter(*standingPlayer);
+    });
+}
+
+void InteractableZoneBehaviour::SetHighlighted(bool highlighted) {
+    if (!border || highlighted == isHighlighted) return;
+    if (highlighted) originalColor = border->color;
+    isHighlighted = highlighted;
+    border->color = highlighted ? kHighlight : originalColor;
+}
+
+void InteractableZoneBehaviour::OnTriggerEnter(Collider& other) {
+    PlayerBehavior* player = PlayerBehavior::Of(other);
+    if (!player) return;
+    standingPlayer = player;
+    if (interactableZone) interactableZone->OnZoneEnter(*player);
+    if (!serviceArea) SetHighlighted(true);
+}
+
+void InteractableZoneBehaviour::OnTriggerExit(Collider& other) {
+    PlayerBehavior* player = PlayerBehavior::Of(other);
+    if (!player) return;
+    standingPlayer = nullptr;
+    if (interactableZone) interactableZone->OnZoneExit(*player);
+    SetHighlighted(false);
+}
+
+}  // namespace wardsim

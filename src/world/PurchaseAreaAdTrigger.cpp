@@ -1,0 +1,35 @@
+#include "world/PurchaseAreaAdTrigger.h"
+
+#include "core/UIController.h"
+#include "interface/UIGame.h"
+#include "player/PlayerBehavior.h"
+#include "world/IPurchaseObject.h"
+
+namespace wardsim {
+
+void PurchaseAreaAdTrigger::Initialise(IPurchaseObject& target) {
+    purchaseObject = target;
+    isActive = true;
+}
+
+void PurchaseAreaAdTrigger::SetState(bool state) {
+    isActive = state;
+    if (!isActive) HideButton();
+}
+
+void PurchaseAreaAdTrigger::OnTriggerEnter(Collider& other) {
+    if (!isActive || !purchaseObject || !PlayerBehavior::Of(other)) return;
+    isShowingButton = true;
+    UIController::GamePage().ActivateZoneAdButton(*purchaseObject);
+}
+
+// It also comes when the trigger is deactivated under the player.
+void PurchaseAreaAdTrigger::OnTriggerExit(Collider& other) {
+    if (PlayerBehavior::Of(other)) HideButton();
+}
+
+void PurchaseAreaAdTrigger::HideButton() {
+    if (std::exchange(isShowingButton, false)) UIController::GamePage().DisableZoneAdButton();
+}
+
+}  // namespace wardsim

@@ -1,0 +1,23 @@
+#include "world/SetZone.h"
+
+#include "core/UIController.h"
+#include "interface/UIGame.h"
+#include "player/PlayerBehavior.h"
+
+namespace wardsim {
+
+void SetZone::OnTriggerEnter(Collider& other) {
+    PlayerBehavior* player = PlayerBehavior::Of(other);
+    if (!player) return;
+    player->currentZoneID = zoneId;
+    UIController::GamePage().UpdateCollectedZoneMoney();
+}
+
+void SetZone::OnTriggerExit(Collider& other) {
+    PlayerBehavior* player = PlayerBehavior::Of(other);
+    if (!player || player->currentZoneID != zoneId) return;  // already in the next one
+    player->currentZoneID = 0;
+    UIController::GamePage().UpdateCollectedZoneMoney();
+}
+
+}  // namespace wardsim

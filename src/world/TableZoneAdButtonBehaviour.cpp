@@ -1,0 +1,63 @@
+#include "world/TableZoneAdButtonBehaviour.h"
+
+#include "core/Sounds.h"
+#include "core/UIController.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTweens.h"
+#include "services/AdsManager.h"
+#include "world/IPurchaseObject.h"
+
+namespace wardsim {
+namespace {
+
+constexpr Vec3 kOffsetPosition{0, 9, 3};
+
+}  // namespace
+
+void TableZoneAdButtonBehaviour::Initialise(IPurchaseObject& target) {
+    purchaseObject = target;
+    SetActive(true);
+    isActive = false;
+    canvasGroup->alpha = 0;
+    Follow();
+    Show();
+}
+
+void TableZoneAdButtonBehaviour::Show() {
+    if (std::exchange(isActive, true)) return;
+    FadeTo(1, 0.3f).SetEase(Ease::QuintOut);
+}
+
+void TableZoneAdButtonBehaviour::Hide() {
+    if (!std::exchange(isActive, false)) return;
+    FadeTo(0, 0.2f).SetEase(Ease::QuintIn).OnComplete([this] { SetActive(false); });
+}
+
+void TableZoneAdButtonBehaviour::OnButtonClick() {
+    SoundPlayer::PlaySound(Sounds::kButton);
+    AdsManager::ShowRewardBasedVideo(*this, [this](bool hasReward) {
+        if (!hasReward) return;
+        AfterOneFrame([target = purchaseObject] {
+            if (!target || target->IsOpened()) return;  // money got there first
+            target->PlaceCurrency(target->RemainingAmount());
+            target->OnPurchaseCompleted();
+        });
+        Hide();
+    });
+}
+
+void TableZoneAdButtonBehaviour::Follow() {
+    if (!purchaseObject) return;
+    const Vec3 pixels = UIController::FixUIElementToWorld(purchaseObject->Transform(), kOffsetPosition);
+    GetObject().Get<RectTransform>().SetScreenPosition(pixels);
+}
+
+Tween TableZoneAdButtonBehaviour::FadeTo(float alpha, float duration) {
+    fadeTweenCase.Kill();
+    fadeTweenCase = TweenService::Fade(*canvasGroup, alpha, duration);
+    return fadeTweenCase;
+}
+
+}  // namespace wardsim
