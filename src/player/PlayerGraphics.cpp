@@ -7,11 +7,11 @@
 namespace wardsim {
 namespace {
 
-const Name kLeftFoot = "footL";
-const Name kRightFoot = "footR";
+const Name kLeftFoot = "legL";
+const Name kRightFoot = "legR";
 const Name kLeftHand = "handL";
-const Name kLeftStep = "LeftStepCallback";
-const Name kRightStep = "RightStepCallback";
+const Name kLeftStep = "LeftStep";
+const Name kRightStep = "RightStep";
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "core/Sounds.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
-#include "interface/effects/PlayTransformTween.h"
+#include "interface/PlayTransformTween.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"

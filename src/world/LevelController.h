@@ -13,7 +13,7 @@
 
 namespace wardsim {
 
-class AnimalsDatabase;
+struct AnimalsDatabase;
 class ClaimVIPBehaviour;
 class Level;
 class LevelSave;
@@ -64,7 +64,7 @@ public:
     static PurchaseAreaAdTrigger& CreatePurchaseAreaAdTrigger();
     static TableZoneAdButtonBehaviour& CreateTableZoneAdButton();
     static WaitingIndicatorBehaviour& CreateWaitingIndicator(Vec3 position);
-    static ClaimVIPBehaviour& CreateClaimVIPIndicator(Vec3 position, VisitorBehaviour& patient);
+    static ClaimVIPBehaviour& CreateClaimVIPIndicator(Vec3 position, VisitorBehaviour& patient, int bill);
 
     // The player's, from the pick-up speed upgrade.
     static float ItemPickUpDuration() { return Instance().itemPickUpDuration; }
@@ -88,7 +88,6 @@ public:
 
 private:
     void CreatePools();
-    void PlacePlayer();
 
     Ref<Level> currentLevel;
     LevelSave* levelSaveData = nullptr;

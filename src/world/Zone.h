@@ -164,7 +164,7 @@ public:
 
     float ZoneNurseSpeed() const { return zoneNurseSpeed; }
     std::string NurseSpeedKey() const;
-    void SetUpgradedNurseSpeed();
+    void SetUpgradedNurseSpeed() { SetNurseSpeed(/*fromStart=*/true); }
     void SetNurseSpeed(bool fromStart);
     void SpeedUpNurse(float speed);
     void SetAllNurseSpeed(float speed);
@@ -172,7 +172,10 @@ public:
 private:
     void InitialiseOpen();
     void InitialiseDesk();
-    void InitialiseStaffAndDoor();
+    void InitialisePatientStations();
+    void InitialiseStaffAndEntrance();
+    template <class Callback>
+    void ForEachEarner(Callback visit) const;
     bool SwitchesScenery() const { return id == 3 || id == 5 || id == 7; }
     void AppointReceptionist(NurseBehaviour& nurse);
 

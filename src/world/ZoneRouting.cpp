@@ -1,0 +1,196 @@
+// The zone as the meeting point of patients, stations and staff.
+#include <fmt/core.h>
+
+#include "operations/patients/VisitorBehaviour.h"
+#include "operations/staff/NurseBehaviour.h"
+#include "operations/staff/NurseZoneSettings.h"
+#include "operations/stations/DispenserBuilding.h"
+#include "operations/stations/ReceptionistSpeedUp.h"
+#include "operations/stations/RegistrationCounterBehaviour.h"
+#include "operations/stations/RoomBehaviour.h"
+#include "operations/stations/RoomZoneBehaviour.h"
+#include "operations/stations/ServiceBehavior.h"
+#include "operations/stations/ServiceChairBehaviour.h"
+#include "operations/stations/ServiceProvider.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/storage/Preferences.h"
+#include "player/PlayerBehavior.h"
+#include "world/Level.h"
+#include "world/LevelController.h"
+#include "world/Zone.h"
+
+namespace wardsim {
+namespace {
+
+constexpr Vec3 kLaterNurseOffset{0, 0, -3};
+constexpr float kNurseSpeedUpStep = 3;
+constexpr float kNurseSpeedLimit = 10;
+
+template <class Stations>
+ChairBehaviour* RandomFreeSeat(const Stations& stations) {
+    const auto* found = Random::Rules().PickWhere(stations, [](const SeatStation* each) { return each->IsFree(); });
+    return found ? &(*found)->Seat() : nullptr;
+}
+
+template <class T>
+bool Contains(const std::vector<Ref<T>>& list, const T& item) {
+    return std::ranges::count(list, &item, &Ref<T>::Get) > 0;
+}
+
+bool NeedsServer(const VisitorBehaviour* patient) {
+    return patient && patient->isWaitingForOrder && !patient->hasServerAssigned;
+}
+
+Zone& Lobby() { return *LevelController::CurrentLevel()->zones.front(); }
+
+NurseBehaviour& SpawnFacing(Vec3 position, const Object& facing) {
+    return LevelController::SpawnNurse(position, EulerAngles(facing.Rotation()));
+}
+
+}  // namespace
+
+ChairBehaviour* Zone::GetRandomWaitChair(bool roomZone, bool serviceZone) const {
+    StationGroup* group = nullptr;
+    if (roomZone) {
+        group = roomZones;
+    } else if (serviceZone) {
+        group = serviceArea;
+    }
+    if (!group) return nullptr;
+    return Random::Rules().PickWhere(group->waitChairs, [](const ChairBehaviour& chair) { return !chair.isBusy; });
+}
+
+ChairBehaviour* Zone::GetRandomServiceChair() const {
+    return serviceArea ? RandomFreeSeat(serviceArea->serviceChairBehaviours) : nullptr;
+}
+
+ChairBehaviour* Zone::GetRandomFreeRoom() const { return roomZones ? RandomFreeSeat(roomZones->roomBehaviours) : nullptr; }
+
+void Zone::AddCustomer(ServiceChairBehaviour& chair) {
+    if (chair.Visitor() && !IfExists(chair)) filledServiceChairs.emplace_back(chair);
+}
+
+void Zone::RemoveCustomer(const ServiceChairBehaviour& chair) { std::erase(filledServiceChairs, &chair); }
+
+bool Zone::IfExists(const ServiceChairBehaviour& chair) const { return Contains(filledServiceChairs, chair); }
+
+ServiceProvider* Zone::GetWaitingCustomerServiceArea() {
+    if (filledServiceChairs.empty() || PlayerBehavior::Instance().isServicing) return nullptr;
+
+    // A VIP wants the doctor, and says so to every nurse who asks.
+    for (const ServiceChairBehaviour* chair : filledServiceChairs) {
+        if (NeedsServer(chair->Visitor()) && chair->Visitor()->isVIP) chair->Visitor()->ShowIsVipPopUp(true);
+    }
+    const auto* chosen = Random::Rules().PickWhere(filledServiceChairs, [](const ServiceChairBehaviour* chair) {
+        return NeedsServer(chair->Visitor()) && !chair->Visitor()->isVIP;
+    });
+    if (!chosen) return nullptr;
+    (*chosen)->Visitor()->hasServerAssigned = true;
+    return (*chosen)->serviceProvider;
+}
+
+void Zone::AddTableCustomer(VisitorBehaviour& patient) {
+    if (!Contains(tableCustomersList, patient)) tableCustomersList.emplace_back(patient);
+}
+
+void Zone::RemoveTableCustomer(const VisitorBehaviour& patient) { std::erase(tableCustomersList, &patient); }
+
+bool Zone::HasRequiredItem() const { return std::ranges::any_of(tableCustomersList, NeedsServer); }
+
+DispenserBuilding* Zone::GetDispenser(Item::Type itemType) const {
+    for (DispenserBuilding* dispenser : dispensers) {
+        if (dispenser->itemType == itemType) return dispenser;
+    }
+    return nullptr;
+}
+
+bool Zone::IsDispenserAllowed(Item::Type itemType) const {
+    return std::ranges::any_of(dispensers, [&](const DispenserBuilding* dispenser) {
+        return dispenser->itemType == itemType && dispenser->isUnlocked;
+    });
+}
+
+const NurseSettings* Zone::GetNextNurseSettings() const { return nurseZoneSettings->GetNextNurseSettings(); }
+
+void Zone::UnlockNurse(bool isRegistrar) {
+    nurseZoneSettings->UnlockNurse(isRegistrar);
+    SpawnNurse(isRegistrar);
+}
+
+void Zone::UnlockNurse(bool isRegistrar, const Object& spawnObject) {
+    nurseZoneSettings->UnlockNurse(isRegistrar);
+    SpawnNurse(isRegistrar, spawnObject);
+}
+
+void Zone::SpawnNurse(bool isRegistrar) {
+    const Object& post = isRegistrar ? *counter->staffPosition : *nurseIdlePoint;
+    const bool isAlone = activeNurseBehaviours.empty();
+    NurseBehaviour& nurse =
+        SpawnFacing(isAlone ? GetNurseSpawnPosition(post) : nurseIdlePoint->Position() + kLaterNurseOffset, post);
+    activeNurseBehaviours.emplace_back(nurse);
+    if (isRegistrar) {
+        AppointReceptionist(nurse);
+    } else {
+        nurse.Initialise(Lobby(), *this, serviceQueue.serviceType);
+    }
+}
+
+void Zone::SpawnNurse(bool isRegistrar, const Object& spawnObject) {
+    NurseBehaviour& nurse = SpawnFacing(spawnObject.Position(), spawnObject);
+    activeNurseBehaviours.emplace_back(nurse);
+    if (isRegistrar) {
+        nurse.ChangeReceptionClothTexture();
+        nurse.SetTargetPosition(GetNurseSpawnPosition(*counter->staffPosition));
+        nurse.After(1, [this, &nurse] { AppointReceptionist(nurse); });
+    } else {
+        nurse.Initialise(Lobby(), *this, serviceQueue.serviceType);
+        nurse.SetWaitingState();
+    }
+}
+
+void Zone::AppointReceptionist(NurseBehaviour& nurse) {
+    nurse.Initialise(Lobby(), *this, Item::Type::Registration);
+    counter->appointedStaff = nurse;
+    if (counter->receptionistSpeedUp) counter->receptionistSpeedUp->Initialise();
+}
+
+Vec3 Zone::GetNurseSpawnPosition(const Object& point) const {
+    const float x = Random::Rules().Range(-nurseIdleZone.x, nurseIdleZone.x);
+    const float z = Random::Rules().Range(-nurseIdleZone.y, nurseIdleZone.y);
+    return point.Position() + Vec3(x, 0, z);
+}
+
+void Zone::RecalculateNurses() {
+    for (const Ref<NurseBehaviour>& nurse : activeNurseBehaviours) nurse->RecalculateMoveSpeed();
+}
+
+std::string Zone::NurseSpeedKey() const { return fmt::format("NurseSpeed{}{}", zoneName, id); }
+
+void Zone::SetNurseSpeed(bool fromStart) {
+    const float stored = Preferences::GetFloat(NurseSpeedKey(), kDefaultNurseSpeed);
+    zoneNurseSpeed = stored > 0 ? stored : kDefaultNurseSpeed;  // at 0 the zone's staff would never arrive
+    if (fromStart) {
+        SetAllNurseSpeed(zoneNurseSpeed);
+    } else {
+        SpeedUpNurse(zoneNurseSpeed + kNurseSpeedUpStep);
+    }
+}
+
+void Zone::SpeedUpNurse(float speed) {
+    if (speed >= kNurseSpeedLimit) return;
+    zoneNurseSpeed = speed + 1;
+    SetAllNurseSpeed(zoneNurseSpeed);
+    for (const Ref<NurseBehaviour>& nurse : activeNurseBehaviours) nurse->SpeedUp();
+    Preferences::SetFloat(NurseSpeedKey(), zoneNurseSpeed);
+}
+
+void Zone::SetAllNurseSpeed(float speed) {
+    for (const Ref<NurseBehaviour>& nurse : activeNurseBehaviours) {
+        Log::Trace("Zone : {} Check Nurse Speed {}", id, speed);
+        nurse->Agent().speed = speed;
+    }
+}
+
+}  // namespace wardsim
