@@ -7,8 +7,8 @@
 namespace wardsim {
 namespace {
 
-const Name kLeftFoot = "legL";
-const Name kRightFoot = "legR";
+const Name kLeftFoot = "footL";
+const Name kRightFoot = "footR";
 const Name kLeftHand = "handL";
 const Name kLeftStep = "LeftStep";
 const Name kRightStep = "RightStep";

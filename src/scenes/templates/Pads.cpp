@@ -1,0 +1,172 @@
+#include "scenes/templates/Pads.h"
+
+#include "operations/stations/FillOnTrigger.h"
+#include "platform/physics/Collider.h"
+#include "scenes/kit/Kit.h"
+#include "world/InteractableZoneBehaviour.h"
+#include "world/PurchaseAreaAdTrigger.h"
+#include "world/PurchaseAreaBehaviour.h"
+
+namespace wardsim {
+namespace {
+
+constexpr float kCanvasScale = PurchaseAreaBehaviour::kStationCanvasScale;
+constexpr Vec2 kPadSize{115, 90};
+constexpr float kVideoPadSize = 84;
+constexpr float kTriggerHeight = 4;
+
+// A character reaches a trigger with its edge, but should have to stand on the pad.
+constexpr float kTriggerInset = 0.5f;
+
+struct PadStyle {
+    const char* name;
+    const char* icon;  // until a purchase object gives its own
+    const char* label;
+};
+
+constexpr PadStyle kStyles[kPadKindCount] = {
+    {"Zone Pad", "icon/hospital", "New Room"}, {"Station Pad", "icon/cross", ""},
+    {"HR Pad", "icon/nurse", "HR Desk"},       {"Free HR Pad", "icon/nurse", "HR Desk"},
+    {"Group Pad", "icon/cross", "Expand"},     {"Upgrade Pad", "icon/upgrade", "Upgrade"},
+    {"Machine Pad", "icon/washer", "Upgrade"},
+};
+
+void AddBoxTrigger(Object& object, Vec2 floorSize) {
+    const Vec2 size = floorSize - 2 * kTriggerInset;
+    Collider::AddBox(object, {size.x, kTriggerHeight, size.y}, kUp * (kTriggerHeight / 2));
+}
+
+void AddRoundTrigger(Object& object, float radius) { Collider::AddSphere(object, radius - kTriggerInset, kUp); }
+
+Text& AddLabel(Canvas& canvas, std::string_view text) {
+    return Kit::Title(canvas, Kit::At(Kit::kBottom, {0, -15}, {150, 26}), text, 21);
+}
+
+// The pad puts its price and its currency at fixed local positions; their holders move them to where they look right.
+void AddPrice(PurchaseAreaBehaviour& pad, Canvas& canvas) {
+    const RectTransform& amount = Kit::Box(canvas, Kit::At({0, -19}, {}), "Amount");
+    pad.amountText = Kit::Title(amount, Kit::At({0, 17.5f}, {104, 44}), "", 40);
+    pad.amountTextReferenceForPharmacy = Kit::Box(amount, Kit::At({0, 19}, {})).GetObject();
+    pad.amountTextReferenceForPharmacy->SetLocalScale(0.9f);
+
+    const RectTransform& currency = Kit::Box(canvas, Kit::At({0, 10}, {}), "Currency");
+    pad.currencyImage = Kit::Icon(currency, Kit::At({0, -40}, {34, 34}), "icon/money");
+    pad.currencyImageReferenceForPharmacy = Kit::Box(currency, Kit::At({-32, -39}, {})).GetObject();
+    pad.currencyImageReferenceForPharmacy->SetLocalScale(0.8f);
+    pad.description = Kit::Title(canvas, Kit::At({16, -29}, {62, 22}), "? ? ?", 20, "yellow").GetObject();
+    pad.description->SetActive(false);
+}
+
+void AddVideoOffer(PurchaseAreaBehaviour& pad, Canvas& canvas) {
+    Kit::Icon(canvas, Kit::At({-33, -12}, {32, 32}), "icon/video");
+    Kit::Title(canvas, Kit::At({19, -12}, {66, 34}), "FREE", 27, "yellow");
+    pad.GetObject().tag = PurchaseAreaBehaviour::kWashingMachineTag;
+    pad.GetObject().Add<FillOnTrigger>().fillImage = pad.greenFillImage;
+}
+
+PurchaseAreaBehaviour& BuildPad(Object& object, PadKind kind) {
+    const PadStyle& style = kStyles[static_cast<size_t>(kind)];
+    auto& pad = object.Add<PurchaseAreaBehaviour>();
+    pad.ownCaption = {style.icon, style.label};
+    pad.isFree = kind == PadKind::SecretaryFree;
+    AddBoxTrigger(object, kPadSize * kCanvasScale);
+
+    Canvas& canvas = Kit::FloorCanvas(object, kPadSize, kCanvasScale);
+    pad.canvasRectTransform = canvas.GetObject().Get<RectTransform>();
+    if (kind == PadKind::Zone) {
+        const Image& glow = Kit::Sprite(canvas, Kit::Fill(-8), "pad/glow", "yellow");
+        Kit::Pulse(glow, 0.04f);
+        pad.lockedObject = glow.GetObject();
+    }
+    Kit::Sprite(canvas, Kit::Fill(), "pad/back");
+    pad.greenFillImage = Kit::Sprite(canvas, Kit::Fill(), "pad/fill", "green");
+    pad.greenFillImage->fillMethod = Image::Fill::Vertical;
+    pad.greenFillImage->fillAmount = 0;
+    pad.borderImage = Kit::Sprite(canvas, Kit::Fill(), "pad/border");
+    pad.borderImage->pixelsPerUnitMultiplier = PurchaseAreaBehaviour::kStationBorderMultiplier;
+
+    const Image& badge = Kit::Sprite(canvas, Kit::At(Kit::kTop, {0, -1}, {50, 50}), "pad/badge");
+    pad.captionImage = Kit::Sprite(badge, Kit::Fill(9), style.icon);
+    pad.captionImage->outlined = true;
+    pad.captionText = AddLabel(canvas, style.label);
+    pad.blockImage = Kit::Icon(canvas, Kit::At({0, -12}, {48, 48}), "icon/lock");
+    pad.blockImage->SetActive(false);
+
+    if (kind == PadKind::WashingMachine) {
+        AddVideoOffer(pad, canvas);
+    } else {
+        AddPrice(pad, canvas);
+    }
+    return pad;
+}
+
+struct VideoLook {
+    Image& fill;
+    Image& border;
+    Image& icon;
+    Text& label;
+};
+
+VideoLook BuildVideoLook(Object& object, const PadCaption& caption) {
+    AddRoundTrigger(object, kVideoPadSize * kCanvasScale / 2);
+    Canvas& canvas = Kit::FloorCanvas(object, Vec2(kVideoPadSize), kCanvasScale);
+    Kit::Sprite(canvas, Kit::Fill(2), "shape/circle", "ink").color.a = 0.6f;
+    Image& fill = Kit::Sprite(canvas, Kit::Fill(2), "shape/circle", "yellow");
+    fill.fillMethod = Image::Fill::Radial;
+    fill.fillAmount = 0;
+    Image& border = Kit::Sprite(canvas, Kit::Fill(), "shape/dashedRing");
+    Image& icon = Kit::Icon(canvas, Kit::Fill(16), caption.icon);
+    Kit::Icon(canvas, Kit::At(Kit::kBottomRight, {-11, 15}, {32, 32}), "icon/video");
+    return {fill, border, icon, AddLabel(canvas, caption.label)};
+}
+
+}  // namespace
+
+Template PurchasePadTemplate(PadKind kind) {
+    return {kStyles[static_cast<size_t>(kind)].name, [kind](Object& object) { BuildPad(object, kind); }};
+}
+
+Template PurchaseAdTriggerTemplate() {
+    return {"Pad Video Trigger", [](Object& object) {
+                AddBoxTrigger(object, kPadSize * kCanvasScale);
+                object.Add<PurchaseAreaAdTrigger>();
+            }};
+}
+
+PurchaseAreaBehaviour& AddScenePad(Object& parent, Vec3 localPosition, PadKind look) {
+    Object& object = parent.AddChild("Pad", localPosition);
+    object.SetActive(false);
+    return BuildPad(object, look);
+}
+
+InteractableZoneBehaviour& AddStandPad(Object& parent, Vec3 localPosition, float radius) {
+    Object& object = parent.AddChild("Stand Pad", localPosition);
+    AddRoundTrigger(object, radius);
+    const Canvas& canvas = Kit::FloorCanvas(object, Vec2(2 * radius / kCanvasScale), kCanvasScale);
+    Kit::Sprite(canvas, Kit::Fill(2), "shape/circle", "ink").color.a = 0.14f;
+
+    auto& pad = object.Add<InteractableZoneBehaviour>();
+    pad.border = Kit::Sprite(canvas, Kit::Fill(), "pad/standRing");
+    return pad;
+}
+
+VideoPad AddVideoPad(Object& parent, Vec3 localPosition, const PadCaption& caption) {
+    Object& object = parent.AddChild("Video Pad", localPosition);
+    const VideoLook look = BuildVideoLook(object, caption);
+    auto& standPad = object.Add<InteractableZoneBehaviour>();
+    standPad.border = look.border;
+    return {object, look.fill, standPad};
+}
+
+VideoPurchasePad BuildVideoPurchasePad(Object& object, const PadCaption& caption) {
+    const VideoLook look = BuildVideoLook(object, caption);
+    auto& pad = object.Add<PurchaseAreaBehaviour>();
+    pad.takesPayment = false;
+    pad.ownCaption = caption;
+    pad.borderImage = look.border;
+    pad.captionImage = look.icon;
+    pad.captionText = look.label;
+    return {pad, look.fill};
+}
+
+}  // namespace wardsim
