@@ -23,7 +23,7 @@ namespace {
 
 std::vector<SaveController::KnownSlot> KnownSlots() {
     std::vector<SaveController::KnownSlot> slots{
-        {"level", &SaveController::Make<LevelSave>},
+        {LevelSave::kKey, &SaveController::Make<LevelSave>},
         {std::string(TutorialSave::kKey), &SaveController::Make<TutorialSave>},
         {std::string(HospitalPreferences::kSaveKey), &SaveController::Make<HospitalPreferences>},
     };

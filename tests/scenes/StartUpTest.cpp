@@ -1,0 +1,76 @@
+#include "core/CurrenciesController.h"
+#include "core/CurrenciesUIController.h"
+#include "core/CurrencyUI.h"
+#include "core/GlobalSave.h"
+#include "core/SaveController.h"
+#include "core/UIController.h"
+#include "core/UpgradesController.h"
+#include "interface/UIGame.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Text.h"
+#include "support/Files.h"
+#include "support/GameTest.h"
+
+namespace wardsim {
+namespace {
+
+class StartUpTest : public GameTest {
+protected:
+    static std::string Counter(Currency::Type type) {
+        const CurrencyUI* panel = UIController::GamePage().currenciesUIController->FindPanel(type);
+        return panel ? panel->text->GetText() : "none";
+    }
+
+    const std::string path = folder.Path() + "/save";
+};
+
+TEST_F(StartUpTest, TheScenesComeInOrder) {
+    Restart();
+    Step();
+    std::string loaded = Scenes::ActiveName().Text();
+    Object& listener = Object::Create("Listener");
+    listener.KeepAcrossLoads();
+    Scenes::OnLoaded().Add(listener, [&](Name scene, Scenes::Mode) { loaded += " " + scene.Text(); });
+
+    RunFor(1.9f);
+    EXPECT_EQ(loaded, "Splash");
+    RunFor(2);
+    EXPECT_EQ(loaded, "Splash Init Game Level");
+    EXPECT_TRUE(UIController::GamePage().IsPageDisplayed());
+}
+
+TEST_F(StartUpTest, TheCountersShowTheBalancesOfAnotherWritersSave) {
+    WriteFile(path, ForeignSave("three-slots.save"));
+    Boot();
+    RunFor(2);
+    EXPECT_EQ(Counter(Currency::Type::Money), "120");
+    EXPECT_EQ(Counter(Currency::Type::SkipIt), "3");
+
+    WriteFile(path, ForeignSave("five-slots.save"));
+    Boot();
+    RunFor(2);
+    EXPECT_EQ(Counter(Currency::Type::Money), "1.5K");
+    EXPECT_EQ(Counter(Currency::Type::SkipIt), "none");
+    EXPECT_EQ(UpgradesController::GetUpgradeByType(UpgradeType::PlayerMovementSpeed)->UpgradeLevel(), 2);
+}
+
+TEST_F(StartUpTest, AWrongTypeInAnySlotSetsTheWholeSaveAside) {
+    Boot();
+    CurrenciesController::Set(Currency::Type::Money, 77);
+    app->Quit();
+    const GlobalSave good = GlobalSave::Deserialize(ReadFile(path));
+
+    for (size_t i = 0; i < good.saveObjects.size(); i++) {
+        GlobalSave spoilt = good;
+        std::string& json = *spoilt.saveObjects[i].json;
+        json = json.substr(0, json.find(':')) + R"(:"wrong"})";
+        WriteFile(path, spoilt.Serialize());
+        Boot();
+        EXPECT_EQ(TakeErrors(), 1) << json;
+        EXPECT_EQ(Counter(Currency::Type::Money), "0") << json;
+        app->Quit();
+    }
+}
+
+}  // namespace
+}  // namespace wardsim
