@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/Function.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Pool.h"
 
 namespace wardsim {
@@ -35,7 +36,8 @@ public:
     static void FloatingText(std::string_view text, RectTransform& target, Vec2 screenPosition, float fontSize);
 
 private:
-    void ShowText(std::string_view text, RectTransform& target, Vec2 screenPosition, float fadeTime);
+    FloatingCloudCase* FindCase(int32_t hash);
+    void ShowText(std::string_view text, RectTransform& target, Vec2 screenPosition, float fadeTime) const;
 };
 
 }  // namespace wardsim

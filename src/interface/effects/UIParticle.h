@@ -18,6 +18,8 @@ public:
     bool Tick(const UIParticleSettings& settings);  // true once its life is over
 
 private:
+    void Show(const UIParticleSettings& settings, float time) const;
+
     double spawnTime = 0;
     float lifetime = 0;
     Color startColor;

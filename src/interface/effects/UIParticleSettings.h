@@ -63,6 +63,7 @@ struct UIParticleSettings {
     std::vector<GradientKey> colorOverLifetimeGradient;  // empty for no tint
 
     Color TintAt(float time) const;
+    float LongestLifetime() const { return std::max(lifetime.first, lifetime.second); }
 };
 
 }  // namespace wardsim

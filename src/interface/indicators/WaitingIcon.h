@@ -35,7 +35,7 @@ private:
     };
 
     void OnDisable() override;
-    static void Open(Popup& popup, Object& object, float scale);
+    static void Open(Popup& popup, Object& object);
     static void Close(Popup& popup, Object& object, Vec3 scale);
 
     Popup request;

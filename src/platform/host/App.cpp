@@ -14,6 +14,7 @@
 #include "platform/time/MainThreadQueue.h"
 #include "platform/time/SequenceRunner.h"
 #include "platform/time/TweenEngine.h"
+#include "platform/ui/PointerRouter.h"
 
 namespace wardsim {
 namespace {
@@ -49,7 +50,7 @@ void App::Frame(float frameTime) {
     RethrowFatalError();
 
     Input::BeginFrame();
-    // pointer routing
+    PointerRouter::Step();
 
     SceneGraph::RunStarts();
     MainThreadQueue::Shared().Run();
@@ -83,7 +84,12 @@ void App::SetPaused(bool paused) {
     SceneGraph::SendPause(paused);
 }
 
-void App::SetFocused(bool focused) { SceneGraph::SendFocus(focused); }
+
+void App::SetFocused(bool focused) {
+    if (!focused) PointerRouter::ReleaseAll();
+    SceneGraph::SendFocus(focused);
+}
+
 void App::Quit() { SceneGraph::SendQuit(); }
 
 }  // namespace wardsim

@@ -11,8 +11,6 @@
 namespace wardsim {
 namespace {
 
-constexpr float kCapitalHeight = 0.73f;  // of the text font's em
-constexpr float kTolerance = 0.012f;     // how far, in ems, a chord may stray from its curve
 
 class Face {
 public:
@@ -30,7 +28,7 @@ public:
     FT_UInt GlyphNamed(const std::string& name) const { return FT_Get_Name_Index(face, name.c_str()); }
 
     // Adds a glyph, in ems, with its origin at x. Gives its advance.
-    float Trace(FT_UInt glyph, float x, Outline& outline) const;
+    float Trace(FT_UInt glyph, float x, float tolerance, Outline& outline) const;
 
 private:
     FT_Library library = nullptr;
@@ -41,6 +39,7 @@ struct Pen {
     Outline& outline;
     Vec2 origin;
     float unit;
+    float tolerance;
 
     static Pen& Of(void* user) { return *static_cast<Pen*>(user); }
     Vec2 Place(const FT_Vector* point) const { return origin + Vec2(point->x, point->y) * unit; }
@@ -49,7 +48,7 @@ struct Pen {
     void Curve(Vec2 control1, Vec2 control2, Vec2 end) const {
         const Vec2 start = Contour().back();
         const float bulge = glm::length(control1 + control2 - start - end) * 0.375f;
-        const int steps = std::max(1, static_cast<int>(std::ceil(std::sqrt(bulge / kTolerance))));
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::sqrt(bulge / tolerance))));
         for (int i = 1; i < steps; i++) {
             const float t = static_cast<float>(i) / static_cast<float>(steps);
             const float u = 1 - t;
@@ -85,9 +84,9 @@ constexpr FT_Outline_Funcs kPenStrokes{
             return 0;
         }};
 
-float Face::Trace(FT_UInt glyph, float x, Outline& outline) const {
+float Face::Trace(FT_UInt glyph, float x, float tolerance, Outline& outline) const {
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) return 0;
-    Pen pen{outline, {x, 0}, 1.0f / static_cast<float>(face->units_per_EM)};
+    Pen pen{outline, {x, 0}, 1.0f / static_cast<float>(face->units_per_EM), tolerance};
     FT_Outline_Decompose(&face->glyph->outline, &kPenStrokes, &pen);
     return static_cast<float>(face->glyph->advance.x) * pen.unit;
 }
@@ -98,22 +97,29 @@ void CentreAndScale(Outline& outline, Vec2 centre, float scale) {
     }
 }
 
+const Face& TextFace() {
+    static const Face face("text.otf");
+    return face;
+}
+
 }  // namespace
 
+float Outline::AddLetter(char32_t letter) { return TextFace().Trace(TextFace().GlyphOf(letter), 0, kFine, *this); }
+
 Outline Outline::OfText(std::string_view text, float size) {
-    static const Face face("text.otf");
+    const Face& face = TextFace();
     Outline outline;
     float width = 0;
     for (const char letter : text)
-        width += face.Trace(face.GlyphOf(static_cast<unsigned char>(letter)), width, outline);
+        width += face.Trace(face.GlyphOf(static_cast<unsigned char>(letter)), width, kCoarse, outline);
     CentreAndScale(outline, Vec2(width, kCapitalHeight) / 2.0f, size / kCapitalHeight);
     return outline;
 }
 
-Outline Outline::OfIcon(Name icon, float size) {
+Outline Outline::OfIcon(Name icon, float size, float tolerance) {
     static const Face face("icons.ttf");
     Outline outline;
-    if (const FT_UInt glyph = face.GlyphNamed(icon.Text())) face.Trace(glyph, 0, outline);
+    if (const FT_UInt glyph = face.GlyphNamed(icon.Text())) face.Trace(glyph, 0, tolerance, outline);
     if (outline.contours.empty()) {
         UnknownAssets::Report("icon glyph", icon);
         return outline;

@@ -9,11 +9,20 @@
 namespace wardsim {
 
 struct Outline {
+    static constexpr float kCapitalHeight = 0.73f;  // of the text font's em
+
+    // How far, in ems, a chord may stray from its curve: for meshes, and for the interface.
+    static constexpr float kCoarse = 0.012f;
+    static constexpr float kFine = 0.001f;
+
     std::vector<std::vector<Vec2>> contours;
 
     // Both are centred. A capital, or an icon's square, is `size` high.
     static Outline OfText(std::string_view text, float size);
-    static Outline OfIcon(Name icon, float size);
+    static Outline OfIcon(Name icon, float size, float tolerance = kCoarse);
+
+    // In ems, with its baseline starting at the origin. Gives its advance.
+    float AddLetter(char32_t letter);
 
     // With no depth it is one face, seen from -z, and from +z too if it has a back.
     void Extrude(PatchWriter& writer, float depth, bool hasBack) const;

@@ -92,7 +92,7 @@ inline const Name kSelectedTab = "button/blue";
 inline const Name kRestingTab = "button/steel";
 ButtonParts Tab(Parent parent, const Place& place, std::string_view text, bool selected);
 
-// Endless idle motion, in unscaled time, only while the object is active.
+// Idle motion, in unscaled time. It changes only how a widget is drawn, never its object's pose.
 void Pulse(Parent widget, float amount = 0.06f, float period = 1);
 void Bob(Parent widget, Vec2 offset, float period = 1);
 void Spin(Parent widget, float degreesPerSecond);

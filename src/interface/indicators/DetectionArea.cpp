@@ -1,0 +1,16 @@
+#include "interface/indicators/DetectionArea.h"
+
+#include "platform/base/Log.h"
+#include "platform/render/Camera.h"
+
+namespace wardsim {
+
+bool DetectionArea::IsObjectInCameraView(const Object& object) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 point = camera->WorldToViewport(object.Position());
+    Log::Trace("({:.2f}, {:.2f}, {:.2f}) : ", point.x, point.y, point.z);
+    return Rect{{0, 0}, {1, 1}}.Contains(point) && point.z > 0;
+}
+
+}  // namespace wardsim

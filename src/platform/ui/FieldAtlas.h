@@ -1,0 +1,46 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/DistanceField.h"
+
+namespace wardsim {
+
+// Gives each letter and each layer of an icon its place in one texture, the first time it is asked for.
+class FieldAtlas {
+public:
+    static constexpr int kSize = 2048;
+    static constexpr float kTexelsPerEm = 56;
+    static constexpr float kTexelsPerIconUnit = 0.8f;
+
+    struct Entry {
+        Rect bounds{};  // in ems or icon units; empty when there is nothing to draw
+        Rect uv{};
+        float advance = 0;  // of a letter
+    };
+
+    struct Upload {
+        glm::ivec2 corner;
+        DistanceField field;
+    };
+
+    const Entry& Letter(char32_t letter);
+    const Entry& IconLayer(const Figure& figure);  // which must outlive the atlas
+
+    std::vector<Upload> uploads;  // for the renderer to take
+
+private:
+    Entry Add(const Figure& figure, float texelsPerUnit);
+
+    struct Shelf {
+        glm::ivec2 next;
+        int height;
+    };
+
+    std::vector<Shelf> shelves;
+    std::unordered_map<char32_t, Entry> letters;
+    std::unordered_map<const Figure*, Entry> figures;
+};
+
+}  // namespace wardsim

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Math.h"
+
+namespace wardsim {
+
+class FieldAtlas;
+class Text;
+
+// Breaks a Text into lines at the largest size that fits its rectangle. One layout is reused for every text.
+class TextLayout {
+public:
+    // In ems.
+    static constexpr float kLineHeight = 1.22f;
+    static constexpr float kIconSize = 1.25f;
+    static constexpr float kIconGap = 0.24f;
+
+    struct Line {
+        std::string_view letters;
+        float width = 0;  // in ems, with the icon on the first line
+    };
+
+    void Arrange(const Text& text, Vec2 room, FieldAtlas& atlas);
+    float Height() const;  // in ems, from the top of the capitals to the last baseline
+
+    static char32_t TakeLetter(std::string_view& utf8);
+
+    float fontSize = 0;
+    std::vector<Line> lines;
+
+private:
+    void BreakLines(const Text& text, float maxWidth, FieldAtlas& atlas);
+};
+
+}  // namespace wardsim

@@ -1,0 +1,244 @@
+#include "platform/ui/UiRenderer.h"
+
+#include <cstddef>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/host/App.h"
+#include "platform/render/Gl.h"
+#include "platform/render/Picture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/WidgetPainter.h"
+
+namespace wardsim {
+namespace {
+
+constexpr int kPictureSize = 256;
+constexpr size_t kKeptPictures = 16;
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec4 inShape;
+layout(location = 3) in vec4 inColor;
+out vec2 uv;
+flat out vec4 shape;
+out vec4 color;
+void main() {
+    gl_Position = position;
+    uv = inUv;
+    shape = inShape;
+    color = vec4(inColor.rgb * inColor.a, inColor.a);
+})";
+
+// See UiMesh::Shape. An edge is smoothed over one pixel, however large or slanted the widget is.
+constexpr const char* kShapeShader = R"(
+uniform sampler2D fields;
+uniform highp float fieldRange;
+in highp vec2 uv;
+flat in highp vec4 shape;
+in mediump vec4 color;
+out mediump vec4 result;
+void main() {
+    highp float field = (textureLod(fields, uv, 0.0).r - 0.5) * fieldRange;
+    highp float box = 1.0 - length(max(abs(uv) - shape.xy, 0.0));
+    highp float depth = shape.x < 0.0 ? field : box;
+    highp vec2 across = dFdx(uv);
+    highp vec2 along = dFdy(uv);
+    highp float pixels = inversesqrt(0.5 * (dot(across, across) + dot(along, along)));
+    mediump vec2 inside = clamp((depth - shape.zw) * pixels + 0.5, 0.0, 1.0);
+    if (shape.x >= 0.0 && depth >= 1.0) inside.x = 1.0;
+    result = color * (inside.x - inside.y);
+})";
+
+constexpr const char* kPictureShader = R"(
+uniform sampler2D picture;
+in highp vec2 uv;
+in mediump vec4 color;
+out mediump vec4 result;
+void main() { result = color * texture(picture, uv, -0.5); })";
+
+class Texture : Gl::Resource {
+public:
+    Texture(GLenum format, int size, int levels) {
+        glGenTextures(1, &id);
+        Bind();
+        glTexStorage2D(GL_TEXTURE_2D, levels, format, size, size);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    ~Texture() { glDeleteTextures(1, &id); }
+
+    void Bind() const { glBindTexture(GL_TEXTURE_2D, id); }
+
+private:
+    GLuint id = 0;
+};
+
+struct ModelPicture {
+    explicit ModelPicture(Name model) {
+        Picture picture = Picture::OfModel(model, kPictureSize);
+        for (uint32_t& pixel : picture.pixels) {
+            const uint32_t alpha = pixel >> 24;
+            const auto premultiplied = [&](int shift) { return (pixel >> shift & 0xff) * alpha / 255 << shift; };
+            pixel = premultiplied(0) | premultiplied(8) | premultiplied(16) | alpha << 24;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+
+    Texture texture{GL_RGBA8, kPictureSize, 3};
+};
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }  // NOLINT(performance-no-int-to-ptr)
+
+// Widgets overhang their canvas, so it counts as three times its size.
+bool IsInView(const WidgetFrame& frame, const Mat4& viewProjection) {
+    const Mat4 toClip = viewProjection * frame.matrix;
+    const Vec2 reach = glm::max(frame.rect.Size(), Vec2(100)) * 1.5f;
+    const Vec4 centre = toClip * Vec4(frame.rect.Centre(), 0, 1);
+    const Vec4 extent = glm::abs(toClip[0]) * reach.x + glm::abs(toClip[1]) * reach.y;
+    const float limit = centre.w + extent.w;
+    return centre.w > 0 && std::abs(centre.x) - extent.x < limit && std::abs(centre.y) - extent.y < limit;
+}
+
+}  // namespace
+
+struct UiRenderer::State {
+    struct Seen {
+        const Canvas* canvas;
+        WidgetFrame frame;
+        float distance;
+    };
+
+    State() {
+        shapeProgram.Use();
+        glUniform1f(shapeProgram.Uniform("fieldRange"), 2 * DistanceField::kSpread / FieldAtlas::kSize);
+
+        using Vertex = UiMesh::Vertex;
+        const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
+            glEnableVertexAttribArray(index);
+            glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
+        };
+        layout.Bind();
+        vertices.Bind(GL_ARRAY_BUFFER);
+        indices.Bind(GL_ELEMENT_ARRAY_BUFFER);
+        attribute(0, 4, GL_FLOAT, offsetof(Vertex, position));
+        attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+        attribute(2, 4, GL_FLOAT, offsetof(Vertex, shape));
+        attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        glBindVertexArray(0);
+    }
+
+    void PaintInWorld(Canvas::Space space, const View& view) {
+        const Mat4 facing = glm::mat4_cast(view.rotation);
+        seen.clear();
+        for (const Canvas* canvas : Canvas::AllLive()) {
+            if (canvas->space != space) continue;
+            WidgetFrame frame = WidgetFrame::Of(canvas->GetObject());
+            for (int axis = 0; axis < 3 && space == Canvas::Space::Billboard; axis++) {
+                frame.matrix[axis] = facing[axis] * glm::length(frame.matrix[axis]);
+            }
+            if (IsInView(frame, view.viewProjection)) seen.push_back({canvas, frame, (view.viewProjection * frame.matrix[3]).w});
+        }
+        std::ranges::sort(seen, {}, [](const Seen& s) { return std::pair(s.canvas->sortOrder, -s.distance); });
+        for (const Seen& s : seen) {
+            painter.Paint(s.canvas->GetObject(), s.frame, WidgetState::Of(s.canvas->GetObject()), view.viewProjection);
+        }
+    }
+
+    void PaintOnScreen() {
+        const Vec2 size = App::GetDevice().screenSize;
+        const Mat4 toClip({2 / size.x, 0, 0, 0}, {0, 2 / size.y, 0, 0}, Vec4(0), {-1, -1, 0, 1});
+        for (const Canvas* canvas : Canvas::Layers(Canvas::Space::Screen)) {
+            const Object& top = canvas->GetObject();
+            painter.Paint(top, WidgetFrame::Of(top), WidgetState::Of(top), toClip);
+        }
+    }
+
+    void UploadTextures() {
+        fields.Bind();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (const auto& [corner, field] : painter.atlas.uploads) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, field.size.x, field.size.y, GL_RED, GL_UNSIGNED_BYTE, field.texels.data());
+        }
+        painter.atlas.uploads.clear();
+
+        const auto& batches = painter.mesh.batches;
+        if (pictures.size() > kKeptPictures) {
+            std::erase_if(pictures, [&](const auto& picture) {
+                return std::ranges::find(batches, picture.first, &UiMesh::Batch::model) == batches.end();
+            });
+        }
+        for (const UiMesh::Batch& batch : batches) {
+            if (batch.model) pictures.try_emplace(batch.model, batch.model);
+        }
+    }
+
+    void UploadMesh() const {
+        const auto upload = [](GLenum target, const auto& items) {
+            glBufferData(target, static_cast<GLsizeiptr>(std::span(items).size_bytes()), items.data(), GL_STREAM_DRAW);
+        };
+        layout.Bind();
+        vertices.Bind(GL_ARRAY_BUFFER);
+        upload(GL_ARRAY_BUFFER, painter.mesh.vertices);
+        upload(GL_ELEMENT_ARRAY_BUFFER, painter.mesh.indices);
+        glBindVertexArray(0);
+    }
+
+    DrawStats Draw(std::span<const UiMesh::Batch> batches) const {
+        DrawStats stats;
+        layout.Bind();
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        for (const UiMesh::Batch& batch : batches) {
+            (batch.model ? pictureProgram : shapeProgram).Use();
+            (batch.model ? pictures.at(batch.model).texture : fields).Bind();
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT, Offset(batch.firstIndex * sizeof(uint32_t)));
+            stats += {1, static_cast<int>(batch.indexCount / 3)};
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glBindVertexArray(0);
+        return stats;
+    }
+
+    WidgetPainter painter;
+    std::vector<Seen> seen;
+    size_t worldBatches = 0;
+
+    Gl::Program shapeProgram{kVertexShader, kShapeShader};
+    Gl::Program pictureProgram{kVertexShader, kPictureShader};
+    Gl::VertexArray layout;
+    Gl::Buffer vertices;
+    Gl::Buffer indices;
+    Texture fields{GL_R8, FieldAtlas::kSize, 1};
+    std::unordered_map<Name, ModelPicture> pictures;
+};
+
+UiRenderer::UiRenderer() : state(std::make_unique<State>()) {}
+UiRenderer::~UiRenderer() = default;
+
+void UiRenderer::Prepare(const View* view) {
+    state->painter.mesh.Clear();
+    if (view) state->PaintInWorld(Canvas::Space::World, *view);
+    state->worldBatches = state->painter.mesh.EndPass();
+    if (view) state->PaintInWorld(Canvas::Space::Billboard, *view);
+    state->PaintOnScreen();
+    state->UploadTextures();
+    state->UploadMesh();
+}
+
+DrawStats UiRenderer::DrawWorld() {
+    glEnable(GL_DEPTH_TEST);
+    return state->Draw(std::span(state->painter.mesh.batches).first(state->worldBatches));
+}
+
+DrawStats UiRenderer::DrawOverlay() {
+    glDisable(GL_DEPTH_TEST);
+    return state->Draw(std::span(state->painter.mesh.batches).subspan(state->worldBatches));
+}
+
+}  // namespace wardsim

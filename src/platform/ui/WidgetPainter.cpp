@@ -1,0 +1,223 @@
+#include "platform/ui/WidgetPainter.h"
+
+#include "platform/base/UnknownAssets.h"
+#include "platform/render/Outline.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/IdleMotion.h"
+#include "platform/ui/Text.h"
+
+namespace wardsim {
+namespace {
+
+using Quad = UiMesh::Quad;
+
+constexpr float kEdgeMargin = 2.5f;  // canvas units about a box, for its smoothed edge
+constexpr float kPressedScale = 0.92f;
+constexpr Color kIconOutline{0.149f, 0.196f, 0.302f};
+
+// In texels. An outline sits a little low, which makes what it surrounds look raised.
+constexpr float kLetterOutline = 6.2f;
+constexpr float kLetterOutlineDrop = 1.9f;
+constexpr float kIconOutlineWidth = 4.8f;
+constexpr float kIconOutlineDrop = 1.4f;
+constexpr float kFieldMargin = 3;
+
+Rect Grown(const Rect& rect, Vec2 by) { return {rect.min - by, rect.max + by}; }
+Rect Square(Vec2 centre, float side) { return Grown({centre, centre}, Vec2(side / 2)); }
+float ShorterSide(const Rect& rect) { return std::min(rect.Size().x, rect.Size().y); }
+float CornerRadius(const Rect& box, float wanted) { return std::max(std::min(wanted, ShorterSide(box) / 2), 0.25f); }
+
+Quad RoundedBox(const Rect& box, float radius, SpriteData::Paint paint) {
+    const Rect area = Grown(box, Vec2(kEdgeMargin));
+    const Vec2 half = area.Size() / (2 * radius);
+    return {area, {-half, half}, {glm::max(box.Size() / (2 * radius) - 1.0f, 0.0f)}, paint.bottom, paint.top};
+}
+
+// Four strips, so that the empty middle costs nothing.
+void AddBorder(UiMesh& mesh, const Quad& frame, float width) {
+    const Rect& outer = frame.area;
+    const Rect inner = Grown(outer, -glm::min(Vec2(width), outer.Size() / 2.0f));
+    mesh.Add(frame.Cropped({outer.min, {outer.max.x, inner.min.y}}));
+    mesh.Add(frame.Cropped({{outer.min.x, inner.max.y}, outer.max}));
+    mesh.Add(frame.Cropped({{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}}));
+    mesh.Add(frame.Cropped({{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}));
+}
+
+// Each corner is one bent dash, and the sides between them are shared out evenly.
+void AddDashes(UiMesh& mesh, const Quad& frame, const Rect& box, float radius, float width, float length) {
+    const Rect straight = Grown(box, Vec2(-radius));
+    for (const Vec2& side : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec2 inner = straight.min + straight.Size() * side;
+        const Vec2 outer = frame.area.min + frame.area.Size() * side;
+        mesh.Add(frame.Cropped({glm::min(inner, outer), glm::max(inner, outer)}));
+    }
+
+    const float gap = 1.9f * width;  // between the centres of two round ends
+    for (int axis = 0; axis < 2; axis++) {
+        const float span = straight.Size()[axis];
+        const int count = std::max(static_cast<int>(std::round((span - gap) / (length - width + gap))), 0);
+        const float step = (span - gap) / static_cast<float>(std::max(count, 1));
+        for (const float across : {box.min[1 - axis] + width / 2, box.max[1 - axis] - width / 2}) {
+            const auto dash = [&](float from, float to) {
+                Rect spine{Vec2(across), Vec2(across)};
+                spine.min[axis] = straight.min[axis] + from;
+                spine.max[axis] = straight.min[axis] + to;
+                mesh.Add(RoundedBox(Grown(spine, Vec2(width / 2)), width / 2, {frame.bottom, frame.top}));
+            };
+            dash(0, 0);
+            dash(span, span);
+            for (int i = 0; i < count; i++) dash(gap + step * static_cast<float>(i), step * static_cast<float>(i + 1));
+        }
+    }
+}
+
+Vec2 LineStart(const Text& text, const TextLayout& layout, size_t index, const Rect& area) {
+    const float spare = area.Size().x - layout.lines[index].width * layout.fontSize;
+    const float baseline =
+        layout.Height() / 2 - Outline::kCapitalHeight - static_cast<float>(index) * TextLayout::kLineHeight;
+    return {area.min.x + spare * static_cast<float>(text.align) / 2, area.Centre().y + baseline * layout.fontSize};
+}
+
+}  // namespace
+
+void WidgetPainter::Paint(const Object& widget, WidgetFrame frame, const WidgetState& state, const Mat4& toClip) {
+    if (!state.IsShown() || Vec3(frame.matrix[0]) == Vec3(0) || Vec3(frame.matrix[1]) == Vec3(0)) return;
+
+    for (const auto& component : widget.Components()) {
+        const auto* motion = dynamic_cast<const IdleMotion*>(component.get());
+        if (motion && motion->IsEnabled()) motion->Apply(frame.matrix);
+    }
+
+    float sink = 0;
+    if (const Button* button = widget.Find<Button>(); button && button->IsPressed()) {
+        sink = button->sinkDepth;
+        for (int axis = 0; axis < 2 && sink == 0; axis++) frame.matrix[axis] *= kPressedScale;
+    }
+
+    if (const Image* image = widget.Find<Image>(); image && image->IsEnabled()) {
+        mesh.SetMatrix(toClip * frame.matrix);
+        PaintImage(*image, frame.rect, image->color.WithAlpha(image->color.a * state.alpha), sink);
+    } else if (const Text* text = widget.Find<Text>(); text && text->IsEnabled()) {
+        mesh.SetMatrix(toClip * frame.matrix);
+        PaintText(*text, frame.rect, text->color.a * state.alpha);
+    }
+
+    frame.matrix[3] -= frame.matrix[1] * sink;
+    for (const Object* child : widget.Children()) {
+        if (WidgetState::IsInParentsLayer(*child)) Paint(*child, frame.OfChild(*child), state.OfChild(*child), toClip);
+    }
+}
+
+void WidgetPainter::PaintImage(const Image& image, Rect area, Color tint, float sink) {
+    if (!image.sprite || tint.a <= 0 || !(image.fillAmount > 0) || ShorterSide(area) <= 0) return;
+
+    const SpriteData* sprite = Sprites::Find(image.sprite);
+    if (!sprite || sprite->panels.empty()) {
+        const Rect square = Square(area.Centre(), ShorterSide(area));
+        mesh.SetFill(image.fillMethod, image.fillAmount, square);
+        PaintIcon(image.sprite, square, tint, image.outlined ? kIconOutline : kClear);
+        return;
+    }
+
+    // A bar grows rather than being uncovered, so that its end stays round.
+    float fill = std::min(image.fillAmount, 1.0f);
+    if (image.fillMethod == Image::Fill::Horizontal) {
+        const float filled = area.Size().x * fill;
+        area.max.x = area.min.x + std::max(filled, ShorterSide(area));
+        fill = filled / area.Size().x + 1e-4f;
+    }
+    mesh.SetFill(image.fillMethod, fill, area);
+    for (const SpriteData::Panel& panel : sprite->panels) {
+        const Vec2 drop(0, panel.fixed ? 0 : sink);
+        PaintPanel(panel, {area.min - drop, area.max - drop}, tint, 1 / std::max(image.pixelsPerUnitMultiplier, 0.01f));
+    }
+}
+
+void WidgetPainter::PaintPanel(const SpriteData::Panel& panel, Rect area, Color tint, float unit) {
+    area = {area.min + Vec2(panel.inset.x, panel.inset.y) * unit, area.max - Vec2(panel.inset.z, panel.inset.w) * unit};
+    if (ShorterSide(area) <= 0) return;
+    const float radius = CornerRadius(area, panel.round * unit);
+    Quad quad = RoundedBox(area, radius, {panel.paint.bottom * tint, panel.paint.top * tint});
+    if (panel.border <= 0) {
+        mesh.Add(quad);
+        return;
+    }
+
+    const float border = std::min(panel.border * unit, radius);
+    quad.shape.innerDepth = border / radius;
+    if (panel.dash > 0) {
+        AddDashes(mesh, quad, area, radius, border, panel.dash * unit);
+    } else {
+        constexpr float kCornerBulge = 0.3f;  // how far a corner reaches in, along its diagonal
+        AddBorder(mesh, quad, border + (radius - border) * kCornerBulge + 2 * kEdgeMargin);
+    }
+}
+
+void WidgetPainter::PaintIcon(Name sprite, const Rect& square, Color tint, Color outline) {
+    const SpriteData* icon = Sprites::Find(sprite);
+    if (!icon) {
+        if (const Name model = Sprites::ModelOf(sprite)) {
+            mesh.Add({square, {{0, 1}, {1, 0}}, {}, tint, tint, model});
+        } else {
+            UnknownAssets::Report("sprite", sprite);
+        }
+        return;
+    }
+
+    const float scale = square.Size().x / Sprites::kDesignSize;
+    if (outline.a > 0) {
+        const Color color = outline.WithAlpha(outline.a * tint.a * tint.a * tint.a);  // see PaintText
+        const Vec2 origin = square.Centre() - Vec2(0, kIconOutlineDrop / FieldAtlas::kTexelsPerIconUnit * scale);
+        for (const SpriteData::Layer& layer : icon->layers) {
+            PaintField(atlas.IconLayer(layer.figure), origin, scale, kIconOutlineWidth, {color, color});
+        }
+    }
+    for (const auto& [paint, figure] : icon->layers) {
+        PaintField(atlas.IconLayer(figure), square.Centre(), scale, 0, {paint.bottom * tint, paint.top * tint});
+    }
+}
+
+void WidgetPainter::PaintText(const Text& text, const Rect& area, float alpha) {
+    if (alpha <= 0 || text.fontSize <= 0 || (text.GetText().empty() && !text.icon)) return;
+    layout.Arrange(text, area.Size(), atlas);
+
+    if (text.icon) {
+        const Vec2 centre = Vec2(TextLayout::kIconSize, Outline::kCapitalHeight) * layout.fontSize / 2.0f;
+        const Rect square = Square(LineStart(text, layout, 0, area) + centre, TextLayout::kIconSize * layout.fontSize);
+        PaintIcon(text.icon, square, kWhite.WithAlpha(alpha), text.outlineColor);
+    }
+    // All outlines go first, or each would cut into the letter before. They fade sooner than the letters, through
+    // which they would show as grey.
+    if (text.outlineColor.a > 0) {
+        PaintLines(text, area, text.outlineColor.WithAlpha(text.outlineColor.a * alpha * alpha), /*asOutline=*/true);
+    }
+    PaintLines(text, area, text.color.WithAlpha(alpha), /*asOutline=*/false);
+}
+
+void WidgetPainter::PaintLines(const Text& text, const Rect& area, Color color, bool asOutline) {
+    const float size = layout.fontSize;
+    for (size_t i = 0; i < layout.lines.size(); i++) {
+        Vec2 pen = LineStart(text, layout, i, area);
+        if (i == 0 && text.icon) pen.x += (TextLayout::kIconSize + TextLayout::kIconGap) * size;
+        if (asOutline) pen.y -= kLetterOutlineDrop / FieldAtlas::kTexelsPerEm * size;
+        for (std::string_view rest = layout.lines[i].letters; !rest.empty();) {
+            const FieldAtlas::Entry& letter = atlas.Letter(TextLayout::TakeLetter(rest));
+            PaintField(letter, pen, size, asOutline ? kLetterOutline : 0, {color, color});
+            pen.x += letter.advance * size;
+        }
+    }
+}
+
+void WidgetPainter::PaintField(const FieldAtlas::Entry& field, Vec2 origin, float scale, float growth,
+                               SpriteData::Paint paint) {
+    if (field.uv.Size().x <= 0) return;
+    constexpr float kTexel = 1.0f / FieldAtlas::kSize;
+    const Quad whole{{origin + field.bounds.min * scale, origin + field.bounds.max * scale}, field.uv,
+                     {.outerDepth = -growth * kTexel}, paint.bottom, paint.top};
+
+    // Most of the field's margin is empty. Half a texel always goes, so that no neighbour in the atlas bleeds in.
+    const float unused = std::max(DistanceField::kSpread - growth - kFieldMargin, 0.5f) * kTexel;
+    mesh.Add(whole.Cropped(Grown(whole.area, -unused * whole.area.Size() / field.uv.Size())));
+}
+
+}  // namespace wardsim

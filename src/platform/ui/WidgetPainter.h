@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/FieldAtlas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprites.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UiMesh.h"
+#include "platform/ui/WidgetState.h"
+
+namespace wardsim {
+
+// Turns a tree of widgets into quads. It needs no GL.
+class WidgetPainter {
+public:
+    // `toClip` takes the frame's own space, pixels or the world, to clip space.
+    void Paint(const Object& widget, WidgetFrame frame, const WidgetState& state, const Mat4& toClip);
+
+    UiMesh mesh;
+    FieldAtlas atlas;
+
+private:
+    void PaintImage(const Image& image, Rect area, Color tint, float sink);
+    void PaintPanel(const SpriteData::Panel& panel, Rect area, Color tint, float unit);
+    void PaintIcon(Name sprite, const Rect& square, Color tint, Color outline);
+    void PaintText(const Text& text, const Rect& area, float alpha);
+    void PaintLines(const Text& text, const Rect& area, Color color, bool asOutline);
+
+    // `scale` takes the field's units to the widget's; the shape is grown by some texels.
+    void PaintField(const FieldAtlas::Entry& field, Vec2 origin, float scale, float growth, SpriteData::Paint paint);
+
+    TextLayout layout;
+};
+
+}  // namespace wardsim
