@@ -4,6 +4,7 @@
 #include "platform/host/App.h"
 #include "platform/render/Camera.h"
 #include "platform/render/WorldPass.h"
+#include "platform/ui/UiRenderer.h"
 
 namespace wardsim {
 namespace {
@@ -31,6 +32,7 @@ glm::ivec2 WorldSize(glm::ivec2 screen, glm::ivec2 asked) {
 // Only the world is multisampled. The interface smooths its own edges, and goes on top at the screen's resolution.
 struct Renderer::Passes {
     WorldPass world;
+    UiRenderer ui;
     Gl::Target scene{Gl::Target::Kind::Scene, kSamples};
     Gl::Target resolved{Gl::Target::Kind::Texture};
     bool resolvesDirectly = true;
@@ -38,10 +40,13 @@ struct Renderer::Passes {
 
     void DrawWorld(const Camera& camera, glm::ivec2 size) {
         world.Prepare(camera, App::GetDevice().shadows);
+        const UiRenderer::View view{camera.ViewProjection(), camera.GetObject().Rotation()};
+        ui.Prepare(&view);
 
         scene.Bind(size);
         Clear(camera.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         world.DrawOpaque();
+        stats += ui.DrawWorld();
         world.DrawBlended();
         stats += world.Stats();
 
@@ -79,11 +84,13 @@ void Renderer::Draw(unsigned framebuffer) {
         passes->Present(size, framebuffer, screen);
     } else {
         Animator::PoseSeen([](Vec3, float) { return false; });
+        passes->ui.Prepare(nullptr);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, screen.x, screen.y);
     if (!camera) Clear(kBlack, GL_COLOR_BUFFER_BIT);
+    passes->stats += passes->ui.DrawOverlay();
 }
 
 DrawStats Renderer::Stats() const { return passes->stats; }

@@ -19,7 +19,7 @@ public:
     struct Shape {
         Vec2 straightHalfSize{-1};  // of the box, less its corners; negative for a field
         float outerDepth = 0;
-        float innerDepth = 1e4f;
+        float innerDepth = 1e6f;
     };
 
     struct Vertex {

@@ -40,13 +40,13 @@ in mediump vec4 color;
 out mediump vec4 result;
 void main() {
     highp float field = (textureLod(fields, uv, 0.0).r - 0.5) * fieldRange;
-    highp float box = 1.0 - length(max(abs(uv) - shape.xy, 0.0));
+    highp vec2 corner = abs(uv) - shape.xy;
+    highp float box = 1.0 - length(max(corner, 0.0)) - min(max(corner.x, corner.y), 0.0);
     highp float depth = shape.x < 0.0 ? field : box;
     highp vec2 across = dFdx(uv);
     highp vec2 along = dFdy(uv);
     highp float pixels = inversesqrt(0.5 * (dot(across, across) + dot(along, along)));
     mediump vec2 inside = clamp((depth - shape.zw) * pixels + 0.5, 0.0, 1.0);
-    if (shape.x >= 0.0 && depth >= 1.0) inside.x = 1.0;
     result = color * (inside.x - inside.y);
 })";
 
@@ -83,7 +83,8 @@ struct ModelPicture {
             const auto premultiplied = [&](int shift) { return (pixel >> shift & 0xff) * alpha / 255 << shift; };
             pixel = premultiplied(0) | premultiplied(8) | premultiplied(16) | alpha << 24;
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture.pixels.data());
         glGenerateMipmap(GL_TEXTURE_2D);
     }
 
@@ -139,7 +140,8 @@ struct UiRenderer::State {
             for (int axis = 0; axis < 3 && space == Canvas::Space::Billboard; axis++) {
                 frame.matrix[axis] = facing[axis] * glm::length(frame.matrix[axis]);
             }
-            if (IsInView(frame, view.viewProjection)) seen.push_back({canvas, frame, (view.viewProjection * frame.matrix[3]).w});
+            if (IsInView(frame, view.viewProjection))
+                seen.push_back({canvas, frame, (view.viewProjection * frame.matrix[3]).w});
         }
         std::ranges::sort(seen, {}, [](const Seen& s) { return std::pair(s.canvas->sortOrder, -s.distance); });
         for (const Seen& s : seen) {
@@ -160,7 +162,8 @@ struct UiRenderer::State {
         fields.Bind();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         for (const auto& [corner, field] : painter.atlas.uploads) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, field.size.x, field.size.y, GL_RED, GL_UNSIGNED_BYTE, field.texels.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, field.size.x, field.size.y, GL_RED, GL_UNSIGNED_BYTE,
+                            field.texels.data());
         }
         painter.atlas.uploads.clear();
 
@@ -191,12 +194,12 @@ struct UiRenderer::State {
         layout.Bind();
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        glDisable(GL_CULL_FACE);
         glDepthMask(GL_FALSE);
         for (const UiMesh::Batch& batch : batches) {
             (batch.model ? pictureProgram : shapeProgram).Use();
             (batch.model ? pictures.at(batch.model).texture : fields).Bind();
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT, Offset(batch.firstIndex * sizeof(uint32_t)));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                           Offset(batch.firstIndex * sizeof(uint32_t)));
             stats += {1, static_cast<int>(batch.indexCount / 3)};
         }
         glDepthMask(GL_TRUE);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/base/Math.h"
+#include "platform/render/Renderer.h"
 
 namespace wardsim {
 
@@ -15,21 +16,15 @@ public:
         Quat rotation = kNoRotation;  // the camera's
     };
 
-    struct Counts {
-        int drawCalls = 0;
-        int triangles = 0;
-    };
-
     UiRenderer();
     ~UiRenderer();
 
     // Builds and uploads the frame's geometry. The view is null when there is no camera.
     void Prepare(const View* view);
 
-    // Each draws into the bound framebuffer and viewport. They leave blending and face culling off, and depth testing
-    // and writing on.
-    Counts DrawWorld();    // after the opaque scenery, against its depth
-    Counts DrawOverlay();  // last: billboards, then screen canvases. Needs no depth and no multisampling
+    // Each draws into the bound framebuffer and viewport. They leave blending off and depth writing on.
+    DrawStats DrawWorld();    // after the opaque scenery, against its depth
+    DrawStats DrawOverlay();  // last: billboards, then screen canvases. Needs no depth and no multisampling
 
 private:
     struct State;
