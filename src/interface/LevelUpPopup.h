@@ -17,12 +17,14 @@ public:
     Ref<Text> newLevelText;
     Ref<Text> moneyAmountText;
     std::vector<Ref<Image>> unlockImages;  // each in a frame, which is hidden when there is no picture for it
+    float pictureSpacing = 0;  // the frames in use are centred
 
     void Show(int nextLevel, std::span<const Name> unlockSprites, int moneyAmount);
     bool IsShown() const { return GetObject().IsActiveSelf(); }
     void ClaimLevelUpReward(bool isVideoBased);
 
 private:
+    void ShowPictures(std::span<const Name> sprites);
     void OnVideoEnded(int watchedForLevel, bool hasReward);
     void Pay(int multiplier);
     void Close();

@@ -33,6 +33,7 @@ public:
 
     Ref<Image> fadeImage;
     Ref<RectTransform> panelRectTransform;
+    Ref<Text> zoneNameText;
     Color tabSelectedColor;
     Color tabDisabledColor;
     std::array<Tab, 2> tabs;
@@ -64,7 +65,8 @@ private:
     Zone& Employer(bool isLobby) const;
     bool IsRosterComplete() const;
     void RedrawRows();
-    void OnClosed();
+    void SelectTabSoon();
+    void OnClosed(Zone* closedZone);
 
     Ref<Zone> zone;
     Pool doctorUIPool;
@@ -73,6 +75,7 @@ private:
     std::vector<Ref<UpgradeUIPanel>> upgradeUIPanels;
     int currentTab = -1;
     Tween slide;
+    Tween pendingTab;
 };
 
 }  // namespace wardsim

@@ -1,0 +1,178 @@
+#include "interface/UIGame.h"
+
+#include "core/CurrenciesController.h"
+#include "core/CurrenciesUIController.h"
+#include "core/CurrencyUI.h"
+#include "core/Sounds.h"
+#include "core/UIController.h"
+#include "interface/Countdown.h"
+#include "interface/DoubleMoneyOffer.h"
+#include "interface/LevelBar.h"
+#include "interface/LevelUpPopup.h"
+#include "interface/MoveAndResetStar.h"
+#include "interface/Offers.h"
+#include "interface/ZoneMoneyOffer.h"
+#include "operations/patients/ClaimSpecialVIPBehaviour.h"
+#include "operations/patients/ClaimVIPBehaviour.h"
+#include "operations/stations/RefillPanelBehaviour.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/host/App.h"
+#include "platform/host/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "player/FloatingJoystick.h"
+#include "player/PickupSpawners.h"
+#include "player/PlayerBehavior.h"
+#include "player/RewardData.h"
+#include "services/Analytics.h"
+#include "world/TableZoneAdButtonBehaviour.h"
+
+namespace wardsim {
+namespace {
+
+constexpr float kTipSeconds = 7;
+
+// A page need not have every offer.
+template <class Widget>
+void SwapForms(const Ref<Widget>& video, const Ref<Widget>& ticket, bool hasTicket) {
+    if (video) video->SetActive(!hasTicket);
+    if (ticket) ticket->SetActive(hasTicket);
+}
+
+}  // namespace
+
+void UIGame::Initialise() { joystick->Initialise(); }
+void UIGame::PlayShowAnimation() { UIController::OnPageOpened(*this); }
+void UIGame::PlayHideAnimation() { UIController::OnPageClosed(*this); }
+
+void UIGame::OnEnable() {
+    CurrenciesController::OnCurrencyAmountChanged().Add(*this, [this](Currency::Type, int, int) { ChangeAllBtns(); });
+}
+
+void UIGame::OnDisable() { CurrenciesController::OnCurrencyAmountChanged().Remove(*this); }
+
+void UIGame::OnUpdate() {
+    if (Input::WasBackPressed()) ShowGameQuitPopup();
+}
+
+void UIGame::DisableJoystick() { joystick->DisableJoystick(); }
+
+void UIGame::EnableJoystick() {
+    if (!IsLevelUpPopupShown()) joystick->EnableJoystick();
+}
+
+void UIGame::ChangeAllBtns() {
+    const bool hasTicket = Offers::HasTicket();
+    SwapForms(collectMoneyBtn, collectMoneySkipIt, hasTicket);
+    SwapForms(takePowerUpBtn, takePowerSkipIt, hasTicket);
+    SwapForms(vipClaimPanel->adClaim2x, vipClaimPanel->claim2xSkip, hasTicket);
+    SwapForms(specialVipClaimPanel->adClaim, specialVipClaimPanel->skipItClaim, hasTicket);
+    SwapForms(refillPanel->buyBtnAd, refillPanel->buyBtnSkipIt, hasTicket);
+    UpdateCollectedZoneMoney();
+}
+
+void UIGame::CheckBtns() { UIController::GamePage().ChangeAllBtns(); }
+
+void UIGame::ShowControls(bool settingsAndMoney, bool tickets) {
+    const auto showCounter = [this](Currency::Type type, bool shown) {
+        if (const CurrencyUI* counter = currenciesUIController->FindPanel(type)) counter->SetActive(shown);
+    };
+    settingsBtn->SetActive(settingsAndMoney);
+    showCounter(Currency::Type::Money, settingsAndMoney);
+    showCounter(Currency::Type::SkipIt, tickets);
+}
+
+void UIGame::ShowTip() {
+    if (!showingTips) Start(RunTip());
+}
+
+Sequence UIGame::RunTip() {
+    showingTips = true;
+    tip->SetActive(true);
+    co_await Seconds(kTipSeconds);
+    HideTip();
+    showingTips = false;
+}
+
+void UIGame::HideTip() { tip->SetActive(false); }
+
+void UIGame::SetTutorialText(std::string_view text, bool active) {
+    // Showing it afresh makes a new instruction pop in.
+    if (text != tutorialText->GetText()) tutorialTextBackground->SetActive(false);
+    tutorialTextBackground->SetActive(active);
+    tutorialText->SetActive(active);
+    tutorialText->SetText(text);
+}
+
+void UIGame::SetTutorialMoneyImage(bool active) { tutorialMoney->SetActive(active); }
+void UIGame::SetDropButtonState(bool state) { dropButtonObject->SetActive(state); }
+
+void UIGame::ActivateZoneAdButton(IPurchaseObject& purchaseObject) {
+    tableZoneAdButtonBehaviour->Initialise(purchaseObject);
+}
+
+void UIGame::DisableZoneAdButton() { tableZoneAdButtonBehaviour->Hide(); }
+
+void UIGame::UpdateLevelUpSlider(int requiredStars, int currentStars, int currentLevel, int starsGrantedAmount,
+                                 bool doStarsAnimation, bool isInitializing) {
+    const LevelBar::Progress progress{requiredStars, currentStars, currentLevel};
+    if (isInitializing) {
+        levelBar->Show(progress);
+        return;
+    }
+    if (doStarsAnimation) levelBar->moveAndResetStar->AnimateStars(starsGrantedAmount);
+    levelBar->SlideTo(progress);
+}
+
+void UIGame::ShowLevelUpPopup(int nextLevel, std::span<const Name> unlockSprites, int moneyAmount) {
+    DisableJoystick();
+    levelUpPopup->Show(nextLevel, unlockSprites, moneyAmount);
+}
+
+bool UIGame::IsLevelUpPopupShown() const { return levelUpPopup->IsShown(); }
+
+void UIGame::StartSpeedBikeTimer(int seconds) {
+    speedBikeCountdown->Begin(seconds, [] {
+        PlayerBehavior::Instance().SpeedBikeEnded();
+        SpeedBikeSpawner::Instance().RestartSpawning();
+    });
+}
+
+void UIGame::StartReceptionistSpeedTimer(int seconds) { receptionistCountdown->Begin(seconds); }
+void UIGame::UpdateCollectedZoneMoney() { zoneMoneyOffer->UpdateCollectedZoneMoney(); }
+void UIGame::ShowDoubleMoneyPopUp(MoneyStackBehaviour& stack) { doubleMoneyOffer->Show(stack); }
+void UIGame::CloseDoubleMoneyPopUp(bool isDone) { doubleMoneyOffer->Close(isDone); }
+
+void UIGame::GetPowerUpWithoutAd() {
+    RewardData::shared->hasGainedSpeedBike = true;
+    initialSpeedPowerupPopup->SetActive(false);
+    PlayerBehavior& player = PlayerBehavior::Instance();
+    player.GetAnimator().SetBool(PlayerBehavior::kSpeedBikeOn, true);
+    player.SpeedBikeRewardedAdSuccess();
+    StartSpeedBikeTimer(SpeedBikeSpawner::Instance().lifeTime);
+    Analytics::SendToBoth("FreeSpeedBikeCollected");
+}
+
+void UIGame::DropButton() {
+    SoundPlayer::PlaySound(Sounds::kButton);
+    PlayerBehavior::DropItems();
+    SetDropButtonState(false);
+}
+
+void UIGame::ShowGameQuitPopup() {
+    gameQuitPopup->SetActive(true);
+    Time::SetScale(0);
+}
+
+void UIGame::CloseGameQuitPopup() {
+    gameQuitPopup->SetActive(false);
+    Time::SetScale(1);
+}
+
+void UIGame::QuitGame() { App::RequestQuit(); }
+void UIGame::PrivacyPolicy() const { App::GetDevice().OpenUrl(privacyPolicyUrl); }
+void UIGame::AddInfiniteMoney() { CurrenciesController::Add(Currency::Type::Money, 100'000); }
+void UIGame::GetInfiniteMoney() { CurrenciesController::Add(Currency::Type::Money, 500'000); }
+
+}  // namespace wardsim
