@@ -40,11 +40,11 @@ std::string RoomEventName(const NurseSettings& settings, int id, std::string_vie
 const NurseSettings& DoctorUIPanel::Vacancy::Settings() const { return zone->nurseZoneSettings->nurseSettings.at(id); }
 
 bool DoctorUIPanel::Vacancy::IsFilled() const {
-    return zone->id == 0 ? LobbyStaff::IsHired(LobbyMember(Settings())) : id < zone->nurseZoneSettings->openedNurses;
+    return zone->id == 0 ? LobbyStaff::IsHired(LobbyMember(Settings())) : id < zone->nurseZoneSettings->OpenedNurses();
 }
 
 bool DoctorUIPanel::Vacancy::IsNext() const {
-    return zone->id == 0 ? !IsFilled() : id == zone->nurseZoneSettings->openedNurses;
+    return zone->id == 0 ? !IsFilled() : id == zone->nurseZoneSettings->OpenedNurses();
 }
 
 std::string DoctorUIPanel::Vacancy::EventName(std::string_view payment) const {

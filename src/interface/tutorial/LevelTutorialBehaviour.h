@@ -19,6 +19,7 @@ class Area;
 class DispenserBuilding;
 class Level;
 class OpenDispensers;
+class PurchaseObject;
 class PurchaseShop;
 class RegistrationCounterBehaviour;
 class RoomBehaviour;
@@ -65,21 +66,17 @@ public:
     void EnableClothChangerTutorialCamera() {}
 
 private:
+    static constexpr float kMarkerHeight = 5;  // over the spot where the player should stand
+
     void Subscribe();
     TutorialStage FirstUnfinished(TutorialStage stage) const;
-    void AskForMoney();
-    void AskForBuilding();
-    void AskForRegistration();
+    void AskToBuy(PurchaseObject& purchase, std::string_view text);
     void AskForChair();
     void SetDispensersUnlocked(bool unlocked);
     void SetUpDone();
 
-    void OnMachineOpened();
     void OnRoomOpened();
-    void OnRegister();
-    void OnClothesPicked();
     void OnClothesDropped();
-    void OnServiceChairOpen();
     void OnServiceGiven();
     void OnSpawnStart();
 
@@ -95,16 +92,19 @@ private:
     Sequence FocusOnZone(Ref<Zone> zone);
     Sequence FocusOnArea(Ref<Area> area);
     Sequence FocusOnShop();
+    Sequence FocusOnVaccination(Ref<Zone> zone);
     Sequence FollowKeeper(Ref<TucShopBehaviour> tucShop);
     Sequence ShowHireTip();
 
-    void PointAt(Object& target, Vec3 markerOffset);
-    void PointAtPad(Object& pad);
-    void PlaceMarker(Vec3 position);
+    void ShowText(std::string_view text);  // an empty one hides the panel
+    void HideText(std::string_view text);  // unless another has taken its place
+    void PointAt(Object& target);
+    void PointAtSoon(const Object& target);  // the marker a moment after the guide arrow
     void PlaceGuideArrow(NavigationController::Target target);
-    void HideMarker();
+    void PlaceMarker(Vec3 position);
 
     Ref<Level> level;
+    std::string_view shownText;  // comes back after a hire tip
     Tween pendingMarker;
     bool canShowHireTip = true;
 };

@@ -1,0 +1,256 @@
+#include "interface/tutorial/LevelTutorialBehaviour.h"
+
+#include "core/UIController.h"
+#include "interface/UIGame.h"
+#include "interface/tutorial/TutorialArrowBehaviour.h"
+#include "interface/tutorial/TutorialController.h"
+#include "interface/tutorial/TutorialTexts.h"
+#include "operations/patients/AnimalSpawner.h"
+#include "operations/staff/LobbyStaffPrefKeys.h"
+#include "operations/stations/DispenserBuilding.h"
+#include "operations/stations/RegistrationCounterBehaviour.h"
+#include "operations/stations/RoomBehaviour.h"
+#include "operations/stations/ServiceChairBehaviour.h"
+#include "operations/stations/ServiceProvider.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/navigation/NavMeshRebuilder.h"
+#include "player/PickupSpawners.h"
+#include "player/PlayerBehavior.h"
+#include "world/InteractableZoneBehaviour.h"
+#include "world/Level.h"
+#include "world/OpenDispensers.h"
+#include "world/PurchaseAreaBehaviour.h"
+#include "world/PurchaseShop.h"
+#include "world/Zone.h"
+
+namespace wardsim {
+namespace {
+
+using namespace TutorialTexts;
+using enum TutorialStage;
+
+constexpr float kArrowDisableDistance = 7;
+constexpr float kSecondPatientDelay = 1.25f;
+constexpr float kChairStepDelay = 2;
+constexpr float kAutoSpawnDelay = 0.5f;
+constexpr float kHangerHintScale = 0.033f;
+
+bool IsIn(TutorialStage stage) { return TutorialController::CurrentTutorialStage() == stage; }
+
+template <class Station>
+void OfferPad(Station& station) {
+    station.CreatePurchaseZone(/*animation=*/true);
+    station.Unlock();
+}
+
+}  // namespace
+
+void LevelTutorialBehaviour::Initialise(Level& currentLevel) {
+    level = currentLevel;
+    SoundPlayer::PlayRandomMusic();
+    Subscribe();
+    if (LobbyStaff::CanBeHired(LobbyStaffType::Receptionist)) OpenLobbyStaffPurchaser();
+
+    const TutorialStage stage = FirstUnfinished(TutorialController::CurrentTutorialStage());
+    if (stage == SpawnTwoVisitors) SpawnInitialVisitors();
+    TutorialController::EnableTutorial(stage);
+}
+
+void LevelTutorialBehaviour::Subscribe() {
+    using Self = LevelTutorialBehaviour;
+    TutorialController::Notifications& events = TutorialController::Events();
+    events.onTutorialStageCompleted.Add(*this, [this](TutorialStage stage, TutorialStage) { ActivateStage(stage); });
+
+    const auto leadsTo = [this](Event<>& goal, TutorialStage next) {
+        goal.Add(*this, [next] { TutorialController::EnableTutorial(next); });
+    };
+    leadsTo(events.onMoneyPick, OpenShop);
+    leadsTo(events.onShopOpen, OpenCounter);
+    leadsTo(events.onCounterOpened, OpenMachine);
+    leadsTo(events.onMachineOpened, OpenRoom);
+    leadsTo(events.onRegister, PickClothes);
+    leadsTo(events.onClothesPicked, DropClothes);
+    leadsTo(events.onServiceChairOpened, ProvideService);
+    events.onRoomOpened.Add(*this, &Self::OnRoomOpened);
+    events.onClothesDropped.Add(*this, &Self::OnClothesDropped);
+    events.onServiceGiven.Add(*this, &Self::OnServiceGiven);
+    events.onSpawnStart.Add(*this, &Self::OnSpawnStart);
+
+    events.onServiceUpgrade.Add(*this, &Self::OnServiceUpgrade);
+    events.onMainUpgrade.Add(*this, &Self::OnMainUpgrade);
+    events.onZoneUnlock.Add(*this, &Self::OnZoneUnlockArrow);
+    events.onAreaUnlock.Add(*this, &Self::OnAreaUnlockArrow);
+    events.onTucShopOpen.Add(*this, &Self::OnTucShopUnlock);
+    events.onTucShopUnlocked.Add(*this, &Self::OnShopUnlockArrow);
+    events.onShowHrReceptionistText.Add(*this, [this] { Start(ShowHireTip()); });
+}
+
+// A purchase can reach the disk before the stage that follows it, and nothing can be bought twice.
+TutorialStage LevelTutorialBehaviour::FirstUnfinished(TutorialStage stage) const {
+    if (stage <= OpenShop && shopEntrance->IsOpened()) stage = OpenCounter;
+    if (stage == OpenCounter && counter->IsOpened()) stage = OpenMachine;
+    if (stage == OpenMachine && dispenserArea->IsOpened()) stage = OpenRoom;
+    if (stage == OpenRoom && firstRoom->IsOpened()) stage = SpawnTwoVisitors;
+    if (stage == OpenServiceChair && firstChair->IsOpened()) stage = Done;
+    return stage;
+}
+
+void LevelTutorialBehaviour::SpawnInitialVisitors() {
+    const auto spawn = [this] { initialZone->animalSpawner->SpawnRandomVisitor(/*isInitialVisitor=*/false); };
+    spawn();
+    After(kSecondPatientDelay, [this, spawn] { NavMeshRebuilder::WhenBuilt(*this, spawn); });
+}
+
+// Each stage is set up here in full, so that it looks the same after a restart as when it is reached in play.
+void LevelTutorialBehaviour::ActivateStage(TutorialStage stage) {
+    PlayerBehavior& player = PlayerBehavior::Instance();
+    UIGame& page = UIController::GamePage();
+    player.HidePath();
+    page.SetTutorialMoneyImage(stage == PickMoney);
+    if (stage != Done) page.ShowControls(/*settingsAndMoney=*/stage > PickMoney, /*tickets=*/false);
+
+    switch (stage) {
+        case GotoPickMoney: TutorialController::EnableTutorial(PickMoney); break;
+        case PickMoney:
+            ShowText(kPickMoney);
+            PointAt(shopEntrance->moneyStackBehaviour->GetObject());
+            break;
+        case OpenShop: AskToBuy(*shopEntrance, kPurchaseShop); break;
+        case OpenCounter: AskToBuy(*counter, kOpenCounter); break;
+        case OpenMachine:
+            OfferPad(*dispenserArea);
+            AskToBuy(*dispenserArea, kOpenWashingMachine);
+            break;
+        case OpenRoom:
+            machine->SetUnlockState(false);
+            OfferPad(*firstRoom);
+            AskToBuy(*firstRoom, kOpenRoom);
+            break;
+        case SpawnTwoVisitors:
+            SetDispensersUnlocked(false);
+            ShowText(kRegisterCustomer);
+            player.ShowPath(*counter->staffPosition);
+            PointAt(*counter->staffPosition);
+            break;
+        case PickClothes:
+            SetDispensersUnlocked(true);
+            ShowText(kPickClothes);
+            PointAt(machine->interactableZoneBehaviour->GetObject());
+            break;
+        case DropClothes:
+            ShowText(kDropClothes);
+            PointAt(hanger->interactableZoneBehaviour->GetObject());
+            break;
+        case OpenServiceChair:
+            SetDispensersUnlocked(true);
+            AskForChair();
+            initialZone->animalSpawner->StartAutoSpawn(kAutoSpawnDelay);
+            break;
+        case ProvideService:  // nothing to do until a patient sits down
+            ShowText({});
+            HideArrows();
+            break;
+        case Done: SetUpDone(); break;
+        case None:
+        case StartRegistration:
+        case OpenServiceUpgrade: break;
+    }
+}
+
+void LevelTutorialBehaviour::AskToBuy(PurchaseObject& purchase, std::string_view text) {
+    ShowText(text);
+    PointAt(purchase.Pad() ? purchase.Pad()->GetObject() : purchase.GetObject());
+}
+
+void LevelTutorialBehaviour::AskForChair() {
+    OfferPad(*firstChair);
+    PlayerBehavior::Instance().ShowPath(firstChair->Pad()->GetObject());
+    AskToBuy(*firstChair, kOpenSeat);
+}
+
+// The machine first: whichever is unlocked first runs the production.
+void LevelTutorialBehaviour::SetDispensersUnlocked(bool unlocked) {
+    machine->SetUnlockState(unlocked);
+    if (unlocked) machine->InitUpgrades();
+    hanger->SetUnlockState(unlocked);
+}
+
+void LevelTutorialBehaviour::SetUpDone() {
+    if (shownText != kBuyReceptionist) ShowText({});
+    SetDispensersUnlocked(true);
+    HideArrows();
+    initialZone->animalSpawner->StartAutoSpawn(kAutoSpawnDelay);
+    ResumeGuidance();
+}
+
+void LevelTutorialBehaviour::OnRoomOpened() {
+    const auto spawn = [this] { initialZone->animalSpawner->SpawnRandomVisitor(/*isInitialVisitor=*/true); };
+    ShowText({});
+    HideArrows();
+    spawn();
+    After(kSecondPatientDelay, [spawn] {
+        spawn();
+        TutorialController::EnableTutorial(SpawnTwoVisitors);
+    });
+}
+
+void LevelTutorialBehaviour::OnClothesDropped() {
+    if (Object* hint = hanger->hangerIndicator) {
+        hint->SetLocalScale(kHangerHintScale);
+        hint->SetActive(false);
+    }
+    initialZone->animalSpawner->StartAutoSpawn(kAutoSpawnDelay);
+    After(kChairStepDelay, [] {
+        if (IsIn(DropClothes)) TutorialController::EnableTutorial(OpenServiceChair);  // not again for a second drop
+    });
+}
+
+void LevelTutorialBehaviour::OnServiceGiven() {
+    ShowText(kGiveService);
+    PointAt(firstChair->serviceProvider->interactableZoneBehaviour->GetObject());
+    if (CashSpawning* cash = CashSpawning::FindInstance()) cash->MoneyAppear();
+    *ServiceProvider::isFirstPatient = true;
+}
+
+void LevelTutorialBehaviour::OnSpawnStart() {
+    SetDispensersUnlocked(false);
+    PointAt(*counter->staffPosition);
+}
+
+void LevelTutorialBehaviour::ShowText(std::string_view text) {
+    shownText = text;
+    UIController::GamePage().SetTutorialText(text, !text.empty());
+}
+
+void LevelTutorialBehaviour::HideText(std::string_view text) {
+    if (shownText == text) ShowText({});
+}
+
+void LevelTutorialBehaviour::PointAt(Object& target) {
+    HideArrows();
+    PlaceMarker(target.Position() + kUp * kMarkerHeight);
+    PlaceGuideArrow(target);
+}
+
+void LevelTutorialBehaviour::PlaceMarker(Vec3 position) {
+    tutorialArrowBehaviour = TutorialController::CreateTutorialArrow(position);
+}
+
+void LevelTutorialBehaviour::PlaceGuideArrow(NavigationController::Target target) {
+    navigationArrow = NavigationController::RegisterArrow(PlayerBehavior::Instance().GetObject(), target,
+                                                          kArrowDisableDistance, /*autoDisable=*/false);
+}
+
+void LevelTutorialBehaviour::HideGuideArrow() {
+    if (navigationArrow) navigationArrow->DisableArrow();
+}
+
+// The marker is forgotten, because its pool will hand it out again.
+void LevelTutorialBehaviour::HideArrows() {
+    HideGuideArrow();
+    pendingMarker.Kill();
+    if (tutorialArrowBehaviour) tutorialArrowBehaviour->Disable();
+    tutorialArrowBehaviour = nullptr;
+}
+
+}  // namespace wardsim
