@@ -77,6 +77,7 @@ void DoctorUIPanel::Initialise(UISecretaryWindow& owner, Zone& zone, int id) {
     window = owner;
     vacancy = {zone, id};
     const NurseSettings& settings = vacancy.Settings();
+    NameButtons(fmt::format("Hire {}", id + 1));
     nameText->SetText(settings.title);
     designation->SetText(Item::TypeName(settings.role));
     iconImage->sprite = settings.preview;

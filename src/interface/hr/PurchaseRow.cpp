@@ -29,6 +29,12 @@ void PurchaseRow::SetAlpha(float alpha) {
     canvasGroup->alpha = alpha;
 }
 
+void PurchaseRow::NameButtons(const std::string& row) const {
+    buttonImage->GetObject().name = row + " Money";
+    adsButtonObject->name = row + " Video";
+    skipItBtn->name = row + " Ticket";
+}
+
 void PurchaseRow::ShowButtons(int price) {
     const bool affordable = CurrenciesController::HasAmount(Currency::Type::Money, price);
     buttonImage->SetActive(true);

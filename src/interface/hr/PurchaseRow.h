@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Component.h"
 
 namespace wardsim {
@@ -29,6 +31,7 @@ public:
     void SetAlpha(float alpha);
 
 protected:
+    void NameButtons(const std::string& row) const;  // "<row> Money", "<row> Video" and "<row> Ticket"
     void ShowButtons(int price);
     void HideButtons();
 

@@ -18,6 +18,7 @@ namespace wardsim {
 void UpgradeUIPanel::Initialise(UISecretaryWindow& owner, BaseUpgrade& sold) {
     window = owner;
     upgrade = &sold;
+    NameButtons(sold.title);
     nameText->SetText(sold.title);
     iconImage->sprite = sold.icon;
     Redraw();
