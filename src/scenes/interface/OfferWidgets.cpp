@@ -1,0 +1,168 @@
+// The main page's offers that may stay up while the player moves. Only their buttons take touches.
+#include "interface/Countdown.h"
+#include "interface/PlayTransformTween.h"
+#include "interface/UIGame.h"
+#include "interface/ZoneMoneyOffer.h"
+#include "operations/patients/ClaimSpecialVIPBehaviour.h"
+#include "operations/patients/ClaimVIPBehaviour.h"
+#include "operations/stations/RefillPanelBehaviour.h"
+#include "scenes/interface/Pages.h"
+#include "scenes/interface/Widgets.h"
+
+namespace wardsim {
+namespace {
+
+using namespace Kit;
+using namespace Widgets;
+
+constexpr float kSideWidth = 230;
+constexpr Vec2 kCardSize{660, 310};
+
+Countdown& AddCountdown(UIGame& page, Parent column, Name name, Name icon) {
+    Image& pill = Pill(column, At(kTop, {0, 0}, {kSideWidth, 96}));
+    pill.GetObject().name = name;
+    pill.SetActive(false);
+    PopInOnEnable(pill);
+
+    auto& countdown = page.GetObject().Add<Countdown>();
+    countdown.status = pill.GetObject();
+    countdown.circle = Ring(pill, At(kLeftEdge, {48, 0}, Vec2(88)), "yellow");
+    countdown.image = Sprite(pill, At(kLeftEdge, {48, 0}, Vec2(52)), icon);
+    countdown.calmSprite = countdown.urgentSprite = icon;
+    countdown.timer = Title(pill, Fill(96, 0, 16, 0), "00:00", 40);
+    return countdown;
+}
+
+// The whole tile is the button. Gives the amount, whose parent is the button.
+Text& AddZoneMoneyButton(Parent column, Name color, Name payment) {
+    const ButtonParts parts = FatButton(column, At(kTop, {0, 0}, {kSideWidth, 220}), color, "Collect", payment);
+    parts.object.SetActive(false);
+    PopInOnEnable(parts.object);
+    SetPlace(parts.label.GetObject(), Across(kBottom, 58, 56, 12));
+    parts.label.fontSize = 40;
+    Pulse(Icon(parts.object, At(kTop, {0, -42}, Vec2(110)), "icon/money"));
+    return Title(parts.object, Across(kTop, -108, 56, 12), "0", 52);
+}
+
+void BuildZoneMoney(UIGame& page, Parent column) {
+    auto& offer = page.GetObject().Add<ZoneMoneyOffer>();
+    page.zoneMoneyOffer = offer;
+    offer.collectedZoneMoneyText = AddZoneMoneyButton(column, "yellow", "icon/video");
+    offer.collectedZoneMoneySkipItText = AddZoneMoneyButton(column, "purple", "icon/ticket");
+    Bind(*offer.collectedZoneMoneyText->GetObject().FindInParents<Button>(), "Zone Money Video", offer,
+         &ZoneMoneyOffer::CollectAllZoneMoneyRewarded);
+    Bind(*offer.collectedZoneMoneySkipItText->GetObject().FindInParents<Button>(), "Zone Money Ticket", offer,
+         &ZoneMoneyOffer::CollectAllZoneMoneySkipIt);
+}
+
+// It scales its card and binds its buttons itself.
+void BuildRefillPanel(UIGame& page, Parent column) {
+    Object& root = Box(column, At(kTop, {0, 0}, {kSideWidth, 290}), "Refill Panel").GetObject();
+    root.SetActive(false);
+    Image& card = Card(root, Fill());
+    card.raycastTarget = false;
+    Pulse(Sprite(card, At(kTop, {0, -58}, Vec2(92)), "icon/shop"));
+    Label(card, Across(kTop, -126, 44, 10), "Sold out!", 38);
+    const OfferButtons buttons = VideoOrTicket(card, Across(kBottom, 74, 120, 12), "Refill", "Refill");
+    buttons.video.object.name = "Refill Video";
+    buttons.ticket.object.name = "Refill Ticket";
+
+    auto& panel = root.Add<RefillPanelBehaviour>();
+    panel.buyBtnAd = buttons.video.button;
+    panel.buyBtnSkipIt = buttons.ticket.button;
+    page.refillPanel = panel;
+}
+
+Notice AddOfferCard(Parent column, Name name, std::string_view heading) {
+    const Notice notice = AddNotice(column, name, At(kTop, {0, 0}, kCardSize));
+    Label(notice.card, At(kTopLeft, {400, -48}, {440, 56}), heading, 44, Text::Align::Left, "slate");
+    return notice;
+}
+
+Text& AddCardAmount(Parent card, std::string_view text) {
+    return Label(card, At(kTopLeft, {400, -108}, {440, 72}), text, 64, Text::Align::Left);
+}
+
+const Place kCardPicture = At(kTopLeft, {92, -82}, Vec2(124));
+const Place kWideButton = Across(kBottom, 84, kTouchSize, 28);
+
+void BuildVipBill(UIGame& page, Parent column) {
+    const auto [root, card] = AddOfferCard(column, "VIP Bill", "VIP's bill");
+    auto& bill = root.Add<ClaimVIPBehaviour>();
+    page.vipClaimPanel = bill;
+    Tile(card, kCardPicture, "purple", "icon/crown");
+    bill.billAmountText = AddCardAmount(card, "0");
+    bill.billAmountText->icon = "icon/money";
+
+    const ButtonParts plain = FatButton(card, At(kBottom, {-158, 84}, {288, kTouchSize}), "green", "0", "icon/money");
+    const OfferButtons more = VideoOrTicket(card, At(kBottom, {158, 84}, {288, kTouchSize}), "0", "x2");
+    Title(more.video.object, At(kTopRight, {-24, 4}, {100, 60}), "x5", 52, "yellow");
+    bill.claimText = plain.label;
+    bill.claimText5x = more.video.label;
+    Bind(plain.button, "VIP Claim", bill, &ClaimVIPBehaviour::Claim);
+    bill.adClaim2x = Bind(more.video.button, "VIP Video", bill, &ClaimVIPBehaviour::Claim5x).GetObject();
+    bill.claim2xSkip = Bind(more.ticket.button, "VIP Ticket", bill, &ClaimVIPBehaviour::ClaimBySkipIt).GetObject();
+}
+
+void BuildSpecialVipCard(UIGame& page, Parent column) {
+    using Panel = ClaimSpecialVIPBehaviour;
+    const auto [root, card] = AddOfferCard(column, "Special VIP", "At the door");
+    auto& panel = root.Add<Panel>();
+    page.specialVipClaimPanel = panel;
+    Tile(card, kCardPicture, "red", "icon/crown");
+    AddCardAmount(card, "Special guest");
+    const OfferButtons buttons = VideoOrTicket(card, kWideButton, "Admit", "Admit");
+    panel.adClaim = Bind(buttons.video.button, "Special VIP Video", panel, &Panel::ClaimByAd).GetObject();
+    panel.skipItClaim = Bind(buttons.ticket.button, "Special VIP Ticket", panel, &Panel::ClaimBySkipIt).GetObject();
+}
+
+// The pickup that the player stands on binds the buttons.
+void BuildCashCard(UIGame& page, Parent column) {
+    const auto [root, card] = AddOfferCard(column, "Cash Offer", "A generous donor!");
+    page.collectMoneyPopup = root;
+    page.cashRewardedAmount = AddCardAmount(card, "$0");
+
+    Rays(card, At(kTopLeft, {92, -76}, Vec2(210)));
+    page.cashBundle = Box(card, kCardPicture, "Cash Bundle").GetObject();
+    for (const float y : {-22.0f, 0.0f, 22.0f}) Icon(*page.cashBundle, At({0, y}, Vec2(130)), "icon/money");
+    page.cashBundle->SetLocalScale(0);
+    auto& wobble = page.cashBundle->Add<PlayTransformTween>();
+    wobble.SetEnabled(false);
+    wobble.callType = PlayTransformTween::CallType::OnEnable;
+    wobble.playFromInitialValues = true;
+    wobble.tweenType = NamedTween::Operation::RotateTo;
+    wobble.tweenValue = {0, 0, 14};
+    wobble.duration = 0.4f;
+    wobble.easeType = Ease::SineInOut;
+    wobble.loopType = Tween::Loop::PingPong;
+
+    const OfferButtons buttons = VideoOrTicket(card, kWideButton, "FREE", "Take");
+    buttons.video.object.name = "Cash Video";
+    buttons.ticket.object.name = "Cash Ticket";
+    page.amountReward = buttons.video.label;
+    page.collectMoneyBtn = buttons.video.button;
+    page.collectMoneySkipIt = buttons.ticket.button;
+}
+
+}  // namespace
+
+void BuildSideOffers(UIGame& page, Object& safeArea) {
+    constexpr float kHeight = 800;
+    RectTransform& column = Column(safeArea, At(kTopRight, {-25 - kSideWidth / 2, -440 - kHeight / 2}, {kSideWidth, kHeight}), 22);
+    page.speedBikeCountdown = AddCountdown(page, column, "Ride Countdown", "icon/bike");
+    page.speedBikeStatus = page.speedBikeCountdown->status;
+    page.receptionistCountdown = AddCountdown(page, column, "Receptionist Countdown", "icon/receptionistGreen");
+    page.receptionistCountdown->urgentSprite = "icon/receptionistRed";
+    BuildZoneMoney(page, column);
+    BuildRefillPanel(page, column);
+}
+
+void BuildOfferCards(UIGame& page, Object& safeArea) {
+    constexpr float kHeight = 650;
+    RectTransform& column = Column(safeArea, At({0, -290 - kHeight / 2}, {kCardSize.x, kHeight}), 24);
+    BuildVipBill(page, column);
+    BuildSpecialVipCard(page, column);
+    BuildCashCard(page, column);
+}
+
+}  // namespace wardsim

@@ -1,0 +1,83 @@
+// The main page's smaller pop-ups.
+#include "interface/DoubleMoneyOffer.h"
+#include "interface/UIGame.h"
+#include "scenes/interface/Pages.h"
+#include "scenes/interface/Widgets.h"
+#include "scenes/templates/Indicators.h"
+
+namespace wardsim {
+namespace {
+
+using namespace Kit;
+using namespace Widgets;
+
+const Place kMainButton = At(kBottom, {0, 125}, {540, 150});
+
+void BuildFreeRide(UIGame& page) {
+    const auto [root, window] = AddModal(page, "Free Ride", kPopups, {820, 880}, "FREE RIDE!", "orange");
+    page.initialSpeedPowerupPopup = root;
+
+    RectTransform& stage = Box(window, At(kTop, {0, -290}, Vec2(400)));
+    Rays(stage, Fill(-30));
+    Bob(Icon(stage, Centred(Vec2(290)), "icon/bike", "red"), {0, 10}, 0.6f);
+    AddSparkles(stage.GetObject(), 220);
+    Paragraph(window, Across(kBottom, 300, 130, 70), "Your first patient is cured! Take the speed bike for a spin.", 46);
+
+    Bind(FatButton(window, kMainButton, "green", "Ride!").button, "Free Ride Claim", page, &UIGame::GetPowerUpWithoutAd);
+    page.initialSpeedPowerupPopupClose = Bind(CloseButton(window), "Free Ride Close", page, [](UIGame& self) {
+        self.initialSpeedPowerupPopup->SetActive(false);
+    });
+    page.initialSpeedPowerupPopupClose->interactable = false;  // for the first moments
+}
+
+void BuildDoubleMoney(UIGame& page) {
+    const auto [root, window] = AddModal(page, "Double Money", kPopups, {820, 760}, "MORE MONEY!", "green");
+    auto& offer = root.Add<DoubleMoneyOffer>();
+    page.doubleMoneyOffer = offer;
+
+    offer.moneyText = Label(window, Across(kTop, -150, 80, 60), "0", 64);
+    offer.moneyText->icon = "icon/money";
+    offer.multipliedNumberText = Title(window, Across(kTop, -275, 130, 60), "x5", 120, "yellow");
+    Pulse(*offer.multipliedNumberText);
+    offer.multipliedMoneyText = Title(Card(window, At(kTop, {0, -440}, {540, 150})), Fill(20), "0", 84, "cash");
+    offer.multipliedMoneyText->icon = "icon/money";
+
+    Bind(FatButton(window, kMainButton, "yellow", "Claim", "icon/video").button, "Double Money Video", offer,
+         &DoubleMoneyOffer::Claim);
+    Bind(CloseButton(window), "Double Money Close", offer, [](DoubleMoneyOffer& self) { self.Close(); });
+}
+
+// It is shown at one and a half times this size, and goes by itself.
+void BuildInfo(UIGame& page) {
+    Image& card = Card(page, At({0, -100}, {440, 200}));
+    card.raycastTarget = false;
+    card.GetObject().name = "Info";
+    card.GetObject().SetLocalScale({0, 0, 1});
+    card.SetActive(false);
+    page.infoPopup = card.GetObject();
+    Label(card, Across(kTop, -42, 50, 20), "The lobby is full", 34).icon = "icon/seat";
+    Paragraph(card, Fill(22, 14, 22, 72), "Hang up more gowns and treat your patients, and registration will go on.", 26);
+}
+
+void BuildQuit(UIGame& page) {
+    const auto [root, window] = AddModal(page, "Quit", kQuit, {820, 580}, "Quit the game?", "blue");
+    page.gameQuitPopup = root;
+    Paragraph(window, Across(kTop, -175, 130, 70), "Your hospital is saved, and will be waiting for you.", 46);
+    Bind(FatButton(window, At(kBottom, {-185, 220}, {330, 150}), "red", "Quit").button, "Quit Confirm", page,
+         [](UIGame&) { UIGame::QuitGame(); });
+    Bind(FatButton(window, At(kBottom, {185, 220}, {330, 150}), "green", "Stay").button, "Quit Cancel", page,
+         &UIGame::CloseGameQuitPopup);
+    Bind(TextButton(window, At(kBottom, {0, 76}, {400, kTouchSize}), "Privacy policy"), "Quit Privacy Policy", page,
+         &UIGame::PrivacyPolicy);
+}
+
+}  // namespace
+
+void BuildPopups(UIGame& page) {
+    BuildInfo(page);
+    BuildFreeRide(page);
+    BuildDoubleMoney(page);
+    BuildQuit(page);
+}
+
+}  // namespace wardsim
