@@ -23,7 +23,7 @@ struct FloatingCloudCase {
 };
 
 // Currency icons that burst out of a widget and fly into a counter, in unscaled time. The page controller holds it.
-class CurrencyCloud final : public Entity {
+class CurrencyCloud final : public Component {
 public:
     std::vector<FloatingCloudCase> floatingCloudCases;
     Ref<Text> floatingText;
