@@ -42,12 +42,12 @@ std::vector<Picture> Film(Studio& studio, const AnimationController& controller,
     animator.Play(state.name);
     animator.Pose();
 
-    const bool isCharacter = animator.FindBone("hips") != nullptr;
+    if (animator.FindBone("hips")) subject.SetLocalEuler({0, 105, 0});  // a character, seen from its front and side
     Bounds framed = studio.SubjectBounds();
     framed.extent *= 1.1f;
     std::vector<Picture> frames;
     for (int i = 0; i < kFrames; i++) {
-        frames.push_back(studio.Shoot(framed, 25, isCharacter ? 235 : -25, kFrameSize));
+        frames.push_back(studio.Shoot(framed, 25, -25, kFrameSize));
         studio.Run(1.0f / (state.clip->loops ? kFrames : kFrames - 1));
     }
     return frames;

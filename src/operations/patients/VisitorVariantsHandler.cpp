@@ -34,6 +34,7 @@ void VisitorVariantsHandler::Dress(Model& look) const {
     const Name material = visitorTextureVariants[variant];
     look.SetMaterial(material);
     if (variant >= std::ssize(hairVariants)) return;
+    if (look.FindPart(kHair)) return;  // it has a headdress of its own
     Model::Attach(look.Part(kHead).AddChild(kHair), hairVariants[variant]).SetMaterial(material);
 }
 

@@ -55,7 +55,8 @@ Vec3 KeyCurve::At(float time) const {
     const float span = to->time - from.time;
     const float t = (time - from.time) / span;
     if (linear) return Lerp(from.value, to->value, t);
-    return Lerp(from.value, to->value, t * t * (3 - 2 * t)) + (from.slope * (1 - t) - to->slope * t) * (span * t * (1 - t));
+    return Lerp(from.value, to->value, t * t * (3 - 2 * t)) +
+           (from.slope * (1 - t) - to->slope * t) * (span * t * (1 - t));
 }
 
 void AnimationClip::Read(const Data& data) {
@@ -68,14 +69,15 @@ void AnimationClip::Read(const Data& data) {
     }
     if (!data.Has("bones")) return;
     for (const auto& [bone, channels] : data["bones"].Members()) {
-        channels.AllowOnly({"turn", "move", "scale", "linear"});
+        channels.AllowOnly({"turn", "move", "scale", "show", "linear"});
         auto track = std::ranges::find(tracks, Name(bone), &Track::bone);
         if (track == tracks.end()) track = tracks.insert(track, {bone, {}});
-        static constexpr const char* kKeys[kChannelCount] = {"turn", "move", "scale"};
-        for (int channel = 0; channel < kChannelCount; channel++) {
+        static constexpr const char* kKeys[] = {"turn", "move", "scale"};
+        for (int channel = 0; channel < std::ssize(kKeys); channel++) {
             if (!channels.Has(kKeys[channel])) continue;
             track->curves[channel] = KeyCurve(channels[kKeys[channel]], loops, channels.Get("linear", false));
         }
+        if (channels.Has("show")) track->curves[Show] = KeyCurve(Vec3(channels["show"].AsBool() ? 1 : 0));
     }
 }
 

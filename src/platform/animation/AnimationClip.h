@@ -15,6 +15,7 @@ class Data;
 class KeyCurve {
 public:
     KeyCurve() = default;
+    explicit KeyCurve(Vec3 constant) : keys{{0, constant, {}}} {}
     KeyCurve(const Data& data, bool loops, bool linear);
 
     explicit operator bool() const { return !keys.empty(); }
@@ -34,7 +35,7 @@ private:
 };
 
 struct AnimationClip {
-    enum Channel { Turn, Move, Scale, kChannelCount };
+    enum Channel { Turn, Move, Scale, Show, kChannelCount };
 
     struct Track {
         Name bone;

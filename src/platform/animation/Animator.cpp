@@ -11,7 +11,7 @@ using Kind = AnimationController::Parameter::Kind;
 using State = AnimationController::State;
 using BonePose = std::array<Vec3, AnimationClip::kChannelCount>;
 
-constexpr BonePose kRest{Vec3(0), Vec3(0), Vec3(1)};
+constexpr BonePose kRest{Vec3(0), Vec3(0), Vec3(1), Vec3(0)};
 const Name kOwnObject = ".";
 
 PerRun<std::vector<std::pair<Ref<Animator>, Name>>> dueEvents;
@@ -238,6 +238,7 @@ void Animator::Apply(size_t index, const Vec3* channels) const {
     if (driven[AnimationClip::Turn]) part->SetLocalRotation(bone.restRotation * Euler(channels[AnimationClip::Turn]));
     if (driven[AnimationClip::Move]) part->SetLocalPosition(bone.restPosition + channels[AnimationClip::Move]);
     if (driven[AnimationClip::Scale]) part->SetLocalScale(bone.restScale * channels[AnimationClip::Scale]);
+    if (driven[AnimationClip::Show]) part->SetActive(channels[AnimationClip::Show].x > 0.5f);
 }
 
 void Animator::StepAll() {

@@ -132,6 +132,7 @@ void BuildVip(Object& object) {
     change.specialVipHair = object.FindDescendant("crown");
     change.normalVipTexture = "vip";
     change.specialVipTexture = "specialVip";
+    vip.visitorVariantsHandler->visitorTextureVariants = {change.normalVipTexture};
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST_F(PatientLooksTest, EveryLookIsMadeOnceShownAloneAndOfTheSamePerson) {
             EXPECT_EQ(ShownCount(), 1);
             EXPECT_EQ(patient->visitorAnimator, &Shown().Get<Animator>());
             EXPECT_EQ(Material(), material);
-            EXPECT_EQ(&Shown().FindDescendant("hair")->Get<Model>().GetData(), hair);
+            const Object& shownHair = *Shown().FindDescendant("hair");  // hidden under a bandage
+            EXPECT_TRUE(!shownHair.IsActive() || &shownHair.Get<Model>().GetData() == hair);
         }
         looks->OpenInstantiatedCharacters(Type::None);
         EXPECT_EQ(&Shown(), plain);
