@@ -43,6 +43,8 @@ std::vector<Picture> Film(Studio& studio, const AnimationController& controller,
     animator.Pose();
 
     if (animator.FindBone("hips")) subject.SetLocalEuler({0, 105, 0});  // a character, seen from its front and side
+    subject.SetPosition(subject.Position() +
+                        kUp * std::max(0.0f, Renderer::kFloorHeight - studio.SubjectBounds().Min().y));
     Bounds framed = studio.SubjectBounds();
     framed.extent *= 1.1f;
     std::vector<Picture> frames;

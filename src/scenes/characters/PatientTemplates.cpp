@@ -29,9 +29,10 @@ constexpr Type kTreatments[] = {Type::Shock,     Type::Vacc,    Type::EyeTest,  
 
 constexpr Vec3 kHandPosition{0.35f, -1.4f, 0};  // on the right arm
 constexpr Vec3 kRaisedArmEuler{-80, -12, 0};    // as in the clip "carry"
-constexpr float kHeldRobeScale = 70.53f;        // the patient gives the robe this scale
-constexpr float kHeldRobeSize = 0.8f;           // small enough to clear the floor
-constexpr float kVipBubbleHeight = 7.6f;        // above the top hat
+// The patient scales the robe to 70.53, and it has its own size at 1.5. It is held a little smaller, to clear the
+// floor.
+constexpr float kHandScale = 0.8f * 1.5f / 70.53f;
+constexpr float kVipBubbleHeight = 7.6f;  // above the top hat
 
 const Name kPutBriefcaseAway = "PutBriefcaseAway";
 const Name kTakeBriefcase = "TakeBriefcase";
@@ -40,14 +41,14 @@ const Name kTakeBriefcase = "TakeBriefcase";
 Object& AddHand(const Model& body) {
     Object& hand = body.Part("armR").AddChild("Hand", kHandPosition);
     hand.SetLocalRotation(glm::inverse(Euler(kRaisedArmEuler)));
-    hand.SetLocalScale(kHeldRobeSize / kHeldRobeScale);
+    hand.SetLocalScale(kHandScale);
     return hand;
 }
 
 void AddBriefcase(Object& look, Object& hand) {
     Object& briefcase = hand.AddChild("Briefcase");
     briefcase.SetLocalEuler(kRaisedArmEuler);
-    briefcase.SetLocalScale(kHeldRobeScale / kHeldRobeSize);
+    briefcase.SetLocalScale(1 / kHandScale);
     Object& grip = briefcase.AddChild("Pivot").AddChild("grip");
     grip.SetLocalRotation(glm::inverse(Euler(BriefcaseHolder::kCarriedEuler)));
     Model::Attach(grip, "briefcase");
