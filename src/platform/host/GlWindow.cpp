@@ -10,6 +10,7 @@ namespace wardsim {
 namespace {
 
 void StartVideo() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(std::string("There is no display: ") + SDL_GetError());
 }

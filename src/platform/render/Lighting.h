@@ -19,16 +19,16 @@ inline uint32_t Pack(Vec3 rgb, float alpha) {
 
 // The highlight is that seen from the game's usual angle, so that lit colours can be kept while the camera moves.
 inline uint32_t Lit(Color color, Vec3 normal, float height) {
-    constexpr Vec3 kHorizon{0.66f, 0.665f, 0.73f};
-    constexpr Vec3 kSkyGain{0.05f, 0.075f, 0.085f};
-    constexpr Vec3 kSun{0.325f, 0.29f, 0.205f};
+    constexpr Vec3 kHorizon{0.695f, 0.705f, 0.77f};
+    constexpr Vec3 kSkyGain{0.02f, 0.035f, 0.045f};
+    constexpr Vec3 kSun{0.325f, 0.295f, 0.21f};
     constexpr Vec3 kHalfway{-0.218f, 0.832f, -0.51f};
-    constexpr float kWrap = 0.35f;  // how far sunlight creeps round a form
+    constexpr float kWrap = 0.5f;  // how far sunlight creeps round a form
     constexpr float kOcclusionHeight = 2.2f;
 
     const float sun = std::max(0.0f, (glm::dot(normal, kToSun) + kWrap) / (1 + kWrap));
     const float nearFloor = 1 - Clamp01((height - Renderer::kFloorHeight) / kOcclusionHeight);
-    const float occlusion = 1 - 0.13f * nearFloor * std::min(1.0f, 1 - normal.y);
+    const float occlusion = 1 - 0.1f * nearFloor * std::min(1.0f, 1 - normal.y);
     const Vec3 light = (kHorizon + kSkyGain * normal.y + kSun * sun) * occlusion;
 
     float gloss = std::max(0.0f, glm::dot(normal, kHalfway));

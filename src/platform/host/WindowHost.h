@@ -1,0 +1,25 @@
+// Plays a run in a window, until the window is closed, a signal asks it to stop, or the game quits.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/scene/Template.h"
+
+namespace wardsim {
+
+struct WindowSettings {
+    std::string title;
+    std::string dataFolder;
+    std::optional<glm::ivec2> size;  // without one, a portrait window that fits the screen
+    uint64_t seed = 1;
+    bool verbose = false;
+    std::vector<Template> scenes;
+};
+
+void PlayInWindow(const WindowSettings& settings);  // throws FatalError
+
+}  // namespace wardsim

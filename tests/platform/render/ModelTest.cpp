@@ -1,0 +1,112 @@
+#include "platform/render/Model.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/base/Guarded.h"
+#include "platform/base/UnknownAssets.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/ModelLibrary.h"
+#include "platform/render/ParticleEffect.h"
+#include "support/AppTest.h"
+
+namespace wardsim {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ModelTest : public AppTest {
+protected:
+    // Gives the one named "it".
+    static std::shared_ptr<const ModelData> Read(const std::string& models) {
+        return ModelLibrary(std::array{Data::Parse("{" + models + "}", "models.json")}, {}).FindModel("it");
+    }
+};
+
+// By the divergence theorem, which holds only for a closed surface whose faces all look outwards.
+float Volume(const Surface& surface) {
+    float volume = 0;
+    for (const Surface::Patch& patch : surface.patches) {
+        const auto points = surface.Points(patch);
+        for (const auto& [plane, corners] : surface.Triangles(patch)) {
+            const Vec3 a = points[corners[0]].position;
+            const Vec3 across = glm::cross(points[corners[1]].position - a, points[corners[2]].position - a);
+            volume -= plane.w * glm::length(across) / 6;
+        }
+    }
+    return volume;
+}
+
+TEST_F(ModelTest, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
+    const std::pair<const char*, float> cases[] = {
+        {R"("box": [1, 2, 3], "round": 0)", 6},
+        {R"("box": [2, 3, 2], "round": 0, "taper": 0)", 4},
+        {R"("box": [2, 2, 2], "round": 0.5, "detail": 4)", 6.88f},
+        {R"("sphere": [1, 2, 3], "detail": 64)", 8 * kPi},
+        {R"("sphere": 1, "cut": [0, 1], "detail": 64)", 2 * kPi / 3},
+        {R"("capsule": 1, "from": [0, 0, 0], "to": [3, 4, 0], "detail": 64)", (5 + 4.0f / 3) * kPi},
+        {R"("cylinder": [1, 3], "top": 0, "detail": 64)", kPi},
+        {R"("torus": [3, 1], "arc": 180, "detail": 64)", 3 * kPi * 2.83f},
+        {R"("lathe": [[0, 0], [1, 0], [1, 2], [0, 2]], "detail": 64)", 2 * kPi},
+        {R"("polygon": [[0, 0], [0, 2], [1, 1], [2, 2], [2, 0]], "depth": 2)", 6},
+    };
+    for (const auto& [shape, volume] : cases) {
+        const auto model = Read(std::string(R"("it": {"shapes": [{)") + shape + R"(, "at": [9, 7, 5], "mirror": "x"}]})");
+        EXPECT_NEAR(Volume(model->parts[0].GetMesh().body), 2 * volume, 0.04f * volume) << shape;
+    }
+}
+
+TEST_F(ModelTest, PartsBecomeObjectsThroughExtendingAndMirroring) {
+    Model& model = Model::Attach(Object::Create("Nurse"), Read(R"(
+        "it": {"extends": "body", "scale": 2, "parts": {"handR": {"parts": {"syringe": {"hidden": true}}}}},
+        "body": {"parts": {"armL": {"at": [-1, 3, 0], "turn": [0, 0, -90], "parts": {"handL": {"at": [0, -1, 0]}}},
+                           "armR": {"mirrorOf": "armL"}}})"));
+    EXPECT_LT(glm::distance(model.Part("handL").Position(), Vec3(-4, 6, 0)), 1e-4f);
+    EXPECT_LT(glm::distance(model.Part("syringe").Position(), Vec3(4, 6, 0)), 1e-4f);
+    EXPECT_FALSE(model.Part("syringe").IsActive());
+    EXPECT_THAT(UnknownAssets::All(), IsEmpty());
+}
+
+TEST_F(ModelTest, IncludedSlotsKeepTheirOwnDefaultsUntilFilled) {
+    const auto data = Read(R"(
+        "seat": {"slots": {"cloth": "#ff0000"}, "shapes": [{"box": [1, 1, 1], "color": "$cloth*0.5"}]},
+        "blueSeat": {"extends": "seat", "slots": {"cloth": "#0000ff"}},
+        "it": {"shapes": [{"model": "seat"}, {"model": "blueSeat"}, {"model": "seat", "slots": {"cloth": "#00ff00"}}]})");
+    Model& model = Model::Attach(Object::Create("Row"), data);
+    const auto colorOf = [&](int shape) { return model.Resolve(data->parts[0].shapes[shape].paint); };
+    EXPECT_EQ(colorOf(0), (Color{0.5f, 0, 0}));
+    EXPECT_EQ(colorOf(1), (Color{0, 0, 0.5f}));
+
+    model.SetSlot("cloth", kWhite);
+    EXPECT_EQ(colorOf(1), kWhite.Shaded(0.5f));
+    EXPECT_EQ(colorOf(2), (Color{0, 0.5f, 0}));
+    EXPECT_FALSE(data->parts[0].mesh) << "Nothing has been drawn";
+}
+
+TEST_F(ModelTest, FaultsNameTheirKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("it": {"shapes": [{"box": [1, 1, 1], "colour": "red"}]})", "colour"},
+        {R"("it": {"shapes": [{"box": [1, 1, 1], "color": "rde"}]})", "it.shapes[0].color"},
+        {R"("it": {"shapes": [{"cube": 1}]})", "expected a shape"},
+        {R"("it": {"extends": "nothing"})", "it.extends"},
+        {R"("it": {"extends": "other"}, "other": {"shapes": [{"model": "it"}]})", "contain itself"},
+    };
+    for (const auto& [models, message] : cases) {
+        EXPECT_THAT([&] { Read(models); }, testing::ThrowsMessage<FatalError>(HasSubstr(message)));
+    }
+}
+
+TEST_F(ModelTest, EveryModelAndEffectOfTheGameLoads) {
+    for (const Name name : ModelLibrary::Get().ModelNames()) {
+        for (const ModelPart& part : ModelLibrary::Get().FindModel(name)->parts) {
+            for (const Surface::Point& point : part.GetMesh().body.points) {
+                ASSERT_TRUE(std::isfinite(glm::dot(point.position, point.normal))) << name.Text();
+            }
+        }
+    }
+    EXPECT_FALSE(ParticleEffect::All().empty());
+    EXPECT_THAT(UnknownAssets::All(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace wardsim
