@@ -76,6 +76,39 @@ void AddBand(DrawList& list, const LineRenderer& line) {
     }
 }
 
+void AddSheet(Indices& indices, uint32_t first, int rows, int columns) {
+    for (int row = 0; row + 1 < rows; row++) {
+        for (int column = 0; column + 1 < columns; column++) {
+            const uint32_t corner = first + row * columns + column;
+            AddQuad(indices, corner, corner + 1, corner + columns + 1, corner + columns);
+        }
+    }
+}
+
+void AddCloth(DrawList& list, const WorldView& view, Cloth& cloth) {
+    const std::span<const Vec3> points = cloth.Simulate();
+    const auto at = [&](int column, int row) {
+        return points[std::clamp(row, 0, cloth.rows - 1) * cloth.columns + std::clamp(column, 0, cloth.columns - 1)];
+    };
+
+    AddSheet(list.layers[DrawList::kSolid], list.vertices.Size(), cloth.rows, cloth.columns);
+    for (int row = 0; row < cloth.rows; row++) {
+        for (int column = 0; column < cloth.columns; column++) {
+            // Taken to one side only: across a whole pleat the slopes would cancel, and it would look flat.
+            const int left = std::min(column, cloth.columns - 2);
+            const Vec3 across = at(left + 1, row) - at(left, row);
+            Vec3 normal = Normalised(glm::cross(across, at(column, row + 1) - at(column, row - 1)));
+            const Vec3 point = at(column, row);
+            if (glm::dot(normal, view.eye - point) < 0) normal = -normal;
+            list.AddVertex(point, Lighting::Lit(cloth.color, Normalised(normal + kUp * 0.3f), point.y));
+        }
+    }
+
+    if (!view.shadows) return;
+    AddSheet(list.layers[DrawList::kShadow], list.vertices.Size(), cloth.rows, cloth.columns);
+    for (const Vec3& point : points) list.AddVertex(ShadowCasting::OnFloor(point), ShadowCasting::SunShade(1));
+}
+
 }  // namespace
 
 void AddLines(DrawList& list) {
@@ -86,6 +119,14 @@ void AddLines(DrawList& list) {
         } else {
             AddBand(list, *line);
         }
+    }
+}
+
+void AddCloths(DrawList& list, const WorldView& view) {
+    for (Cloth* cloth : Cloth::All()) {
+        const Vec3 scale = glm::abs(cloth->GetObject().WorldScale());
+        const float reach = std::max(cloth->size.x * scale.x, cloth->size.y * scale.y);
+        if (view.frustum.Touches({cloth->Position(), Vec3(reach)})) AddCloth(list, view, *cloth);
     }
 }
 

@@ -100,6 +100,7 @@ void WorldPass::Gather(const Camera& camera, bool shadows) {
     list.Clear();
     staticBuffer.BeginFrame();
     batcher.AddLiveModels();
+    AddCloths(list, view);
     AddLines(list);
     AddParticles(list, view, batcher);
 }
