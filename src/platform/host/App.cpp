@@ -11,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/Scenes.h"
+#include "platform/sdk/VideoCard.h"
 #include "platform/time/MainThreadQueue.h"
 #include "platform/time/SequenceRunner.h"
 #include "platform/time/TweenEngine.h"
@@ -51,6 +52,7 @@ void App::Frame(float frameTime) {
 
     Input::BeginFrame();
     PointerRouter::Step();
+    VideoCard::TakeInput();
 
     SceneGraph::RunStarts();
     MainThreadQueue::Shared().Run();
@@ -83,7 +85,6 @@ void App::SetPaused(bool paused) {
     SoundPlayer::SetPaused(paused);
     SceneGraph::SendPause(paused);
 }
-
 
 void App::SetFocused(bool focused) {
     if (!focused) PointerRouter::ReleaseAll();

@@ -49,7 +49,7 @@ void AddWalkableFloor(Object& parent, FloorPlan::Span x, FloorPlan::Span z) {
 Seats AddSeats(Object& owner, Object& scenery, std::span<const Vec3> places, float sitterYaw, Color color) {
     const Vec3 ahead = Euler(0, sitterYaw, 0) * kForward;
     Seats seats;
-    for (const Vec3 place : places) {
+    for (const Vec3& place : places) {
         Model& seat = AddProp(scenery, "waitingSeat", place, sitterYaw - kFacingCamera);
         seat.SetSlot("seat", color);
         Block(seat.GetObject(), kSeatFootprint, {0, 0, 0.3f});
