@@ -16,5 +16,6 @@ struct Order {
 void DrawModels(Studio& studio, const Order& order);
 void DrawClips(Studio& studio, const Order& order);
 void DrawEffects(Studio& studio, const Order& order);
+void DrawInterface(Studio& studio, const Order& order);
 
 }  // namespace wardsim

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         DrawModels(studio, order);
         DrawClips(studio, order);
         DrawEffects(studio, order);
+        DrawInterface(studio, order);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
