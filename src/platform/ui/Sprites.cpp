@@ -22,11 +22,12 @@ SpriteData::Paint ReadPaint(const Data& layer, Color spriteColor) {
 }
 
 SpriteData::Panel ReadPanel(const Data& layer, Color spriteColor) {
-    layer.AllowOnly({"round", "inset", "color", "shade", "glow", "border", "dash", "fixed"});
+    layer.AllowOnly({"round", "inset", "color", "shade", "glow", "border", "dash", "soft", "fixed"});
     SpriteData::Panel panel{.paint = ReadPaint(layer, spriteColor),
                             .round = layer["round"].AsFloat(0),
                             .border = layer.Get("border", 0.0f),
                             .dash = layer.Get("dash", 0.0f),
+                            .soft = layer.Get("soft", 0.0f),
                             .fixed = layer.Get("fixed", false)};
     for (int side = 0; side < 4 && layer.Has("inset"); side++) panel.inset[side] = layer["inset"][side].AsFloat();
     return panel;

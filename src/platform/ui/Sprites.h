@@ -22,6 +22,7 @@ struct SpriteData {
         Vec4 inset{0};  // left, bottom, right, top
         float border = 0;
         float dash = 0;
+        float soft = 0;
         bool fixed = false;
     };
 

@@ -20,6 +20,7 @@ public:
         Vec2 straightHalfSize{-1};  // of the box, less its corners; negative for a field
         float outerDepth = 0;
         float innerDepth = 1e6f;
+        float sharpness = 1e6f;  // one over the depth across which the edge fades, if that is more than a pixel
     };
 
     struct Vertex {

@@ -20,13 +20,16 @@ layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inShape;
 layout(location = 3) in vec4 inColor;
+layout(location = 4) in float inSharpness;
 out vec2 uv;
+flat out float sharpness;
 flat out vec4 shape;
 out vec4 color;
 void main() {
     gl_Position = position;
     uv = inUv;
     shape = inShape;
+    sharpness = inSharpness;
     color = vec4(inColor.rgb * inColor.a, inColor.a);
 })";
 
@@ -36,6 +39,7 @@ uniform sampler2D fields;
 uniform highp float fieldRange;
 in highp vec2 uv;
 flat in highp vec4 shape;
+flat in highp float sharpness;
 in mediump vec4 color;
 out mediump vec4 result;
 void main() {
@@ -46,7 +50,7 @@ void main() {
     highp vec2 across = dFdx(uv);
     highp vec2 along = dFdy(uv);
     highp float pixels = inversesqrt(0.5 * (dot(across, across) + dot(along, along)));
-    mediump vec2 inside = clamp((depth - shape.zw) * pixels + 0.5, 0.0, 1.0);
+    mediump vec2 inside = clamp((depth - shape.zw) * min(pixels, sharpness) + 0.5, 0.0, 1.0);
     result = color * (inside.x - inside.y);
 })";
 
@@ -128,6 +132,7 @@ struct UiRenderer::State {
         attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
         attribute(2, 4, GL_FLOAT, offsetof(Vertex, shape));
         attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        attribute(4, 1, GL_FLOAT, offsetof(Vertex, shape.sharpness));
         glBindVertexArray(0);
     }
 

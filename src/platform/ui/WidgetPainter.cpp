@@ -138,6 +138,10 @@ void WidgetPainter::PaintPanel(const SpriteData::Panel& panel, Rect area, Color 
     if (ShorterSide(area) <= 0) return;
     const float radius = CornerRadius(area, panel.round * unit);
     Quad quad = RoundedBox(area, radius, {panel.paint.bottom * tint, panel.paint.top * tint});
+    if (panel.soft > 0) {
+        quad.shape.sharpness = radius / (panel.soft * unit);
+        quad.shape.outerDepth = 0.5f / quad.shape.sharpness;
+    }
     if (panel.border <= 0) {
         mesh.Add(quad);
         return;
@@ -212,8 +216,11 @@ void WidgetPainter::PaintField(const FieldAtlas::Entry& field, Vec2 origin, floa
                                SpriteData::Paint paint) {
     if (field.uv.Size().x <= 0) return;
     constexpr float kTexel = 1.0f / FieldAtlas::kSize;
-    const Quad whole{{origin + field.bounds.min * scale, origin + field.bounds.max * scale}, field.uv,
-                     {.outerDepth = -growth * kTexel}, paint.bottom, paint.top};
+    const Quad whole{{origin + field.bounds.min * scale, origin + field.bounds.max * scale},
+                     field.uv,
+                     {.outerDepth = -growth * kTexel},
+                     paint.bottom,
+                     paint.top};
 
     // Most of the field's margin is empty. Half a texel always goes, so that no neighbour in the atlas bleeds in.
     const float unused = std::max(DistanceField::kSpread - growth - kFieldMargin, 0.5f) * kTexel;
