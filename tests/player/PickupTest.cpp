@@ -1,0 +1,70 @@
+#include "player/PickupSpawners.h"
+#include "player/RewardData.h"
+#include "support/HospitalTest.h"
+
+namespace wardsim {
+namespace {
+
+class PickupTest : public HospitalTest {
+protected:
+    void SetUp() override { BootAfterTutorial(); }
+
+    static Object& Cash() { return *ZoneAt(0).cashSpawnAreas[0]; }
+    static Object& Magnet() { return *ZoneAt(0).magnetSpawnArea[0]; }
+
+    // The pickup comes to whichever point is in view.
+    void StandOn(const Object& pickup) {
+        FlyTo(pickup.Position());
+        ASSERT_TRUE(RunUntil([&] { return pickup.IsActive(); }, 15));
+        RunFor(0.6f);
+    }
+};
+
+TEST_F(PickupTest, CashPaysOnceAndStaysAwayForHalfAMinute) {
+    StandOn(Cash());
+    Tap(*Page().collectMoneyBtn);
+    WatchVideo();
+    Cash().Get<RewardData>().WatchAd();
+    WatchVideo();
+    EXPECT_EQ(Money(), 500);
+    EXPECT_FALSE(Page().collectMoneyPopup->IsActive());
+
+    RunFor(27);
+    EXPECT_FALSE(Cash().IsActive());
+    RunFor(4);
+    EXPECT_TRUE(Cash().IsActive());
+}
+
+TEST_F(PickupTest, TicketIsSpentOnlyWhenHeld) {
+    ZoneAt(5).Unlock();
+    StandOn(Cash());
+    Cash().Get<RewardData>().UseSkipIt();
+    EXPECT_EQ(Money(), 0);
+
+    CurrenciesController::Add(Currency::Type::SkipIt, 2);
+    Step();
+    Tap(*Page().collectMoneySkipIt);
+    EXPECT_EQ(Money(), ZoneAt(5).cashRewardAmountReference);
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::SkipIt), 1);
+}
+
+TEST_F(PickupTest, OfferClosesWhenThePickupMovesAway) {
+    StandOn(Cash());
+    ASSERT_TRUE(Page().collectMoneyPopup->IsActive());
+    Cash().SetActive(false);
+    Step(3);
+    EXPECT_FALSE(Page().collectMoneyPopup->IsActive());
+}
+
+TEST_F(PickupTest, MagnetCollectsEveryPile) {
+    ZoneAt(0).counter->OnMoneyAdded(30, true);
+    Chair(1, 1).OnMoneyAdded(200, true);
+    StandOn(Magnet());
+    WatchVideo();
+    EXPECT_EQ(Money(), 230);
+    EXPECT_EQ(ZoneAt(1).CollectedMoney(), 0);
+    EXPECT_FALSE(Magnet().IsActive());
+}
+
+}  // namespace
+}  // namespace wardsim

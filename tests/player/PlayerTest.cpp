@@ -1,0 +1,83 @@
+#include "core/ItemController.h"
+#include "core/UpgradesController.h"
+#include "player/PlayerGraphics.h"
+#include "support/HospitalTest.h"
+
+namespace wardsim {
+namespace {
+
+class PlayerTest : public HospitalTest {
+protected:
+    void SetUp() override { BootAfterTutorial(); }
+
+    Vec3 MovedBy(Vec2 deflection, int frames) {
+        const Vec3 start = Player().Position();
+        Steer(deflection);
+        Step(frames);
+        Release();
+        Step(10);
+        return Player().Position() - start;
+    }
+};
+
+TEST_F(PlayerTest, SpeedFollowsTheDeflectionAtOnce) {
+    const float full = Player().MaxSpeed() * 10 * frameTime;
+    EXPECT_NEAR(Player().MaxSpeed(), 16.8f, 0.01f);
+    EXPECT_EQ(MovedBy({0.3f, 0}, 10), Vec3(0));
+    EXPECT_NEAR(MovedBy({0.5f, 0}, 10).x, full / 2, 0.01f);
+    EXPECT_NEAR(MovedBy({0, 2}, 10).z, full, 0.01f);
+}
+
+TEST_F(PlayerTest, SlidesAlongWalls) {
+    FlyTo({-118, 0.97f, -113});
+    const Vec3 moved = MovedBy({-0.6f, -0.8f}, 60);
+    EXPECT_GT(Player().Position().z, -118);
+    EXPECT_LT(moved.x, -9);
+}
+
+TEST_F(PlayerTest, DisablingTheJoystickStopsADrag) {
+    Steer({1, 0});
+    Step(5);
+    Page().DisableJoystick();
+    const Vec3 stopped = Player().Position();
+    Step(5);
+    Page().EnableJoystick();
+    Step(5);
+    EXPECT_EQ(Player().Position(), stopped);
+    EXPECT_GT(MovedBy({1, 0}, 5).x, 1);
+}
+
+TEST_F(PlayerTest, RideEndsWhereItBeganAndKeepsAnUpgrade) {
+    const Vec3 hover = Player().Graphics().GetObject().LocalPosition();
+    auto& upgrade = *UpgradesController::GetUpgrade<MovementSpeedUpgrade>(UpgradeType::PlayerMovementSpeed);
+    Player().SpeedBikeRewardedAdSuccess();
+    upgrade.UpgradeStage();
+    Player().SpeedBikeEnded();
+    Player().SpeedBikeEnded();
+
+    EXPECT_NEAR(Player().Graphics().GetObject().LocalPosition().y, hover.y, 1e-4f);
+    EXPECT_FALSE(Player().Graphics().walkTrail->IsActive());
+    EXPECT_FLOAT_EQ(Player().MaxSpeed(), upgrade.GetCurrentStage().playerMovementSpeed * 2.8f);
+}
+
+TEST_F(PlayerTest, StackClosesItsGapsAndEmptiesCompletely) {
+    constexpr Item::Type kGown = Item::Type::PickClothes;
+    const float step = ItemController::GetItem(kGown)->modelHeight;
+    for (const Item::Type type : {Item::Type::HangedRobe, kGown, kGown}) Player().PickItem(type, {});
+    EXPECT_FALSE(Player().HasFreeSpace());
+    EXPECT_TRUE(Page().dropButtonObject->IsActive());
+
+    Player().RemoveItem(Item::Type::HangedRobe);
+    EXPECT_FLOAT_EQ(Player().Carried().Items()[1].storageObject->LocalPosition().y, step);
+    EXPECT_FLOAT_EQ(Player().Carried().Height(), 2 * step);
+
+    const Ref<Object> gown = Player().Carried().Items()[0].itemObject;
+    Player().RemoveItems(true);
+    RunFor(0.5f);
+    EXPECT_EQ(Player().Carried().Count(), 0);
+    EXPECT_FALSE(Player().Carried().hands.IsEnabled());
+    EXPECT_FALSE(gown->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace wardsim
