@@ -36,7 +36,9 @@ class HospitalTest : public GameTest {
 protected:
     static Level& TheLevel() { return *LevelController::CurrentLevel(); }
     static Zone& ZoneAt(int id) { return *TheLevel().zones[id]; }
-    static ServiceChairBehaviour& Chair(int zone, int id) { return *ZoneAt(zone).serviceArea->serviceChairBehaviours[id]; }
+    static ServiceChairBehaviour& Chair(int zone, int id) {
+        return *ZoneAt(zone).serviceArea->serviceChairBehaviours[id];
+    }
     static PlayerBehavior& Player() { return PlayerBehavior::Instance(); }
     static UIGame& Page() { return UIController::GamePage(); }
     static int Money() { return CurrenciesController::Get(Currency::Type::Money); }
@@ -54,7 +56,7 @@ protected:
         }
         SaveController::GetSaveObject<TutorialSave>(TutorialSave::kKey)->tutorialStage = TutorialStage::Done;
         LobbyStaff::MarkHired(LobbyStaffType::ClothWasher);
-        RateUsController::SetRated();
+        RateUsController::Rate();
         edit();
         SaveAndBoot();
     }

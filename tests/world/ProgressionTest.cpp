@@ -82,11 +82,11 @@ TEST_F(ProgressionTest, StartUnlocksWhatTheLevelHasEarned) {
 TEST_F(ProgressionTest, LastLevelNeverCompletes) {
     BootAfterTutorial([] { Stars().Load({13, Threshold(12)}); });
     const Slider& bar = *Page().levelUpTopBar->FindInChildren<Slider>();
-    EXPECT_EQ(bar.value, bar.maxValue);
+    EXPECT_EQ(bar.Value(), bar.MaxValue());
     Stars().UpdateCurrentStars(100, false);
     RunFor(3);
     EXPECT_EQ(Stars().currentLevel, 13);
-    EXPECT_EQ(bar.value, bar.maxValue);
+    EXPECT_EQ(bar.Value(), bar.MaxValue());
 }
 
 TEST_F(ProgressionTest, PatientsAreSentToOpenZonesAndOnASmallDeviceToChairs) {
