@@ -45,6 +45,7 @@ void Crowd::Step(float dt) {
         walker.untilLookAround -= dt;
         if (walker.untilLookAround <= 0 && walker.IsWalking()) {
             walker.untilLookAround = kLookInterval;
+            walker.CutCorner();
             MakeWay(static_cast<int>(i));
         }
         walker.Advance(dt);
@@ -55,7 +56,7 @@ void Crowd::Step(float dt) {
 void Crowd::MakeWay(int index) const {
     const Figure& self = figures[index];
     Walker& walker = *self.walker;
-    const Vec2 heading = Normalised(OnPlan(walker.corner) - self.position), right{heading.y, -heading.x};
+    const Vec2 heading = Normalised(OnPlan(walker.Corner()) - self.position), right{heading.y, -heading.x};
     const float speed = walker.agent.speed, toGo = walker.DistanceToGo();
     const Vec2 tip = self.position + heading * std::min(kFurthestLook, toGo);
     const float lane = 2 * self.radius + kBerth;

@@ -1,6 +1,7 @@
 #include "platform/navigation/NavGraph.h"
 
 #include <glm/common.hpp>
+#include <span>
 
 #include "platform/base/Log.h"
 #include "platform/base/PerRun.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr int kMostTiles = 4096;
 constexpr int kMostPolygonsInTile = 512;
 constexpr int kSearchNodes = 8192;
+constexpr int kLongestRoute = 1024;  // polygons
+constexpr int kMostCorners = 256;
 constexpr float kLargestPocket = 40;  // square units
 constexpr float kReachedWithin = 0.05f;
 constexpr float kHair = 0.002f;
@@ -148,46 +151,72 @@ void NavGraph::SearchTile(TileCoord coord, int island, Vec3 point, float& bestDi
         query.closestPointOnPolyBoundary(place.polygon, &point.x, &place.point.x);
         const float distance = glm::length(Flat(place.point - point));
         if (distance > bestDistance) continue;
-        if (distance > 0) {
-            // Detour's rays and funnels are unreliable from exactly on an edge.
-            const dtPoly& polygon = tile->polys[i];
-            Vec3 inwards{0};
-            for (int corner = 0; corner < polygon.vertCount; corner++) {
-                inwards += Corner(*tile, polygon, corner) - place.point;
-            }
-            place.point += Normalised(inwards) * kHair;
-        }
         place.point.y = height;
         bestDistance = distance;
         best = place;
     }
 }
 
-std::span<const dtPolyRef> NavGraph::FindStraightRoute(const Place& from, Vec3 to) {
-    to.y = height;
-    float reached = 0;
-    Vec3 normal;
-    int count = 0;
-    const dtStatus status = query.raycast(from.polygon, &from.point.x, &to.x, &filter, &reached, &normal.x,
-                                          route.data(), &count, kLongestRoute);
-    return status == DT_SUCCESS && reached >= 1 ? std::span(route).first(count) : std::span<dtPolyRef>();
+// Detour's rays and funnels are unreliable from exactly on an edge.
+Vec3 NavGraph::OffTheEdge(const Place& place) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    mesh.getTileAndPolyByRefUnsafe(place.polygon, &tile, &polygon);
+    Vec3 inwards{0};
+    for (int corner = 0; corner < polygon->vertCount; corner++)
+        inwards += Corner(*tile, *polygon, corner) - place.point;
+    return place.point + Normalised(Flat(inwards)) * kHair;
 }
 
-NavGraph::Route NavGraph::FindRoute(const Place& from, Vec3 target) {
+bool NavGraph::Holds(const Place& place) const {
+    return mesh.isValidPolyRef(place.polygon) && islands[Index(place.polygon)] != kPocket;
+}
+
+bool NavGraph::IsStraightWalk(const Place& from, Vec3 to) const {
+    const Vec3 start = OffTheEdge(from);
+    to.y = height;
+    dtRaycastHit hit{};
+    const dtStatus status = query.raycast(from.polygon, &start.x, &to.x, &filter, 0, &hit);
+    return dtStatusSucceed(status) && (hit.t >= 1 || (1 - hit.t) * glm::distance(start, to) < 5 * kHair);
+}
+
+NavGraph::Place NavGraph::Slide(const Place& from, Vec3 to) const {
+    constexpr int kMostCrossed = 64;
+    dtPolyRef crossed[kMostCrossed];
+    int count = 0;
+    Vec3 end;
+    query.moveAlongSurface(from.polygon, &from.point.x, &to.x, &filter, &end.x, crossed, &count, kMostCrossed);
+    return count > 0 ? Place{crossed[count - 1], {end.x, height, end.z}} : from;
+}
+
+void NavGraph::FindPath(const Place& from, Vec3 target, NavPath& path) const {
     const Place goal = NearestOn(islands[Index(from.polygon)], target, 1e6f).value_or(from);
-    Route found{FindStraightRoute(from, goal.point), goal.point};
-    if (found.polygons.empty() || found.polygons.back() != goal.polygon) {
-        int count = 0;
-        query.findPath(from.polygon, goal.polygon, &from.point.x, &goal.point.x, &filter, route.data(), &count,
-                       kLongestRoute);
-        if (count == 0) route[count++] = from.polygon;
-        found.polygons = std::span(route).first(count);
-        if (found.polygons.back() != goal.polygon) {
-            query.closestPointOnPolyBoundary(found.polygons.back(), &goal.point.x, &found.end.x);
+    path.corners = {from.point};
+    if (IsStraightWalk(from, goal.point)) {
+        path.corners.push_back(goal.point);
+    } else {
+        const Vec3 start = OffTheEdge(from), end = OffTheEdge(goal);
+        dtPolyRef route[kLongestRoute];
+        float corners[kMostCorners][3];
+        int length = 0, count = 0;
+        query.findPath(from.polygon, goal.polygon, &start.x, &end.x, &filter, route, &length, kLongestRoute);
+        query.findStraightPath(&start.x, &end.x, route, length, corners[0], nullptr, nullptr, &count, kMostCorners);
+        for (int i = 1; i < count; i++) path.corners.emplace_back(corners[i][0], height, corners[i][2]);
+        if (glm::distance(path.corners.back(), goal.point) < kReachedWithin) path.corners.back() = goal.point;
+        DropNeedlessCorners(path.corners);
+    }
+    const bool isComplete = glm::length(Flat(path.corners.back() - target)) <= kReachedWithin;
+    path.status = isComplete ? NavPath::Status::Complete : NavPath::Status::Partial;
+}
+
+// The search goes from edge to edge, so in the open its route can bend round the corner of a mere tile.
+void NavGraph::DropNeedlessCorners(std::vector<Vec3>& corners) const {
+    for (size_t i = 0; i + 2 < corners.size(); i++) {
+        const auto from = Nearest(corners[i] + Normalised(corners[i + 1] - corners[i]) * (5 * kHair), kReachedWithin);
+        while (from && i + 2 < corners.size() && IsStraightWalk(*from, corners[i + 2])) {
+            corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         }
     }
-    found.isComplete = glm::length(Flat(found.end - target)) <= kReachedWithin;
-    return found;
 }
 
 }  // namespace wardsim

@@ -7,29 +7,20 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
-#include <array>
 #include <map>
 #include <optional>
-#include <span>
 #include <vector>
 
+#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/TileMask.h"
 
 namespace wardsim {
 
 class NavGraph {
 public:
-    static constexpr int kLongestRoute = 512;  // polygons
-
     struct Place {
         dtPolyRef polygon = 0;
         Vec3 point;
-    };
-
-    struct Route {
-        std::span<const dtPolyRef> polygons;  // good until the next search
-        Vec3 end;
-        bool isComplete = false;
     };
 
     struct Tile {
@@ -46,8 +37,11 @@ public:
     float FloorHeight() const { return height; }
 
     std::optional<Place> Nearest(Vec3 point, float maxDistance = 1000) const;
-    Route FindRoute(const Place& from, Vec3 target);
-    std::span<const dtPolyRef> FindStraightRoute(const Place& from, Vec3 to);  // empty if a wall is in the way
+    bool Holds(const Place& place) const;  // still, after a change
+    bool IsStraightWalk(const Place& from, Vec3 to) const;
+    Place Slide(const Place& from, Vec3 to) const;
+    void FindPath(const Place& from, Vec3 target, NavPath& path) const;
+    dtNavMesh& Mesh() { return mesh; }
 
 private:
     static constexpr int kAnyIsland = -1;
@@ -55,6 +49,8 @@ private:
 
     std::optional<Place> NearestOn(int island, Vec3 point, float maxDistance) const;
     void SearchTile(TileCoord coord, int island, Vec3 point, float& bestDistance, std::optional<Place>& best) const;
+    Vec3 OffTheEdge(const Place& place) const;
+    void DropNeedlessCorners(std::vector<Vec3>& corners) const;
     size_t Index(dtPolyRef polygon) const;
     void FindIslands();
     float Flood(dtPolyRef seed, int island, std::vector<dtPolyRef>& members);
@@ -63,11 +59,8 @@ private:
     std::vector<size_t> firstPolygons;                      // of each of Detour's tile slots, in `islands`
     std::vector<int> islands;
     Rect bounds;
-    std::array<dtPolyRef, kLongestRoute> route{};
     float height = 0;
     uint32_t version = 0;
-
-public:
     dtNavMesh mesh;
     dtNavMeshQuery query;
     dtQueryFilter filter;

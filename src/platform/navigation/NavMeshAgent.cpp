@@ -39,7 +39,7 @@ void NavMeshAgent::Warp(Vec3 position) {
 Vec3 NavMeshAgent::Destination() const { return walker->hasDestination ? walker->destination : Position(); }
 bool NavMeshAgent::IsOnNavMesh() const { return walker->isPlaced; }
 bool NavMeshAgent::HasPath() const { return walker->hasDestination && !IsPathPending(); }
-bool NavMeshAgent::IsPathPartial() const { return HasPath() && walker->isPartial; }
+bool NavMeshAgent::IsPathPartial() const { return HasPath() && walker->path.status == NavPath::Status::Partial; }
 Vec3 NavMeshAgent::Velocity() const { return walker->velocity; }
 
 bool NavMeshAgent::IsPathPending() const {

@@ -5,61 +5,49 @@ namespace {
 
 constexpr float kLongestSlide = 6;  // an object moved further in one frame was put there, past any walls
 constexpr float kSlideStep = 1;
-constexpr int kCornersAhead = 24;
-constexpr float kCornerInterval = 0.3f;
+constexpr size_t kUsualCorners = 32;
+constexpr float kAtCornerWithin = 0.02f;
+constexpr float kLeastGain = 0.4f;  // on the corner, as a share of the step
 constexpr float kStopShare = 0.9f;  // aims this far into the stopping distance, so that rounding cannot deny arrival
 constexpr float kBrakingTime = 0.25f;
 constexpr float kSlowestPace = 1;
 constexpr float kSidestepEasing = 12;  // these two are rates, per second
 constexpr float kTurnEasing = 14;
 
-Vec3 ToVec3(const float* point) { return {point[0], point[1], point[2]}; }
-float FlatDistance(Vec3 a, Vec3 b) { return glm::length(Flat(a - b)); }
-
 }  // namespace
 
-Walker::Walker(NavMeshAgent& agent) : agent(agent), graph(NavGraph::Current()) {
-    corridor.init(2 * NavGraph::kLongestRoute);  // with room for detours
-}
+Walker::Walker(NavMeshAgent& agent) : agent(agent), graph(NavGraph::Current()) { path.corners.reserve(kUsualCorners); }
 
 void Walker::PlaceNear(Vec3 point) {
-    const auto place = graph.Nearest(point);
+    const auto nearest = graph.Nearest(point);
     placedVersion = graph.Version();
-    isPlaced = place.has_value();
-    needsPlan = hasDestination;
-    if (!place) return;
-    position = place->point;
-    corridor.reset(place->polygon, &position.x);
-    agent.GetObject().SetPosition(position);
+    isPlaced = nearest.has_value();
+    if (!nearest || glm::distance(nearest->point, place.point) > kAtCornerWithin) needsPlan = hasDestination;
+    if (!nearest) return;
+    place = *nearest;
+    agent.GetObject().SetPosition(place.point);
 }
 
 void Walker::DropPath() {
-    hasDestination = needsPlan = isPartial = false;
+    hasDestination = needsPlan = false;
     remaining = pace = sidestep = wantedSidestep = 0;
     speedShare = 1;
     velocity = {};
-    if (isPlaced) corridor.reset(corridor.getFirstPoly(), &position.x);
 }
 
 // The stopping distance counts from the destination itself: what the path falls short by is taken off it.
 float Walker::DistanceToGo() const {
-    const float shortfall = glm::distance(ToVec3(corridor.getTarget()), destination);
+    const float shortfall = glm::distance(path.corners.back(), destination);
     return remaining - std::max(0.0f, agent.stoppingDistance * kStopShare - shortfall);
 }
 
-// A broken corridor is replaced at once. A sound one may no longer be the best, but that can wait its turn.
+// An old path can wait its turn to be replanned: should it lead into a wall meanwhile, Stride will notice.
 void Walker::FollowMesh(int& spareReplans) {
-    if (placedVersion != graph.Version()) {
-        placedVersion = graph.Version();
-        const bool isSound = isPlaced && corridor.isValid(corridor.getPathCount(), &graph.query, &graph.filter) &&
-                             graph.Nearest(position, 0.05f);
-        if (!isPlaced) {
-            PlaceNear(agent.Position());
-        } else if (!isSound) {
-            const Vec3 pushed = Flat(agent.Position() - position);  // by its owner, this frame
-            PlaceNear(FlatDistance(pushed, {}) > kLongestSlide ? agent.Position() : position);
-            if (isPlaced && FlatDistance(pushed, {}) <= kLongestSlide) agent.GetObject().SetPosition(position + pushed);
-        }
+    if (std::exchange(placedVersion, graph.Version()) != graph.Version() && !(isPlaced && graph.Holds(place))) {
+        const Vec3 pushed = agent.Position() - place.point;  // by its owner, in this frame
+        const bool isSliding = isPlaced && glm::length(pushed) <= kLongestSlide;
+        PlaceNear(isSliding ? place.point : agent.Position());
+        if (isSliding) agent.GetObject().SetPosition(place.point + pushed);
     }
     if (hasDestination && !needsPlan && plannedVersion != placedVersion && spareReplans > 0) {
         spareReplans--;
@@ -69,58 +57,35 @@ void Walker::FollowMesh(int& spareReplans) {
 
 void Walker::FollowObject() {
     const Vec3 wanted = agent.Position();
-    if (LengthSquared(wanted - position) < 1e-8f) return;
-    const Vec3 offset = Flat(wanted - position);
+    if (LengthSquared(wanted - place.point) < 1e-8f) return;
+    const Vec3 offset = Flat(wanted - place.point);
     const float distance = glm::length(offset);
     if (!(distance <= kLongestSlide)) return PlaceNear(wanted);
 
     const int steps = static_cast<int>(distance / kSlideStep) + 1;
-    for (int i = 0; i < steps; i++) MoveTo(position + offset / static_cast<float>(steps));
-    if (!hasDestination) {
-        corridor.reset(corridor.getFirstPoly(), &position.x);  // or it would trail behind without end
-    } else if (corridor.getPathCount() > NavGraph::kLongestRoute) {
-        needsPlan = true;
-    } else if (!needsPlan) {
-        FindCorners();
-    }
-    if (position != wanted) agent.GetObject().SetPosition(position);
+    for (int i = 0; i < steps; i++) place = graph.Slide(place, place.point + offset / static_cast<float>(steps));
+    if (hasDestination && !needsPlan) remaining = DistanceToCorner() + beyondCorner;
+    if (place.point != wanted) agent.GetObject().SetPosition(place.point);
 }
 
 void Walker::Plan() {
-    const NavGraph::Route route = graph.FindRoute({corridor.getFirstPoly(), position}, destination);
-    corridor.setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
-    isPartial = !route.isComplete;
+    graph.FindPath(place, destination, path);
     plannedVersion = graph.Version();
     needsPlan = false;
-    FindCorners();
+    HeadFor(1);
 }
 
-void Walker::MoveTo(Vec3 point) {
-    corridor.movePosition(&point.x, &graph.query, &graph.filter);
-    position = {corridor.getPos()[0], graph.FloorHeight(), corridor.getPos()[2]};
-}
-
-void Walker::FindCorners() {
-    float corners[kCornersAhead][3];
-    unsigned char flags[kCornersAhead];
-    dtPolyRef polygons[kCornersAhead];
-    const auto find = [&] {
-        return corridor.findCorners(corners[0], flags, polygons, kCornersAhead, &graph.query, &graph.filter);
-    };
-    int count = find();
-    if (count > 1) {
-        // In the open the corridor can bend round the corner of a mere tile: cut across when the way is clear.
-        corridor.optimizePathVisibility(corners[1], FlatDistance(position, ToVec3(corners[1])) + 0.01f, &graph.query,
-                                        &graph.filter);
-        count = find();
-    }
-    corner = count > 0 ? ToVec3(corners[0]) : position;
+void Walker::HeadFor(size_t corner) {
+    next = std::min(corner, path.corners.size() - 1);
     beyondCorner = 0;
-    for (int i = 0; i < count; i++) {
-        beyondCorner += FlatDistance(ToVec3(corners[i]), ToVec3(i + 1 < count ? corners[i + 1] : corridor.getTarget()));
+    for (size_t i = next + 1; i < path.corners.size(); i++) {
+        beyondCorner += glm::distance(path.corners[i - 1], path.corners[i]);
     }
-    remaining = FlatDistance(position, corner) + beyondCorner;
-    untilCorners = kCornerInterval;
+    remaining = DistanceToCorner() + beyondCorner;
+}
+
+void Walker::CutCorner() {
+    if (next + 1 < path.corners.size() && graph.IsStraightWalk(place, path.corners[next + 1])) HeadFor(next + 1);
 }
 
 void Walker::Advance(float dt) {
@@ -130,7 +95,7 @@ void Walker::Advance(float dt) {
         return;
     }
     // It picks up speed as it comes round to face its way, and brakes just in time.
-    const float facing = glm::dot(agent.GetObject().Forward(), Normalised(Flat(corner - position)));
+    const float facing = glm::dot(agent.GetObject().Forward(), Normalised(Corner() - place.point));
     const float cruise = agent.speed * speedShare * Lerp(0.4f, 1.0f, Clamp01(facing + 0.6f));
     const float braking = std::max(agent.acceleration, agent.speed / kBrakingTime);
     const float toGo = DistanceToGo();
@@ -138,48 +103,46 @@ void Walker::Advance(float dt) {
     pace = std::min(pace, std::max(kSlowestPace, std::sqrt(2 * braking * toGo)));
     sidestep = Lerp(sidestep, wantedSidestep, Clamp01(kSidestepEasing * dt));
 
-    const Vec3 before = position;
-    untilCorners -= dt;
-    if (untilCorners <= 0) FindCorners();
+    const Vec3 before = place.point;
     Stride(std::min(pace * dt, toGo + 0.001f));
-    velocity = (position - before) / dt;
+    velocity = (place.point - before) / dt;
     WriteToObject(dt);
 }
 
 void Walker::Stride(float distance) {
-    for (int turns = 0; turns < kCornersAhead && remaining > 0; turns++) {
-        const float toCorner = FlatDistance(position, corner);
-        if (toCorner <= distance) {
-            distance -= toCorner;
-            MoveTo(corner);
-            FindCorners();
-            continue;
-        }
-        const Vec3 heading = Flat(corner - position) / toCorner;
-        const float slope = sidestep * Clamp01(toCorner - 2 * distance) * Clamp01(DistanceToGo() / 2 - distance);
-        const dtPolyRef polygon = corridor.getFirstPoly();
-        MoveTo(position + glm::normalize(heading + Vec3(heading.z, 0, -heading.x) * slope) * distance);
-        if (toCorner - FlatDistance(position, corner) < distance * 0.4f) {  // a wall is in the way of the sidestep
-            FindCorners();
-            MoveTo(position + Normalised(Flat(corner - position)) * std::min(distance / 2, FlatDistance(position, corner)));
-            FindCorners();
-        } else if (polygon != corridor.getFirstPoly() && std::abs(slope) > 0.01f) {
-            FindCorners();
-        }
-        remaining = FlatDistance(position, corner) + beyondCorner;
-        return;
+    while (DistanceToCorner() <= distance) {
+        distance -= DistanceToCorner();
+        place = graph.Slide(place, Corner());
+        if (DistanceToCorner() > kAtCornerWithin) return Plan();
+        place.point = Corner();
+        HeadFor(next + 1);
+        if (remaining == 0) return;
     }
+    // The sidestep dies away towards a corner and towards the end.
+    const Vec3 heading = (Corner() - place.point) / DistanceToCorner();
+    const float slope = sidestep * Clamp01(DistanceToCorner() - 2 * distance) * Clamp01(DistanceToGo() / 2 - distance);
+    const Vec3 bent = glm::normalize(heading + Vec3(heading.z, 0, -heading.x) * slope);
+    if (!TryStep(bent, distance) && !TryStep(heading, distance)) Plan();
+}
+
+bool Walker::TryStep(Vec3 direction, float distance) {
+    const NavGraph::Place reached = graph.Slide(place, place.point + direction * distance);
+    const float left = glm::distance(reached.point, Corner());
+    if (DistanceToCorner() - left < distance * kLeastGain - 1e-4f) return false;
+    place = reached;
+    remaining = left + beyondCorner;
+    return true;
 }
 
 void Walker::WriteToObject(float dt) {
     Object& object = agent.GetObject();
     const Vec3 forward = object.Forward();
     const float sine = forward.z * velocity.x - forward.x * velocity.z, cosine = glm::dot(Flat(forward), velocity);
-    if (LengthSquared(velocity) < 1e-4f || std::abs(sine) < cosine * 0.003f) return object.SetPosition(position);
+    if (LengthSquared(velocity) < 1e-4f || std::abs(sine) < cosine * 0.003f) return object.SetPosition(place.point);
     const float limit = glm::radians(agent.angularSpeed) * dt;
     const float turn = std::clamp(std::atan2(sine, cosine) * Clamp01(kTurnEasing * dt), -limit, limit);
     const float half = (std::atan2(forward.x, forward.z) + turn) / 2;
-    object.SetPose(position, Quat(std::cos(half), 0, std::sin(half), 0));
+    object.SetPose(place.point, Quat(std::cos(half), 0, std::sin(half), 0));
 }
 
 }  // namespace wardsim
