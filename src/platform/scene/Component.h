@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/base/Function.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/scene/Object.h"
 #include "platform/time/Sequence.h"
 #include "platform/time/Time.h"
