@@ -26,10 +26,12 @@ void DrawModels(Studio& studio, const Order& order) {
         Model::Attach(subject, name);
         const Vec3 sides = studio.SubjectBounds().extent * 2.0f;
         const int triangles = studio.SubjectTriangles();
-        fmt::print("{:28} {:6} triangles  {:.2f} x {:.2f} x {:.2f}\n", name.Text(), triangles, sides.x, sides.y, sides.z);
+        fmt::print("{:28} {:6} triangles  {:.2f} x {:.2f} x {:.2f}\n", name.Text(), triangles, sides.x, sides.y,
+                   sides.z);
 
         // Some are made tiny for a holder that the rules scale up, and some hang from their origin.
-        if (const float longest = std::max({sides.x, sides.y, sides.z}); longest < 0.5f) subject.SetLocalScale(2 / longest);
+        if (const float longest = std::max({sides.x, sides.y, sides.z}); longest < 0.5f)
+            subject.SetLocalScale(2 / longest);
         const float sunk = Renderer::kFloorHeight - studio.SubjectBounds().Min().y;
         subject.SetPosition(subject.Position() + kUp * std::max(0.0f, sunk));
 
@@ -47,7 +49,7 @@ void DrawEffects(Studio& studio, const Order& order) {
     ContactSheet sheet(order.folder + "/effects");
     for (const ParticleEffect& effect : ParticleEffect::All()) {
         if (!order.wants(effect.name.Text())) continue;
-        studio.NewSubject().Add<ParticleSystem>(effect.name).Play();
+        studio.NewSubject().AddChild("Effect", kUp * 2.0f).Add<ParticleSystem>(effect.name).Play();
         const float seconds = std::min(effect.emitTime + effect.longestLife, 2.5f);
         std::vector<Picture> frames;
         for (int i = 0; i < kStripFrames; i++) {

@@ -6,6 +6,8 @@ namespace {
 using Look = Emitter::Look;
 using Figure = std::vector<Vec2>;  // every point of it can be seen from the origin
 
+constexpr float kEdgeWidth = 0.16f;
+
 // Points around a circle, the odd ones at the inner radius.
 Figure Spikes(int points, float inner) {
     Figure figure;
@@ -23,10 +25,11 @@ const Figure& FigureOf(Look look) {
     static const Figure sparkle = Spikes(8, 0.3f);
     static const Figure slip{{-1, -0.6f}, {1, -0.6f}, {1, 0.6f}, {-1, 0.6f}};
     static const Figure streak{{0, 1}, {0.1f, 0.6f}, {0, -1}, {-0.1f, 0.6f}};
-    static const Figure plus{{-0.35f, 1}, {0.35f, 1}, {0.35f, 0.35f}, {1, 0.35f}, {1, -0.35f}, {0.35f, -0.35f},
+    static const Figure plus{{-0.35f, 1}, {0.35f, 1},   {0.35f, 0.35f},   {1, 0.35f},   {1, -0.35f}, {0.35f, -0.35f},
                              {0.35f, -1}, {-0.35f, -1}, {-0.35f, -0.35f}, {-1, -0.35f}, {-1, 0.35f}, {-0.35f, 0.35f}};
-    static const Figure heart{{0, 0.5f}, {0.25f, 0.82f}, {0.62f, 0.88f}, {0.95f, 0.6f}, {0.95f, 0.12f}, {0.6f, -0.38f},
-                              {0, -0.9f}, {-0.6f, -0.38f}, {-0.95f, 0.12f}, {-0.95f, 0.6f}, {-0.62f, 0.88f}, {-0.25f, 0.82f}};
+    static const Figure heart{{0, 0.5f},       {0.25f, 0.82f}, {0.62f, 0.88f},  {0.95f, 0.6f},
+                              {0.95f, 0.12f},  {0.6f, -0.38f}, {0, -0.9f},      {-0.6f, -0.38f},
+                              {-0.95f, 0.12f}, {-0.95f, 0.6f}, {-0.62f, 0.88f}, {-0.25f, 0.82f}};
     static const Figure bolt{{0.3f, 1}, {0.14f, 0.2f}, {0.55f, 0.2f}, {-0.3f, -1}, {-0.14f, -0.2f}, {-0.55f, -0.2f}};
     switch (look) {
         case Look::Paper: return slip;
@@ -63,7 +66,19 @@ struct Stamp {
         Indices& indices = list.layers[rim.a < 1 ? DrawList::kBlended : DrawList::kSolid];
         const uint32_t hub = list.AddVertex(centre, middle.Packed());
         const uint32_t first = AddRim(1, rim, underside);
-        for (uint32_t i = 0; i < figure.size(); i++) AddTriangle(indices, hub, first + i, first + (i + 1) % figure.size());
+        for (uint32_t i = 0; i < figure.size(); i++)
+            AddTriangle(indices, hub, first + i, first + (i + 1) % figure.size());
+    }
+
+    // The figure, grown by `width` all round.
+    void Edge(float width, Color color) const {
+        Indices& indices = list.layers[color.a < 1 ? DrawList::kBlended : DrawList::kSolid];
+        const uint32_t hub = list.AddVertex(centre, color.Packed());
+        for (uint32_t i = 0; i < figure.size(); i++) {
+            const Vec3 spoke = x * figure[i].x + y * figure[i].y;
+            list.AddVertex(centre + spoke + Normalised(spoke) * width, color.Packed());
+            AddTriangle(indices, hub, hub + 1 + i, hub + 1 + (i + 1) % figure.size());
+        }
     }
 
     // A band that fades inwards.
@@ -84,10 +99,15 @@ void AddParticleLook(DrawList& list, const WorldView& view, Look look, const Par
     const Color color = fades ? sprite.color.WithAlpha(sprite.color.a * sprite.presence) : sprite.color;
     const float size = fades ? sprite.size : sprite.size * sprite.presence;
     const auto stamp = [&](Vec3 x, Vec3 y) { return Stamp{list, FigureOf(look), sprite.position, x * size, y * size}; };
-    const auto facingCamera = [&](float radians) {
+
+    // Brought forward by its radius, as the near side of a ball is, so that the floor does not slice it.
+    const Vec3 toEye = Normalised(view.eye - sprite.position);
+    const auto facingCamera = [&](float radians, float forward = 1) {
         const float cosine = std::cos(radians);
         const float sine = std::sin(radians);
-        return stamp(view.right * cosine - view.up * sine, view.right * sine + view.up * cosine);
+        Stamp facing = stamp(view.right * cosine - view.up * sine, view.right * sine + view.up * cosine);
+        facing.centre += toEye * size * forward;
+        return facing;
     };
 
     switch (look) {
@@ -104,7 +124,12 @@ void AddParticleLook(DrawList& list, const WorldView& view, Look look, const Par
             const float heading = std::atan2(glm::dot(sprite.velocity, view.right), glm::dot(sprite.velocity, view.up));
             return facingCamera(heading).Fill(color, color);
         }
-        default: return facingCamera(glm::radians(sprite.angle)).Fill(Paint::Shade(color, 1.35f), color, 0.9f);
+        default: {
+            // A darker edge tells a small figure from the pastel floors.
+            const Color edge = color.Shaded(0.8f);
+            facingCamera(glm::radians(sprite.angle), 0.9f).Edge(kEdgeWidth * std::min(size, 1.0f), edge);
+            return facingCamera(glm::radians(sprite.angle)).Fill(Paint::Shade(color, 1.4f), color);
+        }
     }
 }
 
