@@ -62,7 +62,6 @@ void UISecretaryWindow::Initialise() {
 
 void UISecretaryWindow::ApplyNurseSettings(Zone& deskZone) {
     zone = deskZone;
-    zoneNameText->SetText(deskZone.zoneName);
     doctorUIPool.ReturnAll();
     doctorUIPanels.clear();
     for (int id = 0; id < std::ssize(deskZone.nurseZoneSettings->nurseSettings); id++) {

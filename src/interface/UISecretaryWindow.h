@@ -33,7 +33,6 @@ public:
 
     Ref<Image> fadeImage;
     Ref<RectTransform> panelRectTransform;
-    Ref<Text> zoneNameText;
     Color tabSelectedColor;
     Color tabDisabledColor;
     std::array<Tab, 2> tabs;

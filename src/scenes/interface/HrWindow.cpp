@@ -87,8 +87,7 @@ UISecretaryWindow& BuildHrWindow(Object& canvas) {
 
     page.fadeImage = Backdrop(object, /*stopsTouches=*/false);
     page.panelRectTransform = Box(object, Centred(kWindowSize), "Panel");
-    Image& window = Kit::Window(*page.panelRectTransform, At({0, -80}, kWindowSize), "HR", "teal");
-    page.zoneNameText = window.GetObject().FindInChildren<Text>();
+    Image& window = Kit::Window(*page.panelRectTransform, At({0, -80}, kWindowSize), "Human Resources", "teal");
     Bind(AddTab(page, window, Window::kTabHire, "Hire", "icon/nurse"), "Hire Tab", page, &Window::TabHireButton);
     Bind(AddTab(page, window, Window::kTabUpgrades, "Upgrades", "icon/upgrade"), "Upgrades Tab", page,
          &Window::TabUpgradesButton);

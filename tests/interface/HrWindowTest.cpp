@@ -1,0 +1,85 @@
+#include "InterfaceTest.h"
+#include "core/UpgradesController.h"
+#include "operations/staff/LobbyStaffPrefKeys.h"
+#include "operations/staff/NurseZoneSettings.h"
+#include "world/LevelUpManager.h"
+
+namespace wardsim {
+namespace {
+
+class HrWindowTest : public InterfaceTest {
+protected:
+    static int Hired(int zone) { return ZoneNo(zone).nurseZoneSettings->OpenedNurses(); }
+    static int SpeedLevel() { return UpgradesController::GetUpgradeByType(UpgradeType::PlayerMovementSpeed)->UpgradeLevel(); }
+};
+
+TEST_F(HrWindowTest, NursesAreHiredInOrderAndThenTheUpgradesShow) {
+    PlayTutorial();
+    Buy(Chair(1, 1));
+    Buy(*ZoneNo(1).Upgrade());
+    ASSERT_TRUE(RunUntil([] { return HrWindow().IsPageDisplayed(); }, 4));
+    RunFor(1.2f);
+    const int price = ZoneNo(1).GetNextNurseSettings()->price;
+    SetMoney(price - 1);
+    Press("Hire 1 Money");
+    EXPECT_EQ(Hired(1), 0);
+    EXPECT_FALSE(FindButton("Hire 2 Money"));
+
+    SetMoney(price);
+    CurrenciesController::Set(Currency::Type::SkipIt, 1);
+    Press("Hire 1 Money");
+    Step(2);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_FALSE(FindButton("Hire 2 Video"));
+    Press("Hire 2 Ticket");
+    RunFor(1.2f);
+    EXPECT_EQ(Hired(1), 2);
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::SkipIt), 0);
+    EXPECT_EQ(HrWindow().CurrentTab(), UISecretaryWindow::kTabUpgrades);
+
+    Press("Doctor Speed Money");
+    EXPECT_EQ(SpeedLevel(), 0);
+    Press("Doctor Speed Video");
+    WatchVideo();
+    EXPECT_EQ(SpeedLevel(), 1);
+    SetMoney(1'000'000);
+    while (FindButton("Doctor Speed Money") && !HasFailure()) Press("Doctor Speed Money");
+    EXPECT_EQ(SpeedLevel(), 4);
+
+    const int stars = LevelUpManager::Current().currentStars;
+    TouchFloor();
+    RunFor(0.6f);
+    EXPECT_FALSE(HrWindow().IsPageDisplayed());
+    EXPECT_EQ(LevelUpManager::Current().currentStars, stars + ZoneNo(1).Upgrade()->starsGrantedAmount);
+}
+
+TEST_F(HrWindowTest, AVideoHiresTheVacancyItWasWatchedForAndOnlyIfItIsStillOpen) {
+    PlayToLobbyDesk();
+    OpenDesk(1);
+    Press("Hire 1 Video");
+    HrWindow().ApplyNurseSettings(ZoneNo(0));
+    WatchVideo();
+    EXPECT_EQ(Hired(1), 1);
+    EXPECT_FALSE(LobbyStaff::IsAnyHired());
+
+    OpenDesk(1);
+    Press("Hire 2 Video");
+    ZoneNo(1).UnlockNurse(false);
+    WatchVideo();
+    EXPECT_EQ(ZoneNo(1).ActiveNurses().size(), 2);
+}
+
+TEST_F(HrWindowTest, EitherLobbyHireOpensTheWayToTheSecondZone) {
+    PlayToLobbyDesk();
+    SetMoney(1000);
+    OpenDesk(0);
+    Press("Hire 2 Money");
+    EXPECT_TRUE(LobbyStaff::IsHired(LobbyStaffType::ClothWasher));
+    EXPECT_FALSE(LobbyStaff::IsHired(LobbyStaffType::Receptionist));
+    Settle();
+    EXPECT_TRUE(IsOffered(ZoneNo(2)));
+    EXPECT_TRUE(HasControl());
+}
+
+}  // namespace
+}  // namespace wardsim

@@ -1,0 +1,211 @@
+#include <set>
+
+#include "InterfaceTest.h"
+#include "interface/Countdown.h"
+#include "interface/UIRateUs.h"
+#include "operations/patients/ClaimVIPBehaviour.h"
+#include "operations/stations/RefillPanelBehaviour.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "player/PickupSpawners.h"
+#include "player/PlayerBehavior.h"
+#include "world/Area.h"
+#include "world/LevelUpManager.h"
+#include "world/MoneyStackBehaviour.h"
+
+namespace wardsim {
+namespace {
+
+struct RecordingDevice : Device {
+    void Share(const std::string& /*title*/, const std::string& text) override { shared.push_back(text); }
+    void OpenCheckedUrl(const std::string& url) override { opened.push_back(url); }
+
+    std::vector<std::string> shared;
+    std::vector<std::string> opened;
+};
+
+class MainPageTest : public InterfaceTest {
+protected:
+    MainPageTest() { settings.device = device; }
+
+    static void CompleteLevel() {
+        LevelUpManager& levels = LevelUpManager::Current();
+        levels.UpdateCurrentStars(levels.levelInfos[levels.currentLevel].requiredStarsToComplete - levels.currentStars, true);
+    }
+
+    // Whatever is shown can be reached, is large enough, and has a name and a place of its own.
+    static void ExpectUsableButtons(const Object& within, size_t expectedCount) {
+        std::vector<Button*> buttons;
+        within.CollectInChildren(buttons);
+        std::erase_if(buttons, [](const Button* button) { return !PointerRouter::IsShown(button->GetObject()); });
+        EXPECT_EQ(buttons.size(), expectedCount) << within.name.Text();
+
+        std::set<Name> names;
+        for (const Button* button : buttons) {
+            const std::string& name = button->GetObject().name.Text();
+            EXPECT_TRUE(names.insert(name).second) << name;
+            const WidgetFrame frame = WidgetFrame::Of(button->GetObject());
+            for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+                const Vec2 point = frame.ToScreen(frame.rect.Centre() + corner * 63.0f);
+                EXPECT_TRUE(App::GetDevice().SafeArea().Contains(point)) << name;
+                EXPECT_EQ(PointerRouter::HandlerAt(point), button) << name;
+            }
+        }
+    }
+
+    std::shared_ptr<RecordingDevice> device = std::make_shared<RecordingDevice>();
+};
+
+TEST_F(MainPageTest, OneLevelUpPopUpGivesOneClaim) {
+    PlayToFirstHire();
+    const LevelUpManager& levels = LevelUpManager::Current();
+    ASSERT_EQ(levels.currentLevel, 2);
+    SetMoney(0);
+    CompleteLevel();
+    RunFor(0.5f);
+    Press("Level Up Claim");
+    EXPECT_EQ(Money(), levels.levelInfos[2].rewardAmount);
+    Settle();
+    EXPECT_TRUE(IsOffered(*TheLevel().areas[0]));
+
+    SetMoney(0);
+    CompleteLevel();
+    RunFor(0.5f);
+    const Button& plain = *FindButton("Level Up Claim");
+    Press("Level Up Video");
+    WatchVideo();
+    plain.onClick();
+    EXPECT_EQ(Money(), 2 * levels.levelInfos[3].rewardAmount);
+
+    SetMoney(0);
+    CompleteLevel();
+    RunFor(0.5f);
+    Press("Level Up Video");
+    plain.onClick();
+    WatchVideo();
+    EXPECT_EQ(Money(), levels.levelInfos[4].rewardAmount);
+    EXPECT_EQ(levels.currentLevel, 5);
+}
+
+TEST_F(MainPageTest, ZoneMoneyIsOfferedInOneFormAndStacksCanBeMultiplied) {
+    PlayTutorial();
+    RunFor(2);
+    SetMoney(0);
+    MoneyStackBehaviour& pile = *Tutorial().counter->GetMoneyStack();
+    pile.AddMoney(249, true);
+    Page().UpdateCollectedZoneMoney();
+    EXPECT_FALSE(FindButton("Zone Money Video"));
+    pile.AddMoney(1, true);
+    CurrenciesController::Set(Currency::Type::SkipIt, 1);
+    RunFor(0.5f);
+    EXPECT_FALSE(FindButton("Zone Money Video"));
+    Press("Zone Money Ticket");
+    EXPECT_EQ(Money(), 250);
+
+    pile.AddMoney(60, true);
+    Page().ShowDoubleMoneyPopUp(pile);
+    RunFor(0.5f);
+    Press("Double Money Video");
+    WatchVideo();
+    EXPECT_EQ(ZoneNo(0).CollectedMoney(), 300);
+    Page().UpdateCollectedZoneMoney();
+    RunFor(0.5f);
+    Press("Zone Money Video");
+    WatchVideo();
+    EXPECT_EQ(Money(), 550);
+    EXPECT_FALSE(FindButton("Zone Money Video"));
+}
+
+TEST_F(MainPageTest, CountdownsRunInGameTimeAndTheRideEndsWithItsOwn) {
+    PlayTutorial();
+    Page().initialSpeedPowerupPopup->SetActive(true);
+    RunFor(0.5f);
+    SpeedBikeSpawner::Instance().lifeTime = 60;
+    Press("Free Ride Claim");
+    Page().StartReceptionistSpeedTimer(12);
+    const Countdown& ride = *Page().speedBikeCountdown;
+    const Countdown& desk = *Page().receptionistCountdown;
+    EXPECT_EQ(ride.timer->GetText(), "01:00");
+    EXPECT_EQ(desk.image->sprite, desk.calmSprite);
+
+    Input::SendBackKey();
+    RunFor(5);
+    Press("Quit Cancel");
+    RunFor(2.5f);
+    EXPECT_EQ(ride.timer->GetText(), "00:58");
+    EXPECT_EQ(desk.image->sprite, desk.urgentSprite);
+    EXPECT_TRUE(PlayerBehavior::Instance().IsOnSpeedBike());
+
+    RunFor(59);
+    EXPECT_FALSE(PlayerBehavior::Instance().IsOnSpeedBike());
+    EXPECT_FALSE(ride.status->IsActive() || desk.status->IsActive());
+}
+
+TEST_F(MainPageTest, SettingsUnfoldOnceShareOnceAndKeepTheirChoices) {
+    PlayTutorial();
+    Press("Settings");
+    Press("Settings");
+    RunFor(1);
+    Press("Sound");
+    Press("Vibration");
+    Press("Share");
+    Press("Share");
+    EXPECT_EQ(device->shared.size(), 1);
+    Press("Settings");
+    RunFor(1);
+    EXPECT_FALSE(FindButton("Sound"));
+
+    QuitAndBoot();
+    EXPECT_EQ(SoundPlayer::GetVolume(), 0);
+    EXPECT_FALSE(SoundPlayer::GetVibrationState());
+    Press("Settings");
+    RunFor(1);
+    EXPECT_EQ(FindButton("Sound")->GetObject().Child(0).Get<Image>().sprite, Name("icon/soundOff"));
+}
+
+TEST_F(MainPageTest, OnlyAGoodRatingOpensTheStoreAndIsRemembered) {
+    BootPastIntro();
+    for (const bool isGood : {false, true}) {
+        UIController::ShowPage<UIRateUs>();
+        RunFor(0.5f);
+        EXPECT_FALSE(FindButton("Rate"));
+        Press("Star 5");
+        Press(isGood ? "Star 4" : "Star 3");
+        Press("Rate");
+        RunFor(1.2f);
+        EXPECT_FALSE(UIController::GetPage<UIRateUs>().IsPageDisplayed());
+        EXPECT_EQ(RateUsController::IsRated(), isGood);
+        EXPECT_EQ(device->opened.size(), isGood ? 1 : 0);
+    }
+}
+
+TEST_F(MainPageTest, EverythingAtOnceLeavesEveryButtonAndTheJoystickUsableOnEveryScreen) {
+    PlayTutorial();
+    Press("Settings");
+    Tutorial().counter->GetMoneyStack()->AddMoney(500, true);
+    Page().UpdateCollectedZoneMoney();
+    Page().StartSpeedBikeTimer(60);
+    Page().StartReceptionistSpeedTimer(120);
+    Page().SetDropButtonState(true);
+    Page().refillPanel->Show(*Tutorial().shop);
+    Page().vipClaimPanel->SetActive(true);
+    Page().collectMoneyPopup->SetActive(true);
+
+    for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(768, 1024)}) {
+        SCOPED_TRACE(size.y);
+        device->screenSize = size;
+        RunFor(1);
+        ExpectUsableButtons(Page().GetObject(), 12);
+        EXPECT_EQ(PointerRouter::HandlerAt(size / 2.0f), Page().joystick.Get());
+
+        OpenDesk(1);
+        Press("Upgrades Tab");
+        RunFor(1.2f);
+        ExpectUsableButtons(HrWindow().GetObject(), 8);
+        HrWindow().HidePage();
+    }
+}
+
+}  // namespace
+}  // namespace wardsim

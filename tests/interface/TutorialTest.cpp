@@ -1,0 +1,158 @@
+#include "InterfaceTest.h"
+#include "core/SaveController.h"
+#include "interface/UIRateUs.h"
+#include "interface/tutorial/Pathtracker.h"
+#include "interface/tutorial/TutorialArrowBehaviour.h"
+#include "operations/patients/AnimalSpawner.h"
+#include "operations/staff/LobbyStaffPrefKeys.h"
+#include "operations/stations/TucShopBehaviour.h"
+#include "platform/render/LineRenderer.h"
+#include "player/PlayerBehavior.h"
+#include "world/Area.h"
+#include "world/LevelUpManager.h"
+
+namespace wardsim {
+namespace {
+
+using enum TutorialStage;
+
+class TutorialTest : public InterfaceTest {
+protected:
+    static TutorialStage Stage() { return TutorialController::CurrentTutorialStage(); }
+
+    static bool IsMarked(const PurchaseObject& purchase) {
+        const TutorialArrowBehaviour* marker = Tutorial().tutorialArrowBehaviour;
+        return marker && purchase.Pad() && glm::length(Flat(marker->Position() - purchase.Pad()->Position())) < 0.1f;
+    }
+
+    void SaveAndKill() {
+        SaveController::ForceSave();
+        SaveController::WaitForWrite();
+        BootPastIntro();
+    }
+};
+
+TEST(TutorialStageTest, AStoredStageResumesWhereItCanBeFinished) {
+    const std::pair<int, TutorialStage> cases[] = {{-3, GotoPickMoney},   {0, GotoPickMoney},    {5, OpenMachine},
+                                                   {7, SpawnTwoVisitors}, {8, SpawnTwoVisitors}, {9, SpawnTwoVisitors},
+                                                   {10, OpenServiceChair}, {11, Done}, {12, SpawnTwoVisitors},
+                                                   {13, Done}, {99, Done}};
+    for (const auto& [stored, resumed] : cases) {
+        EXPECT_EQ(TutorialController::StageToResume(static_cast<TutorialStage>(stored)), resumed) << stored;
+    }
+}
+
+TEST_F(TutorialTest, EveryPurchaseIsAskedForAgainAfterAKill) {
+    BootPastIntro();
+    SaveAndKill();
+    EXPECT_EQ(Instruction(), "Pick Up Money");
+    EXPECT_FALSE(Page().settingsBtn->IsActive());
+    TutorialController::OnMoneyPicked();
+
+    const std::pair<const char*, PurchaseObject& (*)()> steps[] = {
+        {"Purchase The Hospital", []() -> PurchaseObject& { return *Tutorial().shopEntrance; }},
+        {"Open Reception", []() -> PurchaseObject& { return *Tutorial().counter; }},
+        {"Open Washing Machine", []() -> PurchaseObject& { return *Tutorial().dispenserArea; }},
+        {"Open Changing Room", []() -> PurchaseObject& { return *Tutorial().firstRoom; }}};
+    for (const auto& [text, purchase] : steps) {
+        for (const bool restarted : {false, true}) {
+            if (restarted) SaveAndKill();
+            EXPECT_EQ(Instruction(), text) << restarted;
+            EXPECT_TRUE(IsMarked(purchase())) << text << restarted;
+        }
+        Buy(purchase());
+    }
+
+    // The room is on disk, but not yet the stage that follows it.
+    ASSERT_EQ(Stage(), OpenRoom);
+    SaveAndKill();
+    RunFor(2);
+    EXPECT_EQ(Stage(), SpawnTwoVisitors);
+    EXPECT_FALSE(ZoneNo(0).animalSpawner->SpawnedVisitors().empty());
+    EXPECT_GE(PlayerBehavior::Instance().pathtracker->lineRenderer->points.size(), 2);
+}
+
+TEST_F(TutorialTest, LateStepsNeverTakeTheTutorialBack) {
+    BootPastIntro();
+    BuyLobby();
+    RunFor(1.5f);
+    TutorialController::OnRegisterStart();
+    TutorialController::OnClothesPick();
+    TutorialController::OnClothesDrop();
+    RunFor(1.5f);
+    TutorialController::OnClothesDrop();
+    ASSERT_TRUE(RunUntil([] { return Stage() == OpenServiceChair; }, 1));
+
+    TutorialController::OnShowReceptionistText();
+    EXPECT_EQ(Instruction(), "Hire receptionist from HR");
+    Buy(Chair(1, 0));
+    RunFor(8);
+    EXPECT_EQ(Stage(), ProvideService);
+    EXPECT_EQ(Instruction(), "");
+}
+
+TEST_F(TutorialTest, TheWayToTheFirstHireSurvivesAKillAtEachStep) {
+    PlayTutorial();
+    SaveAndKill();
+    Buy(Chair(1, 1));
+    SaveAndKill();
+    EXPECT_EQ(Instruction(), "Open HR Counter");
+    Buy(*ZoneNo(1).Upgrade());
+    SaveAndKill();
+    EXPECT_EQ(Instruction(), "Hire Receptionist");
+    EXPECT_TRUE(IsOffered(*ZoneNo(0).Upgrade()));
+    EXPECT_FALSE(ZoneNo(2).Pad());
+
+    // The preferences are written at once, the save seconds later.
+    LobbyStaff::MarkHired(LobbyStaffType::Receptionist);
+    BootPastIntro();
+    RunFor(4);
+    EXPECT_EQ(Instruction(), "");
+    EXPECT_TRUE(IsOffered(ZoneNo(2)));
+    EXPECT_TRUE(IsMarked(ZoneNo(2)));
+    EXPECT_TRUE(HasControl());
+}
+
+TEST_F(TutorialTest, EveryZoneAndAreaIsOfferedThoughTheGameIsKilledAfterEachPurchase) {
+    PlayToFirstHire();
+    const auto buyAndKill = [&](PurchaseObject& purchase) {
+        Buy(purchase);
+        SaveAndKill();
+        Settle();
+    };
+    for (int zone = 2; zone < std::ssize(TheLevel().zones) && !HasFailure(); zone++) {
+        SCOPED_TRACE(zone);
+        if (zone % 2 == 1 && zone < LevelUpManager::kGatedZone) buyAndKill(*TheLevel().areas[(zone - 3) / 2]);
+        const Object* barrier = ZoneNo(zone).levelUnlockZone;
+        EXPECT_FALSE(barrier && barrier->IsActive());
+        buyAndKill(ZoneNo(zone));
+        Buy(Chair(zone, 0));
+        Buy(Chair(zone, 1));
+        buyAndKill(Chair(zone, 2));
+        if (zone == 2) buyAndKill(*Tutorial().shop);
+        Settle();
+        EXPECT_TRUE(HasControl());
+    }
+}
+
+TEST_F(TutorialTest, OverlappingFocusesAndPopUpsGiveControlBack) {
+    PlayToFirstHire();
+    ZoneNo(3).Unlock();
+    TutorialController::OnZoneUnlockArrow(ZoneNo(3));
+    RunFor(1.5f);
+    Tutorial().EnableRoomHrTutorialCamera(*ZoneNo(1).Upgrade());
+    LevelUpManager::Current().UpdateCurrentStars(10, true);
+    RunFor(4);
+    ASSERT_TRUE(Page().IsLevelUpPopupShown());
+    ASSERT_TRUE(UIController::GetPage<UIRateUs>().IsPageDisplayed());
+    EXPECT_FALSE(Page().joystick->GetObject().IsActive());
+
+    Press("Level Up Claim");
+    Press("Rate Close");
+    RunFor(5);
+    EXPECT_TRUE(HasControl());
+    EXPECT_EQ(PointerRouter::HandlerAt(App::GetDevice().screenSize / 2.0f), Page().joystick.Get());
+}
+
+}  // namespace
+}  // namespace wardsim
