@@ -31,7 +31,8 @@ protected:
 
     static void CompleteLevel() {
         LevelUpManager& levels = LevelUpManager::Current();
-        levels.UpdateCurrentStars(levels.levelInfos[levels.currentLevel].requiredStarsToComplete - levels.currentStars, true);
+        levels.UpdateCurrentStars(levels.levelInfos[levels.currentLevel].requiredStarsToComplete - levels.currentStars,
+                                  true);
     }
 
     // Whatever is shown can be reached, is large enough, and has a name and a place of its own.
@@ -46,7 +47,7 @@ protected:
             const std::string& name = button->GetObject().name.Text();
             EXPECT_TRUE(names.insert(name).second) << name;
             const WidgetFrame frame = WidgetFrame::Of(button->GetObject());
-            for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
                 const Vec2 point = frame.ToScreen(frame.rect.Centre() + corner * 63.0f);
                 EXPECT_TRUE(App::GetDevice().SafeArea().Contains(point)) << name;
                 EXPECT_EQ(PointerRouter::HandlerAt(point), button) << name;
@@ -192,7 +193,7 @@ TEST_F(MainPageTest, EverythingAtOnceLeavesEveryButtonAndTheJoystickUsableOnEver
     Page().vipClaimPanel->SetActive(true);
     Page().collectMoneyPopup->SetActive(true);
 
-    for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260), Vec2(768, 1024)}) {
+    for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1260), Vec2(768, 1024)}) {
         SCOPED_TRACE(size.y);
         device->screenSize = size;
         RunFor(1);
