@@ -10,6 +10,7 @@
 #include "interface/tutorial/Pathtracker.h"
 #include "interface/tutorial/TutorialController.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Random.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshRebuilder.h"
 #include "platform/physics/Collider.h"
@@ -183,6 +184,11 @@ void PlayerBehavior::HidePath() { pathtracker->TrackerActiveState(false); }
 void PlayerBehavior::OtherGroundArrowDisable() {
     const Level* level = LevelController::CurrentLevel();
     if (level && level->levelTutorialBehaviour) level->levelTutorialBehaviour->HideGuideArrow();
+}
+
+void PlayerBehavior::PlayMoneyShower() {
+    constexpr int kReplays = 6;
+    for (int i = 0; i < kReplays; i++) After(Random::Cosmetic().Range(0.4f, 1), [this] { PlayMoneyPickUpParticle(); });
 }
 
 void PlayerBehavior::PlayMoneyPickUpParticle() {

@@ -51,6 +51,7 @@ public:
     static void OtherGroundArrowDisable();
 
     void PlayMoneyPickUpParticle();
+    void PlayMoneyShower();  // the same, a few times over the next second
     void LeftFootParticle();
     void RightFootParticle();
 

@@ -4,8 +4,8 @@
 #include "core/FloatingTextController.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
-#include "interface/UIGame.h"
 #include "interface/PlayTransformTween.h"
+#include "interface/UIGame.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -25,7 +25,6 @@
 namespace wardsim {
 namespace {
 
-constexpr int kParticleReplays = 6;
 constexpr float kBoosterFillTime = 1;
 constexpr Vec3 kAmountTextOffset{0, 1, 2};
 
@@ -148,9 +147,7 @@ void RewardData::AddMoney(int moneyAmount) {
     CurrenciesController::Add(Currency::Type::Money, moneyAmount);
     FloatingTextController::SpawnFloatingText(FloatingTextStyle::Money, "+" + std::to_string(moneyAmount),
                                               player.Position() + kAmountTextOffset);
-    for (int i = 0; i < kParticleReplays; i++) {
-        player.After(Random::Cosmetic().Range(0.4f, 1), [&player] { player.PlayMoneyPickUpParticle(); });
-    }
+    player.PlayMoneyShower();
 }
 
 void BoosterPadFiller::Disable() {

@@ -1,10 +1,10 @@
 // LevelTutorialBehaviour after the tutorial.
-#include "core/CameraController.h"
 #include "core/SaveController.h"
 #include "core/UIController.h"
 #include "interface/RateUsController.h"
 #include "interface/UIGame.h"
 #include "interface/UIRateUs.h"
+#include "interface/tutorial/CameraFocus.h"
 #include "interface/tutorial/LevelTutorialBehaviour.h"
 #include "interface/tutorial/TutorialController.h"
 #include "interface/tutorial/TutorialTexts.h"
@@ -39,22 +39,6 @@ bool IsGuiding() { return TutorialController::IsDone() && LobbyStaff::IsAnyHired
 
 Object& PadOf(const PurchaseObject& purchase) {
     return purchase.Pad() ? purchase.Pad()->GetObject() : purchase.GetObject();
-}
-
-// Focuses may overlap. Each one's return is a delayed call of its own, made before anything that could fail, so the
-// player always gets the camera and the joystick back.
-void Focus(const Component& owner, Object& target, float seconds) {
-    owner.After(seconds, [] {
-        CameraController::EnableCamera(CameraType::Main);
-        UIController::GamePage().EnableJoystick();
-    });
-    UIController::GamePage().DisableJoystick();
-    CameraController::GetCamera(CameraType::Tutorial).SetTarget(&target);
-    CameraController::EnableCamera(CameraType::Tutorial);
-}
-
-void LiftBarrier(Object* barrier) {
-    if (barrier) barrier->SetActive(false);
 }
 
 void OfferSeat(SeatStation& station) {
@@ -141,7 +125,9 @@ void LevelTutorialBehaviour::OpenLobbyStaffPurchaser() {
     After(kReminderDelay, remind);
 }
 
-void LevelTutorialBehaviour::DisableReceptionistTutorialText() { ShowText(shownText == kBuyReceptionist ? "" : shownText); }
+void LevelTutorialBehaviour::DisableReceptionistTutorialText() {
+    ShowText(shownText == kBuyReceptionist ? "" : shownText);
+}
 
 Sequence LevelTutorialBehaviour::ShowHireTip() {
     if (!canShowHireTip) co_return;
@@ -177,10 +163,10 @@ Sequence LevelTutorialBehaviour::FocusOnZone(Ref<Zone> zone) {
 
     const bool isGated = zone->id == LevelUpManager::kGatedZone;
     const float seconds = isGated ? kRevealDelay + 1 : 2;
-    Focus(*this, PadOf(*zone), seconds);
+    FocusCamera(*this, PadOf(*zone), seconds);
     if (isGated) {
         After(kRevealDelay, [zone] {
-            LiftBarrier(zone->levelUnlockZone);
+            SetActiveIfPresent(zone->levelUnlockZone, false);
             if (!zone->IsOpened()) zone->Unlock();
         });
     }
@@ -200,9 +186,9 @@ void LevelTutorialBehaviour::OnAreaUnlockArrow(Area& area) {
 
 Sequence LevelTutorialBehaviour::FocusOnArea(Ref<Area> area) {
     co_await Seconds(kFocusDelay);
-    Focus(*this, area->newAreaPurchaseAreaBehaviour->GetObject(), kRevealDelay + 1);
+    FocusCamera(*this, area->newAreaPurchaseAreaBehaviour->GetObject(), kRevealDelay + 1);
     co_await Seconds(kRevealDelay);
-    LiftBarrier(area->levelUnlockZone);
+    SetActiveIfPresent(area->levelUnlockZone, false);
     area->newAreaPurchaseAreaBehaviour->SetActive(!area->IsOpened());
 }
 
@@ -221,7 +207,7 @@ void LevelTutorialBehaviour::OnShopUnlockArrow() {
 Sequence LevelTutorialBehaviour::FocusOnShop() {
     co_await Seconds(kFocusDelay);
     if (shop->onceOpened) co_return;
-    Focus(*this, PadOf(*shop), 3);
+    FocusCamera(*this, PadOf(*shop), 3);
     co_await Seconds(0.5f);
     shop->SetUnlockState(true);
 }
@@ -232,7 +218,7 @@ void LevelTutorialBehaviour::OnTucShopUnlock(TucShopBehaviour& tucShop) {
 
 Sequence LevelTutorialBehaviour::FollowKeeper(Ref<TucShopBehaviour> tucShop) {
     constexpr float kWalkSeconds = 5;
-    Focus(*this, tucShop->staff->GetObject(), kWalkSeconds);
+    FocusCamera(*this, tucShop->staff->GetObject(), kWalkSeconds);
     co_await Seconds(kWalkSeconds);
     SaveController::MarkAsSaveIsRequired();
     HideArrows();
@@ -246,12 +232,12 @@ void LevelTutorialBehaviour::OnVaccinationUnlockMovement(Zone& zone) { Start(Foc
 Sequence LevelTutorialBehaviour::FocusOnVaccination(Ref<Zone> zone) {
     co_await Seconds(0.5f);
     if (!zone->Pad()) co_return;
-    Focus(*this, PadOf(*zone), 2);
+    FocusCamera(*this, PadOf(*zone), 2);
     PointAtSoon(PadOf(*zone));
 }
 
 void LevelTutorialBehaviour::EnableRoomHrTutorialCamera(SecretaryInteractionZone& desk) {
-    Focus(*this, PadOf(desk), 1.25f);
+    FocusCamera(*this, PadOf(desk), 1.25f);
 }
 
 }  // namespace wardsim

@@ -27,6 +27,7 @@ public:
     void AddMoney(int moneyAmount) const;
 
 private:
+    bool IsBillDue() const;
     bool TakeBill(int multiplier);
     void CloseBriefcaseAndLeave();
 

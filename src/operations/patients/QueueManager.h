@@ -12,6 +12,8 @@ class VisitorBehaviour;
 // the back and leave only from the head; the one at index i stands on slot i, or is walking there.
 class QueueManager final : public Component {
 public:
+    static constexpr float kImpatienceDuration = 3;
+
     Vec3 queueOffset{0};  // from one slot to the next, in the world
     int maxQueueSize = 0;
 
@@ -27,8 +29,7 @@ public:
     void RemoveCustomerFromQueue();
     void MoveQueueForward(int index);
 
-    // Shows the impatience icon over someone in the line for a while.
-    Ref<VisitorBehaviour> ShowImpatience();
+    void ShowImpatience();  // over someone in the line, which must not be empty
 
 private:
     std::vector<Ref<VisitorBehaviour>> customersInQueue;

@@ -104,6 +104,7 @@ public:
     NavMeshAgent& Agent() const { return *navMeshAgent; }
 
     void SitAtTable(const ChairBehaviour& chair);
+    Tween SlideTo(const Object& place, float turnDuration);  // onto or off a seat
     void StandUpFrom(const ChairBehaviour& chair);
     void SetService();  // draws a treatment
     void SetServiceAgain() { SetService(); }
@@ -118,7 +119,7 @@ public:
 
     // VIPs.
     void ShowIsVipPopUp(bool show) const;
-    void PresentBriefcase();
+    void PresentBriefcase() const;
     void CloseBriefcase() const;
     void PutBriefcaseAway() const;
     void DeactivateClaimPanel() const;
@@ -132,7 +133,6 @@ private:
     void OnTriggerExit(Collider& other) override;
 
     Sequence Walk();
-    void Halt();
     Name WalkingParameter() const;
     void ShowPlainLook();
 

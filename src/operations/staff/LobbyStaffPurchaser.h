@@ -47,6 +47,7 @@ private:
     void Hire();
 
     int placedCurrencyAmount = 0;
+    Tween hiring;
 };
 
 }  // namespace wardsim

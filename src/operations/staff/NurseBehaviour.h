@@ -62,7 +62,8 @@ public:
     void SetState(NurseState state) const { stateMachine->SetState(state); }
     void SetWaitingState() const { SetState(NurseState::ReturnToWaiting); }
 
-    void SetTargetPosition(Vec3 position);
+    void WalkTo(Vec3 position) const;
+    void SetTargetPosition(Vec3 position);  // the same, and it will run no lap when it is sped up
     void SetRunning(bool running) const;
     void SetServicing(bool servicing) const;                           // its treatment animation
     Tween StepTo(Vec3 position, Quat rotation, float duration) const;  // the last bit of the way to a post

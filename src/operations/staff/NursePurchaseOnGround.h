@@ -35,7 +35,7 @@ private:
     void OnReward() override { UnlockNurse(); }
 
     Sequence AppearWhenOpen();
-    Sequence HideForAWhile();
+    void Reappear();
     Sequence GrantReward();
 };
 

@@ -46,7 +46,7 @@ public:
 
 protected:
     int OpenedStations() const;
-    void ReportCompletion() const;
+    bool ReportIfComplete() const;  // to analytics, once every station is open
 
 private:
     virtual size_t StationCount() const = 0;

@@ -148,10 +148,12 @@ void Object::RecomputeWorld() const {
     poseVersion++;
 }
 
+void SetActiveIfPresent(Object* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
 void SetActive(std::span<const Ref<Object>> objects, bool active) {
-    for (Object* object : objects) {
-        if (object) object->SetActive(active);
-    }
+    for (Object* object : objects) SetActiveIfPresent(object, active);
 }
 
 }  // namespace wardsim

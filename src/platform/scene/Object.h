@@ -151,7 +151,8 @@ private:
     bool activeInHierarchy = false;
 };
 
-// Switches every object of a list, skipping those that are gone.
+// Both skip what is absent or gone.
+void SetActiveIfPresent(Object* object, bool active);
 void SetActive(std::span<const Ref<Object>> objects, bool active);
 
 }  // namespace wardsim

@@ -1,0 +1,18 @@
+#include "interface/tutorial/CameraFocus.h"
+
+#include "core/UIController.h"
+#include "interface/UIGame.h"
+
+namespace wardsim {
+
+void FocusCamera(const Component& owner, Object& target, float seconds, CameraType camera) {
+    owner.After(seconds, [] {
+        CameraController::EnableCamera(CameraType::Main);
+        UIController::GamePage().EnableJoystick();
+    });
+    UIController::GamePage().DisableJoystick();
+    CameraController::GetCamera(camera).SetTarget(&target);
+    CameraController::EnableCamera(camera);
+}
+
+}  // namespace wardsim

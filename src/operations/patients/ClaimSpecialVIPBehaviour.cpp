@@ -1,0 +1,25 @@
+#include "operations/patients/ClaimSpecialVIPBehaviour.h"
+
+#include "core/UIController.h"
+#include "interface/Offers.h"
+#include "interface/UIGame.h"
+#include "operations/patients/VisitorBehaviour.h"
+
+namespace wardsim {
+
+void ClaimSpecialVIPBehaviour::Initialise(VisitorBehaviour& vip) {
+    UIController::GamePage().ChangeAllBtns();
+    specialVip = vip;
+}
+
+void ClaimSpecialVIPBehaviour::ClaimByAd() {
+    if (!specialVip) return;
+    std::exchange(specialVip, nullptr)->GoingForTreatment();
+    SetActive(false);
+}
+
+void ClaimSpecialVIPBehaviour::ClaimBySkipIt() {
+    if (Offers::SpendTicket()) SetActive(false);
+}
+
+}  // namespace wardsim

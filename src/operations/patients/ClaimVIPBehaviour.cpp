@@ -1,0 +1,88 @@
+#include "operations/patients/ClaimVIPBehaviour.h"
+
+#include <string>
+
+#include "core/CurrenciesController.h"
+#include "core/FloatingTextController.h"
+#include "core/Sounds.h"
+#include "core/UIController.h"
+#include "interface/Offers.h"
+#include "interface/UIGame.h"
+#include "operations/patients/VisitorBehaviour.h"
+#include "platform/audio/Haptics.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerBehavior.h"
+#include "services/Analytics.h"
+
+namespace wardsim {
+namespace {
+
+constexpr int kVideoMultiplier = 5;
+constexpr int kTicketMultiplier = 2;
+
+}  // namespace
+
+void ClaimVIPBehaviour::Initialise(int bill, Vec3 position, VisitorBehaviour& vip) {
+    UIController::GamePage().ChangeAllBtns();
+    billAmount = bill;
+    billAmountText->SetText(std::to_string(bill));
+    claimText->SetText(std::to_string(bill));
+    claimText5x->SetText(std::to_string(bill * kVideoMultiplier));
+    visitor = vip;
+    visit = vip;
+    worldPos = position;
+}
+
+void ClaimVIPBehaviour::Claim() {
+    if (TakeBill(1)) CloseBriefcaseAndLeave();
+}
+
+void ClaimVIPBehaviour::Claim5x() {
+    if (!IsBillDue()) return;
+    Offers::WatchVideo(*this, [this] {
+        if (!TakeBill(kVideoMultiplier)) return;
+        CloseBriefcaseAndLeave();
+        Analytics::SendToBoth("Vip_Claim5x_Ad");
+    });
+}
+
+void ClaimVIPBehaviour::ClaimBySkipIt() {
+    if (!IsBillDue() || !Offers::SpendTicket()) return;
+    TakeBill(kTicketMultiplier);
+    visitor->Leaving();
+    SetActive(false);
+}
+
+void ClaimVIPBehaviour::Disable() {
+    UIController::GamePage().EnableJoystick();
+    SetActive(false);
+}
+
+bool ClaimVIPBehaviour::IsBillDue() const { return visit && !visitor->hasPaidBill; }
+
+bool ClaimVIPBehaviour::TakeBill(int multiplier) {
+    if (!IsBillDue()) return false;
+    visitor->hasPaidBill = true;
+    AddMoney(billAmount * multiplier);
+    return true;
+}
+
+void ClaimVIPBehaviour::CloseBriefcaseAndLeave() {
+    visitor->CloseBriefcase();
+    visitor->After(0.5f, [this, vip = visitor] {
+        vip->PutBriefcaseAway();
+        vip->Leaving();
+        SetActive(false);
+    });
+}
+
+void ClaimVIPBehaviour::AddMoney(int moneyAmount) const {
+    SoundPlayer::PlaySound(Sounds::kMoneyPickUp);
+    CurrenciesController::Add(Currency::Type::Money, moneyAmount);
+    FloatingTextController::SpawnFloatingText(FloatingTextStyle::Money, "+" + std::to_string(moneyAmount),
+                                              worldPos + Vec3(0, 1, 2));
+    Haptics::Play();
+    PlayerBehavior::Instance().PlayMoneyShower();
+}
+
+}  // namespace wardsim

@@ -1,0 +1,79 @@
+#include "core/UIController.h"
+#include "interface/UIGame.h"
+#include "interface/indicators/WaitingIcon.h"
+#include "operations/patients/ClaimVIPBehaviour.h"
+#include "operations/patients/VisitorStates.h"
+#include "operations/stations/ServiceChairBehaviour.h"
+#include "operations/stations/TucShopBehaviour.h"
+#include "platform/time/TweenService.h"
+#include "player/PlayerBehavior.h"
+#include "world/Zone.h"
+
+namespace wardsim {
+namespace {
+
+constexpr int kVipBill = 40;
+
+}  // namespace
+
+void VisitorServiceQueueBehavior::OnStateActivated() { patient.WalkToSeat(patient.targetServiceChair->Seat()); }
+
+void VisitorVIPStateBehaviour::OnStateActivated() {
+    patient.SetTargetPosition(patient.vipWaitPosition->Position(), [this] {
+        reachedPoint = true;
+        TweenService::Rotate(patient.GetObject(), patient.vipWaitPosition->Rotation(), 0.2f);
+    });
+}
+
+void VisitorVIPStateBehaviour::OnContactEnter(Collider& other) {
+    if (!reachedPoint || !isBriefcaseClosed || patient.hasPaidBill || !PlayerBehavior::Of(other)) return;
+    ClaimVIPBehaviour& panel = *UIController::GamePage().vipClaimPanel;
+    panel.SetActive(true);
+    panel.Initialise(kVipBill, patient.Position(), patient);
+    patient.PresentBriefcase();
+    isBriefcaseClosed = false;
+}
+
+void VisitorVIPStateBehaviour::OnContactExit(Collider& other) {
+    if (!PlayerBehavior::Of(other)) return;
+    UIController::GamePage().vipClaimPanel->SetActive(false);
+    if (isBriefcaseClosed) return;
+    patient.CloseBriefcase();
+    patient.After(0.5f, [this] {
+        patient.PutBriefcaseAway();
+        isBriefcaseClosed = true;
+    });
+}
+
+void VisitorBuyFromShopBehaviour::OnStateActivated() {
+    TucShopBehaviour& shop = *patient.initialZone->shop;
+    patient.isTreatmentDone = true;
+    if (!shop.HasRoomForBuyer()) return patient.Leave();
+    patient.isGoingToBuy = true;
+    patient.WalkTo(shop.TakeBuyerSlot(), 2, nullptr);
+}
+
+void VisitorBuyFromShopBehaviour::OnStateDisabled() {
+    patient.isGoingToBuy = false;
+    patient.initialZone->shop->OnBuyerLeft(patient);
+}
+
+void VisitorBuyFromShopBehaviour::Tick() {
+    if (!patient.initialZone->shop->isOpened) patient.Leave();
+}
+
+void VisitorLeavingStateBehaviour::OnStateActivated() {
+    if (!deviatePoint) return WalkOut();
+    patient.WalkTo(deviatePoint->Position(), 2, nullptr);
+    patient.After(1, [this] { WalkOut(); });
+}
+
+void VisitorLeavingStateBehaviour::WalkOut() {
+    deviatePoint = nullptr;
+    patient.SetTargetPosition(patient.spawnPosition, [this] {
+        patient.waitIcon->CloseIcon(/*noSeat=*/true);
+        patient.DisableVisitor();
+    });
+}
+
+}  // namespace wardsim

@@ -1,0 +1,110 @@
+#include "operations/staff/LobbyStaffPurchaser.h"
+
+#include "core/UIController.h"
+#include "interface/UIGame.h"
+#include "interface/UISecretaryWindow.h"
+#include "interface/tutorial/LevelTutorialBehaviour.h"
+#include "operations/staff/SecretaryBehaviour.h"
+#include "operations/staff/SecretaryInteractionZone.h"
+#include "platform/base/PerRun.h"
+#include "platform/storage/Preferences.h"
+#include "player/PlayerBehavior.h"
+#include "services/Analytics.h"
+#include "world/Level.h"
+#include "world/LevelController.h"
+#include "world/LevelUpManager.h"
+#include "world/PurchaseAreaBehaviour.h"
+#include "world/Zone.h"
+
+namespace wardsim {
+namespace {
+
+constexpr int kVaccinationZone = 2;
+
+PerRun<bool> hasLobbyPurchaseZonesCalled;
+PerRun<bool> hasVaccinationUnlockingCalled;
+
+Zone& GetZone(int id) { return *LevelController::CurrentLevel()->zones[id]; }
+LevelTutorialBehaviour& Tutorial() { return *LevelController::CurrentLevel()->levelTutorialBehaviour; }
+
+// Hiring both on the pads earns the desk.
+void OpenDeskOnceBothAreHired() {
+    if (!LobbyStaff::IsHired(LobbyStaffType::Receptionist) || !LobbyStaff::IsHired(LobbyStaffType::ClothWasher)) return;
+    const Zone& lobby = GetZone(0);
+    if (!lobby.Upgrade()->isOpened) {
+        lobby.Upgrade()->OnPurchaseCompleted();
+    } else if (!UIController::GamePage().IsLevelUpPopupShown()) {
+        lobby.secretaryBehaviour->OnSecretaryZoneActivated();
+    }
+}
+
+}  // namespace
+
+void LobbyStaffPurchaser::OnStart() {
+    Preferences::OnChanged().Add(*this, [this](std::string_view /*key*/) { ShowWhileOnOffer(); });
+    ShowWhileOnOffer();
+}
+
+void LobbyStaffPurchaser::ShowWhileOnOffer() {
+    const bool isOnOffer = LobbyStaff::CanBeHired(lobbyStaffType);
+    if (isOnOffer == purchaseAreaBehaviour->GetObject().IsActiveSelf()) return;
+    purchaseAreaBehaviour->SetActive(isOnOffer);
+    if (isOnOffer) Initialize();
+}
+
+void LobbyStaffPurchaser::Initialize() {
+    placedCurrencyAmount =
+        LobbyStaff::Get(lobbyStaffType == LobbyStaffType::Receptionist ? LobbyStaffPrefKeys::ReceptionistPlacedCurrency
+                                                                       : LobbyStaffPrefKeys::ClothWasherPlacedCurrency);
+    purchaseAreaBehaviour->Initialise(*this, /*blockState=*/false, purchaseAreaBehaviour->BorderColor(),
+                                      /*isAdAllowed=*/false);
+}
+
+void LobbyStaffPurchaser::Initialize(Vec3 scale) {
+    Initialize();
+    if (!LobbyStaff::IsHired(lobbyStaffType)) purchaseAreaBehaviour->GetObject().SetLocalScale(scale);
+}
+
+// The pad has just begun a payment, which this offer does not want.
+void LobbyStaffPurchaser::OnPlayerEntered(PlayerBehavior& player) {
+    player.ResetPurchaseObject(*this);
+    StartFilling();
+}
+
+void LobbyStaffPurchaser::OnPurchaseCompleted() {
+    if (LobbyStaff::IsHired(lobbyStaffType) || hiring.IsActive()) return;
+    const bool isReceptionist = lobbyStaffType == LobbyStaffType::Receptionist;
+    Analytics::LogEvent(isReceptionist ? "Receptionist_Ground" : "ClothWasher_Ground");
+    UIController::GetPage<UISecretaryWindow>().ApplyNurseSettings(GetZone(0));
+    OpenPurchaseZones();
+    if (isReceptionist || !LobbyStaff::IsHired(LobbyStaffType::Receptionist)) {
+        LevelUpManager::Current().UpdateCurrentStars(starsGrantedAmount, /*doStarsAnimation=*/true);
+    }
+    hiring = After(0.075f, [this] { Hire(); });
+    After(0.1f, OpenDeskOnceBothAreHired);
+}
+
+void LobbyStaffPurchaser::Hire() {
+    if (LobbyStaff::IsHired(lobbyStaffType)) return;
+    const bool isReceptionist = lobbyStaffType == LobbyStaffType::Receptionist;
+    UIController::GetPage<UISecretaryWindow>().OnNursePurchased(isReceptionist, *fakeStaff, /*isLobby=*/true);
+    LobbyStaff::MarkHired(lobbyStaffType);
+    if (isReceptionist) {
+        Tutorial().DisableReceptionistTutorialText();
+    } else if (const PurchaseAreaBehaviour* pad = GetZone(kVaccinationZone).Pad()) {
+        PlayerBehavior::Instance().ShowPath(pad->GetObject());
+    }
+    After(0.2f, UnlockVaccination);
+}
+
+void LobbyStaffPurchaser::OpenPurchaseZones() {
+    if (!std::exchange(*hasLobbyPurchaseZonesCalled, true)) Tutorial().OpenAllLobbyPurchaseZones();
+}
+
+void LobbyStaffPurchaser::UnlockVaccination() {
+    Zone& zone = GetZone(kVaccinationZone);
+    if (zone.isOpened || std::exchange(*hasVaccinationUnlockingCalled, true)) return;
+    Tutorial().OnVaccinationUnlockMovement(zone);
+}
+
+}  // namespace wardsim

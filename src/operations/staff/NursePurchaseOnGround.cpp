@@ -1,0 +1,101 @@
+#include "operations/staff/NursePurchaseOnGround.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "core/UIController.h"
+#include "interface/UIGame.h"
+#include "interface/tutorial/CameraFocus.h"
+#include "interface/tutorial/TutorialController.h"
+#include "operations/staff/NurseBehaviour.h"
+#include "operations/staff/NurseZoneSettings.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "services/Analytics.h"
+#include "world/InteractableZoneBehaviour.h"
+#include "world/Zone.h"
+
+namespace wardsim {
+namespace {
+
+constexpr float kFirstCheckDelay = 3;
+constexpr float kHiddenAfterUse = 15;
+
+// Zero in a zone without staff.
+float FirstMemberSpeed(const Zone& zone) {
+    return zone.ActiveNurses().empty() ? 0 : zone.ActiveNurses().front()->Agent().speed;
+}
+
+}  // namespace
+
+Object& NursePurchaseOnGround::GetAreaPosition() { throw std::logic_error("Nobody works at the nurse pad"); }
+
+void NursePurchaseOnGround::OnEnable() {
+    interactableZoneBehaviour->Initialise(this);
+    Start(AppearWhenOpen());
+}
+
+Sequence NursePurchaseOnGround::AppearWhenOpen() {
+    nurseUpgradeOnGround->SetActive(false);
+    SetActiveIfPresent(fakeNurse, false);
+    do {
+        co_await Seconds(1);
+    } while (!zone->IsInUse() || !TutorialController::IsDone());
+    co_await Seconds(kFirstCheckDelay);
+    Reappear();
+}
+
+void NursePurchaseOnGround::Reappear() {
+    nurseUpgradeOnGround->SetActive(true);
+    CheckIfAllNurseUnlocked();
+}
+
+bool NursePurchaseOnGround::IsInHireMode() const { return zone->nurseZoneSettings->OpenedNurses() <= 1; }
+
+void NursePurchaseOnGround::CheckIfAllNurseUnlocked() {
+    SetActiveIfPresent(fakeNurse, IsInHireMode());
+    unlockNurseImage->SetActive(IsInHireMode());
+    speedUpNurseImage->SetActive(!IsInHireMode());
+    if (!zone->ActiveNurses().empty() && zone->ZoneNurseSpeed() > 6) {
+        nurseUpgradeOnGround->SetActive(false);
+    } else {
+        Close();
+    }
+}
+
+void NursePurchaseOnGround::Close() const {
+    if (FirstMemberSpeed(*zone) > 50) SetActiveIfPresent(closingObject, false);
+}
+
+void NursePurchaseOnGround::FillComplete() {
+    HoldToFill::FillComplete();
+    nurseUpgradeOnGround->SetActive(false);
+    After(kHiddenAfterUse, [this] { nurseUpgradeOnGround->SetActive(true); });
+}
+
+void NursePurchaseOnGround::UnlockNurse() { Start(GrantReward()); }
+
+Sequence NursePurchaseOnGround::GrantReward() {
+    const bool hires = IsInHireMode();
+    const std::string eventPrefix = fmt::format("Zone{} (Zone)", zone->GetObject().name.Text());
+    UIController::GamePage().DisableJoystick();
+    CheckIfAllNurseUnlocked();
+    ResetFill();
+
+    if (hires) {
+        Analytics::LogEvent(eventPrefix + "_NurseBuy_Ad");
+        fakeNurse ? zone->UnlockNurse(/*isRegistrar=*/false, *fakeNurse) : zone->UnlockNurse(/*isRegistrar=*/false);
+    } else if (!zone->ActiveNurses().empty() && FirstMemberSpeed(*zone) < 10) {
+        Analytics::LogEvent(eventPrefix + "_NurseSpeed_Ad");
+        zone->SetNurseSpeed(/*fromStart=*/false);
+        Close();
+    }
+
+    co_await Seconds(1);
+    // The camera's last target may be anywhere by now, so it is always given one of this room's nurses.
+    const auto& nurses = zone->ActiveNurses();
+    FocusCamera(*this, nurses.empty() ? GetObject() : (hires ? nurses.back() : nurses.front())->GetObject(), 2);
+    CheckIfAllNurseUnlocked();
+}
+
+}  // namespace wardsim

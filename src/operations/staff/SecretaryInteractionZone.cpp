@@ -1,0 +1,141 @@
+#include "operations/staff/SecretaryInteractionZone.h"
+
+#include <fmt/core.h>
+
+#include "core/SaveController.h"
+#include "core/UIController.h"
+#include "interface/UIGame.h"
+#include "interface/tutorial/LevelTutorialBehaviour.h"
+#include "interface/tutorial/TutorialController.h"
+#include "operations/staff/LobbyStaffPrefKeys.h"
+#include "operations/staff/SecretaryBehaviour.h"
+#include "platform/animation/Animator.h"
+#include "platform/time/TweenService.h"
+#include "player/PlayerBehavior.h"
+#include "services/Analytics.h"
+#include "world/Fanfare.h"
+#include "world/Level.h"
+#include "world/LevelController.h"
+#include "world/LevelUpManager.h"
+#include "world/Zone.h"
+
+namespace wardsim {
+namespace {
+
+constexpr float kStandDuration = 0.8f;
+constexpr float kWalkInDuration = 3;
+
+const Name kWalk = "Walk";
+
+}  // namespace
+
+void SecretaryInteractionZone::Initialise(SecretaryBehaviour& desk) {
+    secretaryBehaviour = desk;
+    ResetRing();
+    if (isFakeNurse) SetActiveIfPresent(fakeNurse, false);
+    SetActive(isOpened);
+    graphicsObject->SetActive(isOpened);
+    if (isOpened) SetBlockState(false);
+}
+
+void SecretaryInteractionZone::SetBlockState(bool blocked) {
+    isBlocked = blocked;
+    blocked ? Lock() : Unlock();
+    SetActiveIfPresent(lockObject, blocked);
+    SetActiveIfPresent(upgradeText, !blocked);
+}
+
+void SecretaryInteractionZone::CreatePurchaseZone(bool animation) {
+    OfferPad(isFree ? PadKind::SecretaryFree : PadKind::Secretary, std::nullopt, animation);
+    if (isFakeNurse) SetActiveIfPresent(fakeNurse, true);
+}
+
+void SecretaryInteractionZone::OnPurchaseCompleted() {
+    const int zoneId = secretaryBehaviour->GetZone().id;
+    const Level& level = *LevelController::CurrentLevel();
+
+    ActivateWithAnimation();
+    Fanfare::Haptic();
+    ReleasePad(/*animation=*/true);
+    Fanfare::Sound();
+    isFirstTime = true;
+    if (isFakeNurse) {
+        Start(WalkIn());
+    } else {
+        OpenWindowAfterPurchase();
+    }
+
+    if (zoneId == 0 && level.levelTutorialBehaviour) level.levelTutorialBehaviour->OpenLobbyStaffPurchaser();
+    if (zoneId == 1) {
+        LobbyStaff::Offer(LobbyStaffType::Receptionist);
+        LobbyStaff::Offer(LobbyStaffType::ClothWasher);
+        PlayerBehavior::Instance().ShowPath(level.zones[0]->Upgrade()->GetObject());
+    }
+    SaveController::MarkAsSaveIsRequired();
+    TutorialController::OnMainUpgradeArea();
+    Analytics::LogEvent(fmt::format("Zone_{}_HrUnlocked", zoneId));
+}
+
+void SecretaryInteractionZone::ActivateWithAnimation() {
+    if (isOpened) return;
+    isOpened = true;
+    SetBlockState(false);
+    SetActive(true);
+    Fanfare::PopIn(*graphicsObject);
+    Fanfare::Confetti(Position());
+}
+
+Sequence SecretaryInteractionZone::WalkIn() {
+    SetActiveIfPresent(sittingSecretary, false);
+    for (const Object* walker : {fakeNurse.Get(), fakeNurseChild.Get()}) {
+        if (Animator* animator = walker ? walker->Find<Animator>() : nullptr) animator->SetBool(kWalk, true);
+    }
+    co_await Seconds(kWalkInDuration);
+    SetActiveIfPresent(fakeNurse, false);
+    SetActiveIfPresent(sittingSecretary, true);
+    OpenWindowAfterPurchase();
+}
+
+void SecretaryInteractionZone::OpenWindowAfterPurchase() {
+    if (UIController::GamePage().IsLevelUpPopupShown()) return;
+    isZoneActivatedAfterPurchase = true;
+    secretaryBehaviour->OnSecretaryZoneActivated();
+}
+
+void SecretaryInteractionZone::GrantStarsAfterPurchase() {
+    isZoneActivatedAfterPurchase = false;
+    if (secretaryBehaviour->GetZone().id == 1 || !CheckOppositeZoneHrPurchase()) {
+        LevelUpManager::Current().UpdateCurrentStars(starsGrantedAmount, /*doStarsAnimation=*/true);
+    }
+}
+
+bool SecretaryInteractionZone::CheckOppositeZoneHrPurchase() const {
+    const Zone* opposite = secretaryBehaviour->GetZone().oppositeZone;
+    return opposite && opposite->Upgrade()->isOpened;
+}
+
+void SecretaryInteractionZone::OnTriggerEnter(Collider& other) {
+    if (isBlocked || !PlayerBehavior::Of(other)) return;
+    ResetRing();
+    activateTweenCase =
+        TweenService::Scale(*fillTransform, 1, kStandDuration).SetEase(Ease::CubicOut).OnComplete([this] {
+            ResetRing();
+            if (!std::exchange(isFirstTime, false)) secretaryBehaviour->OnSecretaryZoneActivated();
+        });
+}
+
+void SecretaryInteractionZone::OnTriggerExit(Collider& other) {
+    if (PlayerBehavior::Of(other)) ResetRing();
+}
+
+void SecretaryInteractionZone::ResetRing() const {
+    activateTweenCase.Kill();
+    fillTransform->SetLocalScale(0);
+}
+
+void SecretaryInteractionZone::Load(const DeskSave& save) {
+    LoadPurchase({save.id, save.placedCurrencyAmount, save.isOpened});
+    isUnlocked = save.isUnlocked;
+}
+
+}  // namespace wardsim

@@ -1,0 +1,23 @@
+#include "operations/stations/CollectAllZoneMoneyRewardedAd.h"
+
+#include <fmt/core.h>
+
+#include "interface/Offers.h"
+#include "player/PlayerBehavior.h"
+#include "services/Analytics.h"
+#include "world/Level.h"
+#include "world/LevelController.h"
+#include "world/MoneyStackBehaviour.h"
+#include "world/Zone.h"
+
+namespace wardsim {
+
+void CollectAllZoneMoneyRewardedAd::CollectAllZoneMoneyRewarded() const {
+    Offers::WatchVideo(*this, [] {
+        const int zoneId = PlayerBehavior::Instance().currentZoneID;
+        LevelController::CurrentLevel()->zones.at(zoneId)->ForEachMoneyStack([](auto& pile) { pile.PickMoney(); });
+        Analytics::SendCustomEvent(fmt::format("Room_{}_Magnet_Ad", zoneId));
+    });
+}
+
+}  // namespace wardsim

@@ -1,0 +1,65 @@
+#include "operations/stations/DispenserBehaviour.h"
+
+#include "core/SaveController.h"
+#include "interface/tutorial/TutorialController.h"
+#include "operations/stations/DispenserBuilding.h"
+#include "operations/stations/FillOnTrigger.h"
+#include "platform/render/ParticleSystem.h"
+#include "services/LowMemoryDeviceHandler.h"
+#include "world/Fanfare.h"
+#include "world/PurchaseAreaBehaviour.h"
+
+namespace wardsim {
+
+void DispenserBehaviour::Initialise(DispenserBuilding& target) {
+    machine = target;
+    isOpened = false;
+    if (machineUpgrades.empty()) return;
+    UpgradeMachine();
+    if (TutorialController::IsDone() && HasNextStage()) CreatePurchaseZone(/*animation=*/true);
+}
+
+void DispenserBehaviour::UpgradeMachine() {
+    const UpgradeTypes& stage = machineUpgrades.at(upgradeLevel);
+    machine->maxItems = stage.maxItemsSpawn;
+    machine->itemSpawnDelay = stage.itemsSpawnDelay;
+    if (HasNextStage()) priceAmount = machineUpgrades[upgradeLevel + 1].price;
+}
+
+void DispenserBehaviour::CreatePurchaseZone(bool animation) {
+    PurchaseAreaBehaviour& offered = TakePad(washingMachine ? PadKind::WashingMachine : PadKind::Upgrade);
+    PlacePad(offered, purchaseZonePosition);
+    offered.InitialiseUpgrade(*this);
+    if (auto* fill = offered.GetObject().Find<FillOnTrigger>()) fill->Initialize(*this);
+    animation ? offered.EnableWithAnimation() : offered.Enable();
+}
+
+void DispenserBehaviour::OnPurchaseCompleted() {
+    ReleasePad(/*animation=*/true);
+    ActivateWithAnimation();
+    Fanfare::Haptic();
+    SaveController::MarkAsSaveIsRequired();
+    Fanfare::Sound();
+    Fanfare::RebuildMesh();
+}
+
+void DispenserBehaviour::ActivateWithAnimation() {
+    if (isOpened || !HasNextStage()) return;
+    isOpened = true;
+    upgradeLevel++;
+    placedCurrencyAmount = 0;
+    UpgradeMachine();
+    if (openFx && !LowMemoryDeviceHandler::IsLowMemory()) openFx->Play();
+    if (HasNextStage()) After(1, [this] { Initialise(*machine); });
+}
+
+void DispenserBehaviour::Load(const TableSaveData& save) {
+    LoadPurchase({0, save.placedCurrencyAmount, save.isOpened});
+    upgradeLevel = std::clamp(save.upgradeLevel, 0, std::max(static_cast<int>(machineUpgrades.size()) - 1, 0));
+}
+
+TableSaveData DispenserBehaviour::Save() const {
+    return {.placedCurrencyAmount = placedCurrencyAmount, .isOpened = isOpened, .upgradeLevel = upgradeLevel};
+}
+
+}  // namespace wardsim

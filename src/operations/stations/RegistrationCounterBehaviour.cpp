@@ -1,0 +1,236 @@
+#include "operations/stations/RegistrationCounterBehaviour.h"
+
+#include "core/SaveController.h"
+#include "core/Sounds.h"
+#include "core/UIController.h"
+#include "interface/UIGame.h"
+#include "interface/indicators/WaitingIcon.h"
+#include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "interface/tutorial/TutorialController.h"
+#include "operations/FirstTime.h"
+#include "operations/patients/QueueManager.h"
+#include "operations/patients/VisitorBehaviour.h"
+#include "operations/staff/NurseBehaviour.h"
+#include "operations/stations/ReceptionistSpeedUp.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/base/Random.h"
+#include "platform/time/TweenService.h"
+#include "player/PlayerBehavior.h"
+#include "services/Analytics.h"
+#include "world/Fanfare.h"
+#include "world/InteractableZoneBehaviour.h"
+#include "world/Level.h"
+#include "world/LevelController.h"
+#include "world/LevelUpManager.h"
+#include "world/PurchaseShop.h"
+#include "world/Zone.h"
+
+namespace wardsim {
+namespace {
+
+using TweenService::Axis;
+
+constexpr int kStars = 3;
+constexpr int kQueueLengthForTip = 4;
+constexpr float kWalkOutChance = 0.6f;
+constexpr float kTurnDuration = 0.4f;
+
+Quat FacingTheQueue() { return Euler(0, 180, 0); }
+
+}  // namespace
+
+void RegistrationCounterBehaviour::Initialise(bool openingAnimation) {
+    interactableZoneBehaviour->Initialise(this);
+    waitingIndicatorBehaviour->SetActive(false);
+    waitingIndicatorStaff->SetActive(false);
+    graphicsObject->SetActive(true);
+    SetActiveIfPresent(lockSign, false);
+    isUnlocked = true;
+    SetActive(isOpened);
+
+    if (isOpened) {
+        graphicsObject->SetLocalScale(1);
+        InitialiseMoneyStack(/*restoreSavedAmount=*/true);
+    } else if (const PurchaseShop* building = LevelController::CurrentLevel()->shopEntrance;
+               !building || building->isOpened) {
+        CreatePurchaseZone(openingAnimation);  // buying the building initialises us again
+    }
+
+    CheckToShowTips();
+    tipChecks.Kill();
+    tipChecks = InvokeRepeating(1, 20, [this] { CheckToShowTips(); });
+}
+
+void RegistrationCounterBehaviour::CreatePurchaseZone(bool animation) {
+    OfferPad(PadKind::Table, zone->purchaseZoneColor, animation);
+}
+
+void RegistrationCounterBehaviour::OnPurchaseCompleted() {
+    const bool wasOpened = isOpened;
+    Analytics::LogEvent("Reception_Unlocked");
+    ActivateWithAnimation();
+    Fanfare::Haptic();
+    ReleasePad(/*animation=*/true);
+    Fanfare::Sound();
+    TutorialController::OnCounterOpen();
+    Fanfare::RebuildMesh();
+    SaveController::MarkAsSaveIsRequired();
+    if (!wasOpened) LevelUpManager::Current().UpdateCurrentStars(kStars, /*doStarsAnimation=*/true);
+}
+
+void RegistrationCounterBehaviour::ActivateWithAnimation() {
+    if (isOpened) return;
+    isOpened = true;
+    SetActive(true);
+    InitialiseMoneyStack(/*restoreSavedAmount=*/true);
+    Fanfare::Confetti(Position());
+    Fanfare::PopIn(*graphicsObject);
+}
+
+void RegistrationCounterBehaviour::OnZoneEnter(PlayerBehavior& player) {
+    playerOnPad = player;
+    EnableDesk();
+}
+
+// A registration that the player walks away from is lost, unless only its hand-over is left.
+void RegistrationCounterBehaviour::OnZoneExit(PlayerBehavior& player) {
+    playerOnPad = nullptr;
+    retry.Kill();
+    facing.Stop();
+    player.DisableTypeAnimation();
+    if (!waitingIndicatorBehaviour->IsActive()) return;
+    waitingIndicatorBehaviour->Disable();
+    isRegistering = false;
+}
+
+void RegistrationCounterBehaviour::EnableDesk() {
+    if (!playerOnPad || appointedStaff) return;
+    retry.Kill();
+    if (!BeginRegistration(*waitingIndicatorBehaviour, LevelController::RegisterDuration(),
+                           [this] { FinishPlayerRegistration(); })) {
+        retry = After(0.2f, [this] { EnableDesk(); });
+        return;
+    }
+    if (!facing.IsRunning()) facing = Start(FaceDesk());
+    playerOnPad->RemoveItems(/*disableHands=*/true);
+}
+
+void RegistrationCounterBehaviour::EnableStaffDesk(NurseBehaviour& staff) {
+    const bool isSpedUp = receptionistSpeedUp && receptionistSpeedUp->SpeedIsUp();
+    const float duration = LevelController::StaffRegisterDuration() * (isSpedUp ? 0.5f : 1);
+    if (BeginRegistration(*waitingIndicatorStaff, duration, [this] { FinishStaffRegistration(); })) {
+        staff.StepTo(interactableZoneBehaviour->Position(), FacingTheQueue(), kTurnDuration);
+    }
+}
+
+bool RegistrationCounterBehaviour::BeginRegistration(WaitingIndicatorBehaviour& indicator, float duration,
+                                                     Action onComplete) {
+    UIController::GamePage().HideTip();
+    const VisitorBehaviour* head = zone->registrationQueue->Head();
+    if (isRegistering || !head || !head->reachedCounter || IsLobbyCrowded()) return false;
+    isRegistering = true;
+    head->waitIcon->CloseIcon(/*noSeat=*/true);
+    indicator.SetActive(true);
+    indicator.Initialise(duration, std::move(onComplete), /*startFill=*/1);
+    return true;
+}
+
+void RegistrationCounterBehaviour::FinishPlayerRegistration() {
+    ReportFirstTime("Patient_registered");
+    waitingIndicatorBehaviour->SetActive(false);
+    Register(/*byStaff=*/false);
+    SoundPlayer::PlaySound(Sounds::kItemPickUp);
+    TutorialController::OnRegisterStart();
+    After(0.15f, [this] {
+        HandOver();
+        PlayerBehavior::Instance().DisableTypeAnimation();
+        EnableDesk();
+    });
+}
+
+void RegistrationCounterBehaviour::FinishStaffRegistration() {
+    Register(/*byStaff=*/true);
+    AfterOneFrame([this] {
+        waitingIndicatorStaff->SetActive(false);
+        HandOver();
+    });
+}
+
+// The fee is dropped on the pile, not paid: the player still has to collect it.
+void RegistrationCounterBehaviour::Register(bool byStaff) {
+    OnMoneyAdded(registrationFees, byStaff);
+    registered = zone->registrationQueue->Head();
+    if (registered) registered->SetService();
+}
+
+void RegistrationCounterBehaviour::HandOver() {
+    isRegistering = false;
+    QueueManager& queue = *zone->registrationQueue;
+    VisitorBehaviour* patient = std::exchange(registered, nullptr);
+    if (!patient || patient != queue.Head()) return;  // walked out meanwhile
+    queue.RemoveCustomerFromQueue();
+    patient->waitPosition = zone->hangerQueue->SlotPosition(0);
+    patient->firstInQueue = false;
+    patient->OnNavMeshUpdated(VisitorState::Changing);
+}
+
+Sequence RegistrationCounterBehaviour::FaceDesk() {
+    while (playerOnPad) {
+        if (!playerOnPad->IsSteered()) TweenService::Rotate(playerOnPad->GetObject(), FacingTheQueue(), kTurnDuration);
+        co_await Seconds(LevelController::ServiceDuration() / 6);
+    }
+}
+
+bool RegistrationCounterBehaviour::IsLobbyCrowded() const { return zone->waitingCustomers.size() >= kCrowdedSeats; }
+
+void RegistrationCounterBehaviour::OnTriggerEnter(Collider& other) {
+    if (VisitorBehaviour* patient = VisitorBehaviour::Of(other)) Start(WatchPatience(patient, *patient));
+}
+
+Sequence RegistrationCounterBehaviour::WatchPatience(Ref<VisitorBehaviour> patient, Lifetime visit) {
+    QueueManager& queue = *zone->registrationQueue;
+    co_await Seconds(0.3f);
+    if (visit) patient->reachedCounter = true;
+
+    while (true) {
+        co_await Seconds(0.5f);
+        if (!visit || !IsLobbyCrowded() || !queue.Contains(*patient)) co_return;
+        queue.ShowImpatience();
+        co_await Seconds(QueueManager::kImpatienceDuration);
+
+        VisitorBehaviour* head = queue.Head();
+        if (Random::Rules().Value() <= 1 - kWalkOutChance || !head) continue;
+        head->waitIcon->CloseIcon(/*noSeat=*/true);
+        head->Leave(zone->vipWaitPosition);
+        queue.RemoveCustomerFromQueue();
+        if (!appointedStaff) TutorialController::OnShowReceptionistText();
+    }
+}
+
+bool RegistrationCounterBehaviour::NeedsReceptionist() const {
+    return !appointedStaff && zone->registrationQueue->QueueSize() > kQueueLengthForTip;
+}
+
+void RegistrationCounterBehaviour::CheckToShowTips() {
+    if (!NeedsReceptionist()) return;
+    After(10, [this] {
+        if (NeedsReceptionist()) UIController::GamePage().ShowTip();
+    });
+}
+
+void RegistrationCounterBehaviour::OpenInfoBox() {
+    infoBoxScaling.Kill();
+    infoBox->SetActive(true);
+    infoBoxScaling = TweenService::Scale(*infoBox, Axis::Y, 0.68f, 0.3f);
+}
+
+void RegistrationCounterBehaviour::CloseInfoBox() {
+    if (!infoBox->IsActiveSelf()) return;
+    if (Object& popup = *UIController::GamePage().infoPopup; popup.IsActiveSelf()) {
+        TweenService::Scale(popup, {0, 0, 1}, 0.3f).OnComplete([&popup] { popup.SetActive(false); });
+    }
+    infoBoxScaling.Kill();
+    infoBoxScaling = TweenService::Scale(*infoBox, Axis::Y, 0, 0.3f).OnComplete([this] { infoBox->SetActive(false); });
+}
+
+}  // namespace wardsim

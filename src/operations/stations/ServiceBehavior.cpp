@@ -1,0 +1,51 @@
+#include "operations/stations/ServiceBehavior.h"
+
+#include <fmt/core.h>
+
+#include "interface/tutorial/TutorialController.h"
+#include "operations/stations/ServiceChairBehaviour.h"
+#include "operations/stations/TucShopBehaviour.h"
+#include "services/Analytics.h"
+#include "world/Level.h"
+#include "world/LevelController.h"
+#include "world/Zone.h"
+
+namespace wardsim {
+
+void ServiceBehavior::Initialise(Zone& owner) {
+    StationGroup::Initialise(owner);
+    waitingServiceCustomers.clear();
+    if (owner.id == 1 && (isOpened || isPermanentOpened)) TutorialController::OnServiceUpgradeArea();
+}
+
+void ServiceBehavior::OnServiceChairOpened() const {
+    const int zoneId = GetZone().id;
+    if (ChairsOpened() == 1) {
+        Analytics::LogEvent(fmt::format("Zone_{} Chair1", zoneId));
+        Analytics::SendCustomEvent(fmt::format("Zone{}", zoneId), "Chair=1;");
+    }
+    if (ReportIfComplete()) Analytics::SendCustomEvent("Zone_Complete", fmt::format("Zone={};", zoneId));
+}
+
+void ServiceBehavior::CheckChairsOpened() const {
+    if (ChairsOpened() < 2) return;
+    const int zoneId = GetZone().id;
+
+    TucShopBehaviour& shop = *LevelController::CurrentLevel()->zones[0]->shop;
+    if (zoneId == 2 && !shop.onceOpened) {
+        shop.CreatePurchaseZone(/*animation=*/true);
+        TutorialController::OnTucShopUnlock();
+        return;
+    }
+    // Beyond these lies what only the hospital's level unlocks.
+    const bool endsItsArea = zoneId == 4 || zoneId == 6 || zoneId == 8 || zoneId == 10;
+    if (!endsItsArea) GetZone().OpenPurchaseAreaZone(zoneId);
+}
+
+Station& ServiceBehavior::StationAt(size_t index) const { return *serviceChairBehaviours[index]; }
+
+void ServiceBehavior::InitialiseStation(size_t index, bool openingAnimation) {
+    serviceChairBehaviours[index]->Initialise(GetZone(), *this, openingAnimation);
+}
+
+}  // namespace wardsim
