@@ -1,9 +1,9 @@
 #include "operations/staff/NurseBehaviour.h"
 
+#include "operations/staff/StaffUniform.h"
 #include "operations/stations/TucShopBehaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/time/TweenService.h"
 #include "world/LevelController.h"
@@ -125,7 +125,7 @@ Sequence NurseBehaviour::ShowOffSpeed() {
     }
 }
 
-void NurseBehaviour::ChangeClothTexture(Name material) const { skinnedMeshRenderer->SetMaterial(material); }
+void NurseBehaviour::ChangeClothTexture(Name clothes) const { uniform->Wear(clothes); }
 
 void NurseBehaviour::SetBoxesState(bool state) {
     state ? carried.hands.Enable(0) : carried.hands.Disable(0);

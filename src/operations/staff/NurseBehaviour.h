@@ -13,7 +13,6 @@
 namespace wardsim {
 
 class Animator;
-class Model;
 class NavMeshAgent;
 class ParticleSystem;
 class ServiceProvider;
@@ -35,9 +34,8 @@ public:
     std::vector<Ref<Object>> boxesInHand;
     Ref<ParticleSystem> speedUpParticle;  // may be absent
 
-    // Its clothes are materials of this model. The three for ever faster nurses may be absent.
-    Ref<Model> skinnedMeshRenderer;
-    Ref<StaffUniform> uniform;  // ChangeClothTexture hands it the name: StaffUniform::Wear
+    // Its clothes are uniforms, by name. The three for ever faster nurses may be absent.
+    Ref<StaffUniform> uniform;
     Name receptionistTexture;
     Name clothWasherTexture;
     Name pharmacistTexture;
@@ -72,7 +70,7 @@ public:
     void RecalculateMoveSpeed() const;
     void SpeedUp();
 
-    void ChangeClothTexture(Name material) const;
+    void ChangeClothTexture(Name clothes) const;
     void ChangeReceptionClothTexture() const { ChangeClothTexture(receptionistTexture); }
     void SetBoxesState(bool state);
 
