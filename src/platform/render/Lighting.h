@@ -10,7 +10,7 @@
 
 namespace wardsim::Lighting {
 
-inline constexpr Vec3 kToSun{-0.42f, 0.84f, -0.343f};
+inline constexpr Vec3 kToSun{-0.385f, 0.868f, -0.314f};
 
 inline uint32_t Pack(Vec3 rgb, float alpha) {
     const auto byte = [](float value) { return static_cast<uint32_t>(std::min(value * 255 + 0.5f, 255.0f)); };
@@ -21,7 +21,7 @@ inline uint32_t Pack(Vec3 rgb, float alpha) {
 inline uint32_t Lit(Color color, Vec3 normal, float height) {
     constexpr Vec3 kHorizon{0.695f, 0.705f, 0.77f};
     constexpr Vec3 kSkyGain{0.02f, 0.035f, 0.045f};
-    constexpr Vec3 kSun{0.325f, 0.295f, 0.21f};
+    constexpr Vec3 kSun{0.318f, 0.288f, 0.205f};
     constexpr Vec3 kHalfway{-0.218f, 0.832f, -0.51f};
     constexpr float kWrap = 0.5f;  // how far sunlight creeps round a form
     constexpr float kOcclusionHeight = 2.2f;

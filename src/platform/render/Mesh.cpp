@@ -225,6 +225,21 @@ void AddShape(Surface& surface, const Shape& shape, bool coarse) {
     }
 }
 
+// Trim that lies within a larger solid, such as a belt or a label, adds nothing to that one's shadow.
+void DropEnclosed(std::vector<Surface::Patch>& patches) {
+    constexpr float kSlack = 0.12f;
+    const auto encloses = [](const Surface::Patch& outer, const Surface::Patch& inner) {
+        const Vec3 extent = outer.bounds.extent;
+        const Vec3 room = extent * outer.footprint + kSlack;
+        const Vec3 reach = glm::abs(inner.bounds.centre - outer.bounds.centre) + inner.bounds.extent;
+        return LengthSquared(inner.bounds.extent) < LengthSquared(extent) && glm::min(reach, room) == reach;
+    };
+    const std::vector<Surface::Patch> all = patches;
+    std::erase_if(patches, [&](const Surface::Patch& inner) {
+        return std::ranges::any_of(all, [&](const Surface::Patch& outer) { return encloses(outer, inner); });
+    });
+}
+
 }  // namespace
 
 Mesh::Mesh(std::span<const Shape> shapes) {
@@ -236,6 +251,7 @@ Mesh::Mesh(std::span<const Shape> shapes) {
         coarse.round = 0;
         AddShape(shadow, coarse, true);
     }
+    DropEnclosed(shadow.patches);
     if (!body.patches.empty()) bounds = body.patches[0].bounds;
     for (const Surface::Patch& patch : body.patches) bounds = bounds.With(patch.bounds);
     for (Surface* surface : {&body, &shadow}) {

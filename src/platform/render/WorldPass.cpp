@@ -36,7 +36,8 @@ void main() {
     gl_Position = matrix * position;
 })";
 
-// Red is the sun's shadow, and green the sky's, which is squared to hug what casts it.
+// Red is the sun's shadow, and green the sky's, which is squared to hug what casts it. Shade deepens a colour
+// as well as cooling it: merely darkened, pastels turn to mud.
 constexpr const char* kShadedFragment = R"(
 uniform lowp sampler2D mask;
 in mediump vec3 color;
@@ -44,7 +45,8 @@ in vec2 place;
 out lowp vec4 result;
 void main() {
     mediump vec2 shade = texture(mask, place).rg;
-    result = vec4(color * (1.0 - vec3(0.23, 0.215, 0.135) * shade.r - vec3(0.17, 0.17, 0.14) * shade.g * shade.g), 1.0);
+    mediump vec3 loss = vec3(0.165, 0.16, 0.095) + 0.25 * (1.0 - color);
+    result = vec4(color * (1.0 - loss * (shade.r + 0.7 * shade.g * shade.g)), 1.0);
 })";
 
 const void* Offset(size_t bytes) {
