@@ -23,10 +23,6 @@ namespace {
 
 using Type = Item::Type;
 
-constexpr Type kTreatments[] = {Type::Shock,     Type::Vacc,    Type::EyeTest,    Type::MRI,
-                                Type::Dental,    Type::Xray,    Type::Asthma,     Type::Orthopedic,
-                                Type::BloodBank, Type::Plastic, Type::EyeHealing, Type::HairTransplant};
-
 constexpr Vec3 kHandPosition{0.35f, -1.4f, 0};  // on the right arm
 constexpr Vec3 kRaisedArmEuler{-80, -12, 0};    // as in the clip "carry"
 // The patient scales the robe to 70.53, and it has its own size at 1.5. It is held a little smaller, to clear the
