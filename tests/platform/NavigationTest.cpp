@@ -240,6 +240,27 @@ TEST_F(NavigationTest, AnObjectMovedDirectlySlidesAlongWallsUnlessItIsPutFarAway
     EXPECT_EQ(player.Position(), At(20, 30));
 }
 
+// Straight lines between the corners of tiles run along the seams of the mesh, where rounding does its worst.
+TEST_F(NavigationTest, NobodySticksOnTheSeamsOfTheMesh) {
+    Floor(-96, 0, {60, 60});
+    Wall(-96, 0, 4, 4);
+    Rebuild();
+    const auto corner = [] {
+        const int x = Random::Rules().Between(-10, -6), z = Random::Rules().Between(-2, 2);
+        return At(12.0f * static_cast<float>(x), 12.0f * static_cast<float>(x == -8 && z == 0 ? 1 : z));
+    };
+    std::vector<NavMeshAgent*> agents(200);
+    for (auto& agent : agents) agent = &Agent(corner());
+    for (const float radius : {0.0f, 1.0f}) {
+        for (auto* agent : agents) {
+            agent->radius = radius;
+            agent->stoppingDistance = 0.01f;
+            agent->SetDestination(corner());
+        }
+        EXPECT_TRUE(AllArrive(agents, 15));
+    }
+}
+
 TEST_F(NavigationTest, EverybodyArrivesAmongScatteredFurniture) {
     Random random(7);
     Floor(-96, 0, {100, 200});

@@ -17,5 +17,6 @@ void DrawModels(Studio& studio, const Order& order);
 void DrawClips(Studio& studio, const Order& order);
 void DrawEffects(Studio& studio, const Order& order);
 void DrawInterface(Studio& studio, const Order& order);
+void WriteSounds(const Order& order);
 
 }  // namespace wardsim

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         order.wants = [&](const std::string& name) { return std::regex_search(name, filter); };
         std::filesystem::create_directories(order.folder);
 
+        WriteSounds(order);
         Studio studio(order.folder);
         DrawModels(studio, order);
         DrawClips(studio, order);

@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/audio/Synthesiser.h"
 #include "platform/base/PerRun.h"
@@ -13,13 +15,24 @@ constexpr float kLoopFadeIn = 0.3f;
 
 PerRun<std::unique_ptr<AudioDevice>> current;
 
+// Finding no card, the drivers print a screenful that would bury our one warning, and have no switch for it.
+ALCdevice* OpenQuietly() {
+    const int console = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    const bool isDiverted = console >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (isDiverted) dup2(console, STDERR_FILENO);
+    if (console >= 0) close(console);
+    if (nowhere >= 0) close(nowhere);
+    return device;
+}
+
 }  // namespace
 
 AudioDevice* AudioDevice::Current() { return current->get(); }
 
 bool AudioDevice::Open() {
     if (Current()) return true;
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenQuietly();
     if (!device) return false;
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (!context) {

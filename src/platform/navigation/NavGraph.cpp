@@ -181,12 +181,22 @@ bool NavGraph::IsStraightWalk(const Place& from, Vec3 to) const {
 }
 
 NavGraph::Place NavGraph::Slide(const Place& from, Vec3 to) const {
-    constexpr int kMostCrossed = 64;
-    dtPolyRef crossed[kMostCrossed];
-    int count = 0;
-    Vec3 end;
-    query.moveAlongSurface(from.polygon, &from.point.x, &to.x, &filter, &end.x, crossed, &count, kMostCrossed);
-    return count > 0 ? Place{crossed[count - 1], {end.x, height, end.z}} : from;
+    const auto slideTo = [&](Vec3 end) {
+        constexpr int kMostCrossed = 64;
+        dtPolyRef crossed[kMostCrossed];
+        int count = 0;
+        Vec3 reached;
+        query.moveAlongSurface(from.polygon, &from.point.x, &end.x, &filter, &reached.x, crossed, &count, kMostCrossed);
+        return count > 0 ? Place{crossed[count - 1], {reached.x, height, reached.z}} : from;
+    };
+    const Place direct = slideTo(to);
+    const float shortfall = glm::length(Flat(direct.point - to));
+    if (shortfall < kHair) return direct;
+
+    // A point on the seam between two polygons can round to being in neither, which Detour takes for a wall.
+    const Vec3 heading = Normalised(Flat(to - from.point));
+    const Place aside = slideTo(to + (Vec3(heading.z, 0, -heading.x) - heading * 0.3f) * kHair);
+    return glm::length(Flat(aside.point - to)) < shortfall - 2 * kHair ? aside : direct;
 }
 
 void NavGraph::FindPath(const Place& from, Vec3 target, NavPath& path) const {
