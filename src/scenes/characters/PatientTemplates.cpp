@@ -118,7 +118,9 @@ void BuildPatient(Object& object) {
 
 void BuildVip(Object& object) {
     VisitorBehaviour& vip = BuildVisitor(object, /*isVip=*/true);
-    object.Add<AudioSource>();
+    auto& bell = object.Add<AudioSource>();
+    bell.clip = "vipArrival";
+    bell.positional = false;
     vip.showVipPopUp = AddRequestBubble(object, {0, kVipBubbleHeight, 0}, "icon/crown");
     vip.showVipPopUp->SetActive(false);
 
