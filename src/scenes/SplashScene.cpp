@@ -20,8 +20,8 @@ void PopIn(Object& object, float delay) {
 }  // namespace
 
 void AddTitleCard(Object& canvas) {
-    Kit::Sprite(canvas, Kit::Fill(), "panel/solid", "teal").raycastTarget = true;
-    Kit::Sprite(canvas, Kit::At({0, kBadgeHeight}, {1500, 1500}), "shape/rays").color.a = 0.12f;
+    Kit::Sprite(canvas, Kit::Fill(), "panel/sky").raycastTarget = true;
+    Kit::Sprite(canvas, Kit::At({0, kBadgeHeight}, Vec2(2000)), "shape/rays").color.a = 0.5f;
 
     RectTransform& orbit = Kit::Box(canvas, Kit::At({0, kBadgeHeight}, {0, 0}), kOrbit);
     float angle = -110;

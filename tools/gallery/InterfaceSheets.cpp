@@ -4,6 +4,7 @@
 #include "interface/indicators/WaitingIcon.h"
 #include "interface/indicators/WaitingIndicatorBehaviour.h"
 #include "platform/ui/Sprites.h"
+#include "scenes/SplashScene.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/templates/Indicators.h"
 
@@ -52,7 +53,7 @@ void BuildKit(Object& screen) {
     Bar(screen, At({30, -770}, {220, 48})).fillAmount = 0.5f;
     Bar(screen, At({30, -850}, {220, 48}), "red").fillAmount = 0.05f;
     Object& reward = Box(screen, At({350, -820}, Vec2(260))).GetObject();
-    Rays(reward, Fill(), "orange");
+    Rays(reward, Fill(-70));
     Icon(reward, Fill(60), "icon/gift");
     AddSparkles(reward, 100);
 }
@@ -106,6 +107,8 @@ void DrawInterface(Studio& studio, const Order& order) {
     };
     drawScreen("interface-kit", kPhone, BuildKit);
     drawScreen("interface-icons", {1400, 1400}, BuildIcons);
+
+    drawScreen("interface-title", kPhone, AddTitleCard);
 
     if (!order.wants("interface-signs")) return;
     BuildSigns(studio.NewSubject());

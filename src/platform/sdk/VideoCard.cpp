@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/IdleMotion.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/RectTransform.h"
@@ -30,6 +31,16 @@ Image& AddImage(Object& parent, Vec2 position, float size, Name sprite, Name col
     auto& image = AddWidget<Image>(parent, position, Vec2(size), color);
     image.sprite = sprite;
     return image;
+}
+
+Image& AddIcon(Object& parent, Vec2 position, float size, Name sprite) {
+    Image& icon = AddImage(parent, position, size, sprite);
+    icon.outlined = true;
+    return icon;
+}
+
+void Animate(const Image& image, IdleMotion::Kind kind, Vec2 amount, float period) {
+    image.GetObject().Add<IdleMotion>(kind, amount, period);
 }
 
 Text& AddText(Object& parent, float y, float fontSize, std::string_view content, Name color = "white") {
@@ -61,19 +72,29 @@ void VideoCard::Build() {
     screen.Add<CanvasScaler>();
     screen.Add<GraphicRaycaster>();
 
-    Image& backdrop = AddImage(screen, {}, 0, "panel/solid", "ink");
+    Image& backdrop = AddImage(screen, {}, 0, "panel/dusk");
     backdrop.raycastTarget = true;
     backdrop.GetRect().anchorMin = {0, 0};
     backdrop.GetRect().anchorMax = {1, 1};
 
-    AddImage(screen, {0, 430}, 760, "shape/rays", "slate").color.a = 0.35f;
-    AddImage(screen, {0, 430}, 340, "icon/gift");
-    AddText(screen, 60, 84, "Your reward is coming");
-    AddImage(screen, {0, -270}, 340, "shape/ring", "slate");
-    ring = AddImage(screen, {0, -270}, 340, "shape/ring", "yellow");
+    using enum IdleMotion::Kind;
+    Image& rays = AddImage(screen, {0, 400}, 1300, "shape/rays", "yellow");
+    rays.color.a = 0.8f;
+    Animate(rays, Spin, Vec2(-360), 20);
+    float period = 1.1f;
+    for (const Vec2& place : {Vec2(-330, 560), Vec2(320, 600), Vec2(-300, 260), Vec2(340, 290)}) {
+        Image& prize = AddIcon(screen, place, 150, place.x * (place.y - 400) > 0 ? "icon/money" : "icon/star");
+        Animate(prize, Bob, {0, 34}, period += 0.2f);
+    }
+    Animate(AddIcon(screen, {0, 400}, 400, "icon/gift"), Pulse, Vec2(0.08f), 1);
+
+    AddText(screen, 20, 84, "Your reward is coming").outlineColor = Assets::PaletteColor("ink");
+    AddImage(screen, {0, -310}, 380, "shape/circle", "ink");
+    AddImage(screen, {0, -310}, 340, "shape/ring", "slate");
+    ring = AddImage(screen, {0, -310}, 340, "shape/ring", "yellow");
     ring->fillMethod = Image::Fill::Radial;
-    countdown = AddText(screen, -270, 160, "");
-    AddText(screen, -560, 46, "Close early and there is no reward", "steel");
+    countdown = AddText(screen, -310, 180, "");
+    AddText(screen, -610, 48, "Close early and there is no reward");
 
     Object& safeArea = screen.AddChild("Safe area");
     auto& safeRect = safeArea.Add<RectTransform>();
@@ -81,9 +102,9 @@ void VideoCard::Build() {
     safeRect.anchorMax = {1, 1};
     safeRect.insideSafeArea = true;
 
-    Image& close = AddImage(safeArea, {-110, -110}, 136, "shape/circle", "slate");
+    Image& close = AddImage(safeArea, {-110, -110}, 136, "button/red");
     close.GetRect().anchorMin = close.GetRect().anchorMax = {1, 1};
-    AddImage(close.GetObject(), {}, 84, "icon/close");
+    AddIcon(close.GetObject(), {0, 8}, 84, "icon/close");
     closeButton = close.GetObject().Add<Button>();
     closeButton->onClick.Add(*this, [this] { Close(/*watched=*/false); });
 }

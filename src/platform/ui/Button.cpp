@@ -1,16 +1,8 @@
 #include "platform/ui/Button.h"
 
-#include "platform/base/PerRun.h"
 #include "platform/ui/PointerRouter.h"
 
 namespace wardsim {
-namespace {
-
-PerRun<Event<>> anyClick;
-
-}  // namespace
-
-Event<>& Button::OnAnyClick() { return *anyClick; }
 
 void Button::OnPointerDown(const PointerEvent& /*event*/) { pressed = interactable; }
 void Button::OnPointerUp(const PointerEvent& /*event*/) { pressed = false; }
@@ -20,9 +12,7 @@ void Button::OnDrag(const PointerEvent& event) {
 }
 
 void Button::OnPointerClick() {
-    if (!interactable) return;
-    OnAnyClick()();
-    onClick();
+    if (interactable) onClick();
 }
 
 }  // namespace wardsim

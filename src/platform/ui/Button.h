@@ -14,9 +14,6 @@ public:
     float sinkDepth = 0;
     bool IsPressed() const { return pressed; }
 
-    // Raised before any button's own listeners, for the click sound.
-    static Event<>& OnAnyClick();
-
 private:
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

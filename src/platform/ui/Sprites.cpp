@@ -18,11 +18,11 @@ Color Shade(Color color, float amount) {
 
 SpriteData::Paint ReadPaint(const Data& layer, Color spriteColor) {
     const Color bottom = Shade(layer.Get("color", spriteColor), layer.Get("shade", 0.0f));
-    return {bottom, Shade(bottom, layer.Get("glow", 0.0f))};
+    return {bottom, layer.Get("top", Shade(bottom, layer.Get("glow", 0.0f)))};
 }
 
 SpriteData::Panel ReadPanel(const Data& layer, Color spriteColor) {
-    layer.AllowOnly({"round", "inset", "color", "shade", "glow", "border", "dash", "soft", "fixed"});
+    layer.AllowOnly({"round", "inset", "color", "shade", "glow", "top", "border", "dash", "soft", "fixed"});
     SpriteData::Panel panel{.paint = ReadPaint(layer, spriteColor),
                             .round = layer["round"].AsFloat(0),
                             .border = layer.Get("border", 0.0f),
@@ -34,13 +34,15 @@ SpriteData::Panel ReadPanel(const Data& layer, Color spriteColor) {
 }
 
 SpriteData ReadSprite(const Data& file, const Data& entry) {
-    entry.AllowOnly({"panel", "layers", "glyph", "like", "color", "turn"});
+    entry.AllowOnly({"panel", "rays", "layers", "glyph", "like", "color", "turn"});
     const Data source = entry.Has("like") ? file[entry["like"].AsText()] : entry;
     const Color color = entry.Get("color", source.Get("color", kWhite));
 
     SpriteData sprite;
     if (source.Has("panel")) {
         for (const Data& layer : source["panel"].Items()) sprite.panels.push_back(ReadPanel(layer, color));
+    } else if (source.Has("rays")) {
+        sprite.rays = source["rays"].AsInt(2);
     } else if (source.Has("glyph")) {
         sprite.layers.push_back({{color, color}, Figure::Read(source)});
     } else {

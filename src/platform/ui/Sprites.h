@@ -32,6 +32,7 @@ struct SpriteData {
     };
 
     // A sprite has only one kind.
+    int rays = 0;
     std::vector<Panel> panels;
     std::vector<Layer> layers;
 };

@@ -74,17 +74,39 @@ void UiMesh::Add(const Quad& quad) {
     }
 }
 
-void UiMesh::AddPolygon(const Quad& quad, std::span<const Vec2> corners) {
-    if (batches.size() == endedBatches || batches.back().model != quad.model) {
-        batches.push_back({indices.size(), 0, quad.model});
+void UiMesh::AddRays(Vec2 centre, float radius, int count, Color color) {
+    // Each ray is the inside of a quadrant of a large box, whose smoothed sides it borrows.
+    constexpr float kReach = 1000;
+    const Shape shape{Vec2(kReach)};
+    const float width = kPi / static_cast<float>(count);
+    for (int ray = 0; ray < count; ray++) {
+        const auto rim = [&](int side) {
+            const float angle = width * static_cast<float>(2 * ray + side);
+            return centre + radius * Vec2(std::sin(angle), std::cos(angle));
+        };
+        AddVertex(centre, {kReach, kReach}, shape, color);
+        AddVertex(rim(0), {0, kReach}, shape, color.WithAlpha(0));
+        AddVertex(rim(1), {kReach, 0}, shape, color.WithAlpha(0));
+        JoinLastVertices(3, {});
     }
-    const auto first = static_cast<uint32_t>(vertices.size());
+}
+
+void UiMesh::AddPolygon(const Quad& quad, std::span<const Vec2> corners) {
     for (const Vec2& corner : corners) {
         const Vec2 t = (corner - quad.area.min) / quad.area.Size();
-        vertices.push_back({matrix[0] * corner.x + matrix[1] * corner.y + matrix[3], quad.uv.min + quad.uv.Size() * t,
-                            quad.shape, Lerp(quad.bottom, quad.top, t.y).Packed()});
+        AddVertex(corner, quad.uv.min + quad.uv.Size() * t, quad.shape, Lerp(quad.bottom, quad.top, t.y));
     }
-    for (uint32_t i = 2; i < corners.size(); i++) indices.insert(indices.end(), {first, first + i - 1, first + i});
+    JoinLastVertices(corners.size(), quad.model);
+}
+
+void UiMesh::AddVertex(Vec2 point, Vec2 uv, const Shape& shape, Color color) {
+    vertices.push_back({matrix[0] * point.x + matrix[1] * point.y + matrix[3], uv, shape, color.Packed()});
+}
+
+void UiMesh::JoinLastVertices(size_t count, Name model) {
+    if (batches.size() == endedBatches || batches.back().model != model) batches.push_back({indices.size(), 0, model});
+    const auto first = static_cast<uint32_t>(vertices.size() - count);
+    for (uint32_t i = 2; i < count; i++) indices.insert(indices.end(), {first, first + i - 1, first + i});
     batches.back().indexCount = indices.size() - batches.back().firstIndex;
 }
 

@@ -54,6 +54,7 @@ public:
     void SetMatrix(const Mat4& toClip);
     void SetFill(Image::Fill method, float amount, const Rect& whole);
     void Add(const Quad& quad);
+    void AddRays(Vec2 centre, float radius, int count, Color color);  // fading to nothing at the rim
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -66,6 +67,8 @@ private:
     };
 
     void AddPolygon(const Quad& quad, std::span<const Vec2> corners);
+    void AddVertex(Vec2 point, Vec2 uv, const Shape& shape, Color color);
+    void JoinLastVertices(size_t count, Name model);  // as a fan
 
     Mat4 matrix{1};
     Wedge wedges[2]{};

@@ -112,6 +112,10 @@ void WidgetPainter::PaintImage(const Image& image, Rect area, Color tint, float 
     if (!image.sprite || tint.a <= 0 || !(image.fillAmount > 0) || ShorterSide(area) <= 0) return;
 
     const SpriteData* sprite = Sprites::Find(image.sprite);
+    if (sprite && sprite->rays > 0) {
+        mesh.AddRays(area.Centre(), ShorterSide(area) / 2, sprite->rays, tint);
+        return;
+    }
     if (!sprite || sprite->panels.empty()) {
         const Rect square = Square(area.Centre(), ShorterSide(area));
         mesh.SetFill(image.fillMethod, image.fillAmount, square);

@@ -30,6 +30,13 @@ Image& FatFace(Parent parent, const Place& place, Name color) {
     return image;
 }
 
+void AddRibbon(Parent window, std::string_view title, Name color) {
+    RectTransform& ribbon = Box(window, Across(kTop, 6, 136, 170), "Ribbon");
+    Icon(ribbon, At(kLeftEdge, {-14, -22}, Vec2(150)), "shape/ribbonEnd", color);
+    Icon(ribbon, At(kRightEdge, {14, -22}, Vec2(150)), "shape/ribbonEnd", color).GetObject().SetLocalScale({-1, 1, 1});
+    Title(Sprite(ribbon, Fill(), "panel/ribbon", color), Fill(30, 0, 30, 0), title, 70);
+}
+
 }  // namespace
 
 Canvas& ScreenCanvas(Object& object, int sortOrder) {
@@ -131,7 +138,7 @@ Image& Tile(Parent parent, const Place& place, Name color, Name sprite) {
 
 Image& Rays(Parent parent, const Place& place, Name color) {
     Image& rays = Sprite(parent, place, "shape/rays", color);
-    rays.color.a = 0.35f;
+    rays.color.a = 0.9f;
     Spin(rays, -18);
     return rays;
 }
@@ -139,10 +146,7 @@ Image& Rays(Parent parent, const Place& place, Name color) {
 Image& Window(Parent parent, const Place& place, std::string_view title, Name color) {
     Image& sheet = Sprite(parent, place, "panel/window");
     sheet.raycastTarget = true;
-    if (!title.empty()) {
-        Image& ribbon = Sprite(sheet, Across(kTop, 4, 150, 120), "button/" + color.Text());
-        Title(ribbon, Fill(36, kLip, 36, 0), title, 68);
-    }
+    if (!title.empty()) AddRibbon(sheet, title, color);
     return sheet;
 }
 
@@ -207,7 +211,7 @@ Button& IconButton(Parent parent, const Place& place, Name color, Name icon) {
     return face.GetObject().Get<Button>();
 }
 
-Button& CloseButton(Parent window) { return IconButton(window, At(kTopRight, {-36, -30}, {108, 116}), "red", "icon/close"); }
+Button& CloseButton(Parent window) { return IconButton(window, At(kTopRight, {-26, -26}, {108, 116}), "red", "icon/close"); }
 
 Button& TextButton(Parent parent, const Place& place, std::string_view text, Name color) {
     return MakeButton(Label(parent, place, text, 50, Text::Align::Centre, color));

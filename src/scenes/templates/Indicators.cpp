@@ -72,6 +72,8 @@ WaitingIcon& AddWaitingIcon(Object& patient, float height) {
     auto& waiting = canvas.GetObject().Add<WaitingIcon>();
 
     waiting.icon = StandingBubble(canvas, kPatientBubbleSize, "icon/clock");
+    waiting.icon->SetNativeSize();
+    waiting.icon->GetObject().SetLocalScale(0.56f);
     waiting.iconImg = waiting.icon->GetObject().Parent();
     waiting.order = Kit::Title(*waiting.iconImg, Kit::At(Kit::kTop, {0, 18}, {200, 36}), "", 26);
     waiting.iconImg->SetActive(false);

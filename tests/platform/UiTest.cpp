@@ -1,0 +1,233 @@
+#include "platform/base/UnknownAssets.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/JoystickBase.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayout.h"
+#include "platform/ui/WidgetPainter.h"
+#include "support/AppTest.h"
+
+namespace wardsim {
+namespace {
+
+using Phase = PointerEvent::Phase;
+
+constexpr Vec2 kMiddle{270, 480};  // of the default screen, where a unit is half a pixel
+
+class UiTest : public AppTest {
+protected:
+    UiTest() {
+        screen.Add<CanvasScaler>();
+        AddCanvas(screen);
+    }
+
+    static void AddCanvas(Object& object, int sortOrder = 0) {
+        object.Add<Canvas>(Canvas::Space::Screen, sortOrder);
+        object.Add<GraphicRaycaster>();
+    }
+
+    static RectTransform& AddRect(Object& parent, Vec2 position, Vec2 size) {
+        auto& rect = parent.AddChild("Widget", {position, 0}).Add<RectTransform>();
+        rect.sizeDelta = size;
+        return rect;
+    }
+
+    template <class T>
+    static T& Add(Object& parent, Vec2 size = Vec2(200)) {
+        return AddRect(parent, {}, size).GetObject().Add<T>();
+    }
+
+    Button& AddButton(Object& parent) {
+        auto& button = Add<Button>(parent);
+        button.onClick.Add(button, [this] { clicks++; });
+        return button;
+    }
+
+    void Send(Phase phase, Vec2 position, int finger = 0) {
+        Input::Send({phase, position, finger});
+        Step();
+    }
+
+    bool TapClicks(Vec2 down = kMiddle, Vec2 up = kMiddle) {
+        clicks = 0;
+        Send(Phase::Down, down);
+        Send(Phase::Up, up);
+        return clicks == 1;
+    }
+
+    const UiMesh& Paint() {
+        painter.mesh.Clear();
+        painter.Paint(screen, WidgetFrame::Of(screen), {}, Mat4(1));
+        return painter.mesh;
+    }
+
+    Object& screen = Object::Create("Screen");
+    WidgetPainter painter;
+    int clicks = 0;
+};
+
+TEST_F(UiTest, TheReferenceAreaFitsEveryScreenAndCornersKeepClearOfNotches) {
+    RectTransform& safe = AddRect(screen, {}, {});
+    safe.anchorMin = {0, 0};
+    safe.anchorMax = {1, 1};
+    safe.insideSafeArea = true;
+    RectTransform& corner = AddRect(safe.GetObject(), {-100, -100}, Vec2(50));
+    corner.anchorMin = corner.anchorMax = {1, 1};
+    App::GetDevice().safeInsets = {0, 0, 0, 40};
+
+    const std::pair<Vec2, float> cases[] = {{{540, 1260}, 0.5f}, {{1440, 1920}, 1}, {{1920, 960}, 0.5f}};
+    for (const auto& [size, scale] : cases) {
+        App::GetDevice().screenSize = size;
+        EXPECT_LT(glm::distance(corner.ScreenPosition(), size - Vec2(0, 40) - 100 * scale), 0.01f) << size.x;
+    }
+}
+
+TEST_F(UiTest, AWidgetCanBePutAtAScreenPointUnderATurnedAndScaledParent) {
+    Object& parent = AddRect(screen, {100, -50}, {400, 300}).GetObject();
+    parent.SetLocalEuler({0, 0, 30});
+    parent.SetLocalScale(1.5f);
+    RectTransform& child = AddRect(parent, {}, Vec2(20));
+    child.anchorMin = child.anchorMax = {0, 1};
+    child.SetScreenPosition({123, 456});
+    EXPECT_LT(glm::distance(child.ScreenPosition(), Vec2(123, 456)), 0.01f);
+}
+
+TEST_F(UiTest, AColumnClosesUpOverHiddenAndCollapsedRows) {
+    Object& column = Add<VerticalLayout>(screen, {100, 1000}).GetObject();
+    column.Get<VerticalLayout>().spacing = 10;
+    AddRect(column, {}, Vec2(100)).SetActive(false);
+    Add<LayoutElement>(column).preferredHeight = 30;
+    const RectTransform& last = AddRect(column, {7, 0}, Vec2(100));
+    Step();
+    EXPECT_EQ(last.AnchoredPosition(), Vec2(7, 500 - 30 - 10 - 50));
+}
+
+TEST_F(UiTest, AClickIsAPressAndAReleaseOnTheSameButton) {
+    const Button& button = AddButton(screen);
+    EXPECT_TRUE(TapClicks());
+    EXPECT_FALSE(TapClicks(kMiddle, {10, 10}));
+    EXPECT_FALSE(TapClicks({10, 10}, kMiddle));
+
+    Send(Phase::Down, kMiddle);
+    EXPECT_TRUE(button.IsPressed());
+    app->SetFocused(false);
+    Send(Phase::Up, kMiddle);
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiTest, WhatCannotBeSeenOrIsCoveredCannotBeTapped) {
+    const std::pair<const char*, void (*)(Object&)> obstacles[] = {
+        {"inactive", [](Object& page) { page.SetActive(false); }},
+        {"canvas off", [](Object& page) { page.Get<Canvas>().SetEnabled(false); }},
+        {"raycaster off", [](Object& page) { page.Get<GraphicRaycaster>().SetEnabled(false); }},
+        {"faded", [](Object& page) { page.Add<CanvasGroup>().alpha = 0; }},
+        {"group locked", [](Object& page) { page.Add<CanvasGroup>().interactable = false; }},
+        {"button locked", [](Object& page) { page.FindInChildren<Button>()->interactable = false; }},
+        {"scaled away", [](Object& page) { page.SetLocalScale(0); }},
+        {"covered", [](Object& page) { Add<Image>(page).raycastTarget = true; }},
+        {"under a higher layer",
+         [](Object& page) {
+             AddCanvas(page.Child(0), 1);
+             Add<Image>(page.Child(0)).raycastTarget = true;
+         }},
+    };
+    for (const auto& [name, obstruct] : obstacles) {
+        Object& page = screen.AddChild("Page");
+        AddCanvas(page);
+        page.AddChild("Earlier sibling");
+        const Button& button = AddButton(page);
+        EXPECT_EQ(PointerRouter::TapPoint(button), kMiddle) << name;
+        obstruct(page);
+        EXPECT_FALSE(PointerRouter::TapPoint(button)) << name;
+        EXPECT_FALSE(TapClicks()) << name;
+        page.SetActive(false);
+    }
+}
+
+TEST_F(UiTest, AJoystickFollowsOneFingerAndLetsGoWhenItIsHidden) {
+    auto& stick = Add<JoystickBase>(screen, {1080, 1920});
+    stick.background = AddRect(stick.GetObject(), {}, Vec2(400));  // a radius of 100 pixels
+    stick.handle = AddRect(stick.background->GetObject(), {}, Vec2(100));
+    stick.deadZone = 0.2f;
+
+    Send(Phase::Down, kMiddle + Vec2(15, 0));
+    EXPECT_EQ(stick.Input(), Vec3(0));
+    Send(Phase::Move, kMiddle + Vec2(25, 0));
+    EXPECT_FLOAT_EQ(stick.Input().x, 0.25f);
+    Send(Phase::Move, kMiddle + Vec2(0, 200));
+    Send(Phase::Down, {10, 10}, 1);
+    Send(Phase::Up, {10, 10}, 1);
+    EXPECT_EQ(stick.FormatInput(), kForward);
+    EXPECT_EQ(stick.handle->AnchoredPosition(), Vec2(0, 200));
+
+    stick.SetActive(false);
+    Step();
+    stick.SetActive(true);
+    Send(Phase::Move, {10, 10});
+    EXPECT_FALSE(stick.IsJoystickActive());
+    EXPECT_EQ(stick.Input(), Vec3(0));
+}
+
+TEST_F(UiTest, TextWrapsAtSpacesAndShrinksToItsRoom) {
+    auto& text = Add<Text>(screen);
+    text.SetText("Café one two\nthree");
+    text.fontSize = 50;
+    text.wraps = true;
+    TextLayout layout;
+
+    layout.Arrange(text, {250, 400}, painter.atlas);
+    ASSERT_EQ(layout.lines.size(), 3U);
+    EXPECT_EQ(layout.lines[0].letters, "Café one");
+    EXPECT_EQ(layout.lines[1].letters, "two");
+    EXPECT_EQ(layout.fontSize, 50);
+
+    for (const bool wraps : {true, false}) {
+        text.wraps = wraps;
+        layout.Arrange(text, {90, 60}, painter.atlas);
+        EXPECT_LE(layout.Height() * layout.fontSize, 60.01f);
+        for (const TextLayout::Line& line : layout.lines) EXPECT_LE(line.width * layout.fontSize, 90.01f);
+    }
+}
+
+TEST_F(UiTest, ARadialFillGoesClockwiseFromTheTop) {
+    auto& image = Add<Image>(screen);
+    image.sprite = "panel/solid";
+    image.fillMethod = Image::Fill::Radial;
+    const auto reaches = [this](Vec2 quadrant) {
+        return std::ranges::any_of(Paint().vertices, [=](const UiMesh::Vertex& vertex) {
+            const Vec2 along = (Vec2(vertex.position) - kMiddle) * quadrant;
+            return along.x > 1 && along.y > 1;
+        });
+    };
+    const Vec2 quadrants[] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+    for (int quarters = 0; quarters <= 4; quarters++) {
+        image.fillAmount = static_cast<float>(quarters) / 4;
+        for (int i = 0; i < 4; i++) EXPECT_EQ(reaches(quadrants[i]), i < quarters) << quarters;
+    }
+}
+
+TEST_F(UiTest, EverySpriteAndLetterFitsTheAtlasAndDrawsInOneBatch) {
+    auto& image = Add<Image>(screen);
+    for (const Name sprite : Sprites::All()) {
+        image.sprite = sprite;
+        EXPECT_FALSE(Paint().indices.empty()) << sprite.Text();
+    }
+    std::string letters;
+    for (char letter = ' '; letter <= '~'; letter++) letters += letter;
+    Add<Text>(screen).SetText(letters);
+    EXPECT_EQ(Paint().batches.size(), 1U);
+    EXPECT_TRUE(UnknownAssets::All().empty());
+
+    image.sprite = "icon/misspelt";
+    Paint();
+    EXPECT_EQ(UnknownAssets::All().size(), 1U);
+}
+
+}  // namespace
+}  // namespace wardsim
