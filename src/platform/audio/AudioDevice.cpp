@@ -34,7 +34,8 @@ bool AudioDevice::Open() {
     if (Current()) return true;
     ALCdevice* device = OpenQuietly();
     if (!device) return false;
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    const ALCint attributes[] = {ALC_FREQUENCY, Synthesiser::kSampleRate, 0};  // its own resampler is a rough one
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (!context) {
         alcCloseDevice(device);
         return false;
