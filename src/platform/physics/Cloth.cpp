@@ -69,7 +69,7 @@ void Cloth::Advance() {
         points[i - 1] += excess;
     }
     for (const Ref<Collider>& collider : sphereColliders) {
-        if (!collider || !collider->IsLive()) continue;
+        if (!collider || !collider->GetObject().IsActive()) continue;
         const Volume volume(*collider);
         for (Vec3& point : std::span(points).subspan(columns)) {
             const Vec3 away = point - volume.NearestCorePoint(point);

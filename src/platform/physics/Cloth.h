@@ -18,7 +18,8 @@ public:
     float pleatDepth = 0.15f;
     Color color;
 
-    // A capsule counts as the sphere of its axis that is nearest to each point of the cloth.
+    // A capsule counts as the sphere of its axis that is nearest to each point of the cloth. A disabled collider
+    // counts too, so that a sphere can be for the cloth alone.
     std::vector<Ref<Collider>> sphereColliders;
 
     static std::span<Cloth* const> All();  // the live ones

@@ -1,6 +1,7 @@
 #include "scenes/characters/PatientTemplates.h"
 
 #include "core/PhysicsHelper.h"
+#include "interface/ambient/ClothColliderManager.h"
 #include "interface/indicators/WaitingIcon.h"
 #include "operations/patients/AnimalsDatabase.h"
 #include "operations/patients/BriefcaseHandler.h"
@@ -13,6 +14,7 @@
 #include "operations/patients/VisitorVariantsHandler.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/characters/CharacterKit.h"
@@ -23,6 +25,8 @@ namespace {
 
 using Type = Item::Type;
 
+constexpr Vec3 kHeadCentre{0, 4.65f, 0};
+constexpr float kHeadRadius = 1.5f;
 constexpr Vec3 kHandPosition{0.35f, -1.4f, 0};  // on the right arm
 constexpr Vec3 kRaisedArmEuler{-80, -12, 0};    // as in the clip "carry"
 // The patient scales the robe to 70.53, and it has its own size at 1.5. It is held a little smaller, to clear the
@@ -92,9 +96,17 @@ void AddLooks(Object& patient, Object& plainLook, bool isVip) {
         add(treatment, "patientAfter" + std::string(Item::TypeName(treatment)), BuildLook);
 }
 
+// The head is wider than the body's capsule. Only curtains need to know, so it stays out of the trigger step.
+void AddClothSphere(Object& patient) {
+    Collider& head = Collider::AddSphere(patient.AddChild("Cloth Sphere"), kHeadRadius, kHeadCentre);
+    head.SetEnabled(false);
+    patient.Add<ClothCollider>().sphereCollider = head;
+}
+
 VisitorBehaviour& BuildVisitor(Object& object, bool isVip) {
     const CharacterSettings& settings = CharacterSettings::Get();
     MakeWalker(object, PhysicsHelper::kTagVisitor, isVip ? settings.vipAgent : settings.patientAgent);
+    AddClothSphere(object);
 
     Object& look = object.AddChild("Own Clothes");
     Model& model = BuildLook(look, isVip ? "vip" : "patient", isVip);
