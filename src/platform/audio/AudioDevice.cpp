@@ -2,10 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/audio/Synthesiser.h"
+#include "platform/base/MutedConsole.h"
 #include "platform/base/PerRun.h"
 
 namespace wardsim {
@@ -15,15 +14,9 @@ constexpr float kLoopFadeIn = 0.3f;
 
 PerRun<std::unique_ptr<AudioDevice>> current;
 
-// Finding no card, the drivers print a screenful that would bury our one warning, and have no switch for it.
 ALCdevice* OpenQuietly() {
-    const int console = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
-    const bool isDiverted = console >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (isDiverted) dup2(console, STDERR_FILENO);
-    if (console >= 0) close(console);
-    if (nowhere >= 0) close(nowhere);
-    return device;
+    const MutedConsole muted;
+    return alcOpenDevice(nullptr);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "platform/base/Guarded.h"
+#include "platform/base/MutedConsole.h"
 
 namespace wardsim {
 namespace {
 
 void StartVideo() {
+    const MutedConsole muted;
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(std::string("There is no display: ") + SDL_GetError());
@@ -49,6 +51,7 @@ GlWindow::GlWindow(const char* title, glm::ivec2 size, bool shrinkToFit) {
 GlWindow::~GlWindow() { Close(); }
 
 void GlWindow::Open(const char* title, glm::ivec2 size, unsigned flags) {
+    const MutedConsole muted;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -27,9 +27,20 @@ constexpr std::chrono::milliseconds kPausedPoll{50};
 
 std::atomic<bool> stopSignalled = false;
 
-void CatchStopSignals() {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopSignalled = true; });
-}
+// While it lives, a request to stop waits for the end of the frame, so that the game can save.
+class StopSignals {
+public:
+    StopSignals() {
+        stopSignalled = false;
+        HandleWith([](int) { stopSignalled = true; });
+    }
+    ~StopSignals() { HandleWith(SIG_DFL); }
+
+private:
+    static void HandleWith(void (*handler)(int)) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, handler);
+    }
+};
 
 class WindowHost {
 public:
@@ -128,7 +139,7 @@ private:
 }  // namespace
 
 void PlayInWindow(const WindowSettings& settings) {
-    CatchStopSignals();
+    const StopSignals stopSignals;
     const DataFolderLock lock(settings.dataFolder);
     Log::Configure(settings.verbose ? Log::Level::Trace : Log::Level::Warning, settings.dataFolder + "/wardsim.log");
     Log::Info("Starting with seed {}", settings.seed);

@@ -45,7 +45,7 @@ in vec2 place;
 out lowp vec4 result;
 void main() {
     mediump vec2 shade = texture(mask, place).rg;
-    mediump vec3 loss = vec3(0.165, 0.16, 0.095) + 0.25 * (1.0 - color);
+    mediump vec3 loss = vec3(0.175, 0.17, 0.11) + 0.15 * (1.0 - color);
     result = vec4(color * (1.0 - loss * (shade.r + 0.7 * shade.g * shade.g)), 1.0);
 })";
 
