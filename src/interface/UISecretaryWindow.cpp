@@ -53,8 +53,8 @@ Row& TakeRow(Pool& pool) {
 }  // namespace
 
 void UISecretaryWindow::Initialise() {
-    doctorUIPool = RowPool(hireRow, 3, *tabs[kTabHire].tabContainerObject);
-    upgradesUIPool = RowPool(upgradeRow, 1, *tabs[kTabUpgrades].tabContainerObject);
+    doctorUIPool = RowPool(hireRow, 3, *tabs[kTabHire].rows);
+    upgradesUIPool = RowPool(upgradeRow, 1, *tabs[kTabUpgrades].rows);
     for (const auto& upgrade : UpgradesController::ActiveUpgrades()) {
         upgradeUIPanels.emplace_back(TakeRow<UpgradeUIPanel>(upgradesUIPool))->Initialise(*this, *upgrade);
     }

@@ -27,6 +27,7 @@ public:
         Ref<Image> tabImage;
         Ref<Text> tabText;
         Ref<Object> tabContainerObject;
+        Ref<Object> rows;  // inside the container
         Name enabledSprite;
         Name disabledSprite;
     };

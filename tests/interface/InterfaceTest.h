@@ -75,7 +75,7 @@ protected:
 
     void BootPastIntro() {
         Boot();
-        ASSERT_TRUE(RunUntil([] { return HasControl(); }, 20));
+        ASSERT_TRUE(RunUntil([] { return HasControl() || Page().IsLevelUpPopupShown(); }, 20));
         RunFor(0.5f);
     }
 

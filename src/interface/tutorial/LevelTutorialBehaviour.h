@@ -66,7 +66,7 @@ public:
     void EnableClothChangerTutorialCamera() {}
 
 private:
-    static constexpr float kMarkerHeight = 5;  // over the spot where the player should stand
+    static constexpr float kMarkerHeight = 4;  // over the spot where the player should stand
 
     void Subscribe();
     TutorialStage FirstUnfinished(TutorialStage stage) const;

@@ -29,7 +29,7 @@ Row& AddRow(Object& object, Name pictureColor, void (Row::*ticketHandler)()) {
     const ButtonParts money = FatButton(object, At(kBottomLeft, {442, 84}, {284, kTouchSize}), "green", "0", "icon/money");
     row.buttonImage = money.image;
     row.buttonActiveSprite = "button/green";
-    row.buttonDisableSprite = "button/steel";
+    row.buttonDisableSprite = "button/slate";
     row.priceText = money.label;
     row.priceCanvasGroup = money.label.GetObject().Add<CanvasGroup>();
     Bind(money.button, "Money", row, &Row::PurchaseButton);
@@ -60,7 +60,7 @@ void BuildUpgradeRow(Object& object) {
     row.levelFill = Bar(object, At(kTopLeft, {665, -108}, {450, 28}), "yellow");
     row.maxObject = AddMark(object, "MAX", "icon/star");
 
-    Image& hand = Icon(object, At(kBottomLeft, {570, 22}, Vec2(96)), "icon/hand");
+    Image& hand = Icon(object, At(kBottomLeft, {572, 46}, Vec2(90)), "icon/hand");
     Bob(hand, {0, 10}, 0.7f);
     hand.SetActive(false);
     row.tapHint = hand.GetObject();
@@ -69,9 +69,9 @@ void BuildUpgradeRow(Object& object) {
 Button& AddTab(UISecretaryWindow& page, Image& window, int index, std::string_view text, Name icon) {
     const ButtonParts parts = Tab(window, At(kTop, {index == 0 ? -234 : 234, -150}, {452, kTouchSize}), text, index == 0);
     parts.label.icon = icon;
-    Object& rows = Column(window, Fill(40, 30, 40, 240), 20).GetObject();
-    rows.SetActive(false);
-    page.tabs.at(index) = {parts.image, parts.label, rows, kSelectedTab, kRestingTab};
+    Object& content = Box(window, Fill(40, 30, 40, 240), "Tab").GetObject();
+    content.SetActive(false);
+    page.tabs.at(index) = {parts.image, parts.label, content, Column(content, Fill(), 20).GetObject(), kSelectedTab, kRestingTab};
     return parts.button;
 }
 
@@ -92,6 +92,10 @@ UISecretaryWindow& BuildHrWindow(Object& canvas) {
     Bind(AddTab(page, window, Window::kTabUpgrades, "Upgrades", "icon/upgrade"), "Upgrades Tab", page,
          &Window::TabUpgradesButton);
 
+    // Every roster has two rows, which leaves the third one's place.
+    Object& hireTab = *page.tabs[Window::kTabHire].tabContainerObject;
+    Sprite(hireTab, At(kBottom, {0, 195}, Vec2(130)), "icon/hospital");
+    Paragraph(hireTab, Across(kBottom, 80, 90, 40), "Staff keep working while you are elsewhere.", 38);
     Pulse(Title(window, Across(kBottom, -130, 70), "Touch here to walk away", 46), 0.03f, 1.6f);
     return page;
 }

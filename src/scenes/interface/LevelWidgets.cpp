@@ -82,8 +82,8 @@ void BuildLevelUpMoney(Object& moneyCounter) {
 }
 
 void BuildLevelUpPopup(UIGame& page) {
-    const auto [root, window] = AddModal(page, "Level Up", kLevelUp, {900, 960}, "LEVEL UP!", "purple");
-    window.GetRect().SetAnchoredPosition({0, -190});
+    const auto [root, window] = AddModal(page, "Level Up", kLevelUp, {900, 1020}, "LEVEL UP!", "purple");
+    window.GetRect().SetAnchoredPosition({0, -220});
     auto& popup = root.Add<LevelUpPopup>();
     page.levelUpPopup = popup;
 
@@ -105,10 +105,10 @@ void BuildLevelUpPopup(UIGame& page) {
     popup.moneyAmountText = Title(reward, Fill(20), "+$0", 84, "cash");
     popup.moneyAmountText->icon = "icon/money";
 
-    Button& video = FatButton(window, At(kBottom, {0, 245}, {600, 150}), "yellow", "Claim x2", "icon/video").button;
+    Button& video = FatButton(window, At(kBottom, {0, 280}, {600, 150}), "yellow", "Claim x2", "icon/video").button;
     Bind(video, "Level Up Video", popup, [](LevelUpPopup& self) { self.ClaimLevelUpReward(true); });
     Pulse(video, 0.03f);
-    Bind(FatButton(window, At(kBottom, {0, 92}, {420, kTouchSize}), "green", "Claim").button, "Level Up Claim", popup,
+    Bind(FatButton(window, At(kBottom, {0, 108}, {420, kTouchSize}), "green", "Claim").button, "Level Up Claim", popup,
          [](LevelUpPopup& self) { self.ClaimLevelUpReward(false); });
 }
 

@@ -39,7 +39,7 @@ Text& AddZoneMoneyButton(Parent column, Name color, Name payment) {
     parts.object.SetActive(false);
     PopInOnEnable(parts.object);
     SetPlace(parts.label.GetObject(), Across(kBottom, 58, 56, 12));
-    parts.label.fontSize = 40;
+    parts.label.fontSize = 35;
     Pulse(Icon(parts.object, At(kTop, {0, -42}, Vec2(110)), "icon/money"));
     return Title(parts.object, Across(kTop, -108, 56, 12), "0", 52);
 }
@@ -122,9 +122,9 @@ void BuildCashCard(UIGame& page, Parent column) {
     page.collectMoneyPopup = root;
     page.cashRewardedAmount = AddCardAmount(card, "$0");
 
-    Rays(card, At(kTopLeft, {92, -76}, Vec2(210)));
+    Rays(card, At(kTopLeft, {92, -82}, Vec2(160)));
     page.cashBundle = Box(card, kCardPicture, "Cash Bundle").GetObject();
-    for (const float y : {-22.0f, 0.0f, 22.0f}) Icon(*page.cashBundle, At({0, y}, Vec2(130)), "icon/money");
+    for (const float y : {-18.0f, 0.0f, 18.0f}) Icon(*page.cashBundle, At({0, y}, Vec2(110)), "icon/money");
     page.cashBundle->SetLocalScale(0);
     auto& wobble = page.cashBundle->Add<PlayTransformTween>();
     wobble.SetEnabled(false);

@@ -14,7 +14,7 @@ using namespace Widgets;
 const Place kMainButton = At(kBottom, {0, 125}, {540, 150});
 
 void BuildFreeRide(UIGame& page) {
-    const auto [root, window] = AddModal(page, "Free Ride", kPopups, {820, 880}, "FREE RIDE!", "orange");
+    const auto [root, window] = AddModal(page, "Free Ride", kPopups, {900, 880}, "FREE RIDE!", "orange");
     page.initialSpeedPowerupPopup = root;
 
     RectTransform& stage = Box(window, At(kTop, {0, -290}, Vec2(400)));
@@ -31,7 +31,7 @@ void BuildFreeRide(UIGame& page) {
 }
 
 void BuildDoubleMoney(UIGame& page) {
-    const auto [root, window] = AddModal(page, "Double Money", kPopups, {820, 760}, "MORE MONEY!", "green");
+    const auto [root, window] = AddModal(page, "Double Money", kPopups, {900, 760}, "MORE MONEY!", "green");
     auto& offer = root.Add<DoubleMoneyOffer>();
     page.doubleMoneyOffer = offer;
 
@@ -49,7 +49,7 @@ void BuildDoubleMoney(UIGame& page) {
 
 // It is shown at one and a half times this size, and goes by itself.
 void BuildInfo(UIGame& page) {
-    Image& card = Card(page, At({0, -100}, {440, 200}));
+    Image& card = Card(page, At({0, -330}, {440, 200}));
     card.raycastTarget = false;
     card.GetObject().name = "Info";
     card.GetObject().SetLocalScale({0, 0, 1});
