@@ -33,10 +33,17 @@ protected:
 };
 
 TEST(TutorialStageTest, AStoredStageResumesWhereItCanBeFinished) {
-    const std::pair<int, TutorialStage> cases[] = {{-3, GotoPickMoney},   {0, GotoPickMoney},    {5, OpenMachine},
-                                                   {7, SpawnTwoVisitors}, {8, SpawnTwoVisitors}, {9, SpawnTwoVisitors},
-                                                   {10, OpenServiceChair}, {11, Done}, {12, SpawnTwoVisitors},
-                                                   {13, Done}, {99, Done}};
+    const std::pair<int, TutorialStage> cases[] = {{-3, GotoPickMoney},
+                                                   {0, GotoPickMoney},
+                                                   {5, OpenMachine},
+                                                   {7, SpawnTwoVisitors},
+                                                   {8, SpawnTwoVisitors},
+                                                   {9, SpawnTwoVisitors},
+                                                   {10, OpenServiceChair},
+                                                   {11, Done},
+                                                   {12, SpawnTwoVisitors},
+                                                   {13, Done},
+                                                   {99, Done}};
     for (const auto& [stored, resumed] : cases) {
         EXPECT_EQ(TutorialController::StageToResume(static_cast<TutorialStage>(stored)), resumed) << stored;
     }
@@ -103,9 +110,14 @@ TEST_F(TutorialTest, TheWayToTheFirstHireSurvivesAKillAtEachStep) {
     EXPECT_TRUE(IsOffered(*ZoneNo(0).Upgrade()));
     EXPECT_FALSE(ZoneNo(2).Pad());
 
-    // The preferences are written at once, the save seconds later.
+    // A hire that only the preferences know of is taken back, and on offer again.
     LobbyStaff::MarkHired(LobbyStaffType::Receptionist);
     BootPastIntro();
+    EXPECT_TRUE(LobbyStaff::CanBeHired(LobbyStaffType::Receptionist));
+    EXPECT_TRUE(IsOffered(*ZoneNo(0).Upgrade()));
+
+    LobbyStaff::MarkHired(LobbyStaffType::Receptionist);
+    SaveAndKill();
     RunFor(4);
     EXPECT_EQ(Instruction(), "");
     EXPECT_TRUE(IsOffered(ZoneNo(2)));
