@@ -27,7 +27,7 @@ void AddTitleCard(Object& canvas) {
     float angle = -110;
     for (const Name icon : {"icon/Dental", "icon/Shock", "icon/Vacc", "icon/MRI", "icon/EyeHealing", "icon/Xray"}) {
         const Vec2 position = kBadgeOrbit * Vec2(std::sin(glm::radians(angle)), std::cos(glm::radians(angle)));
-        Kit::Sprite(Kit::Sprite(orbit, Kit::At(position, {170, 170}), "shape/knob"), Kit::At({0, 6}, {112, 112}), icon);
+        Kit::Icon(Kit::Sprite(orbit, Kit::At(position, {170, 170}), "shape/knob"), Kit::At({0, 6}, {112, 112}), icon);
         angle += 44;
     }
 

@@ -31,7 +31,7 @@ void BuildWindow(Object& screen) {
     Tab(window, At(kTop, {-230, -180}, {440, 128}), "Hire", true);
     Tab(window, At(kTop, {230, -180}, {440, 128}), "Upgrades", false);
     Image& row = Card(window, Across(kTop, -430, 300, 40));
-    Tile(row, At(kLeftEdge, {150, 0}, Vec2(240)), "teal", "icon/nurse");
+    Tile(row, At(kLeftEdge, {150, 0}, Vec2(240)), "teal", "model/nurse");
     Label(row, At({140, 96}, {560, 60}), "Nurse Amara", 54, Text::Align::Left);
     Label(row, At({140, 40}, {560, 44}), "Dental", 40, Text::Align::Left, "slate");
     FatButton(row, At({-5, -65}, {270, 120}), "green", "900", "icon/money");

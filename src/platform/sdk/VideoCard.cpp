@@ -78,8 +78,8 @@ void VideoCard::Build() {
     backdrop.GetRect().anchorMax = {1, 1};
 
     using enum IdleMotion::Kind;
-    Image& rays = AddImage(screen, {0, 400}, 1300, "shape/rays", "yellow");
-    rays.color.a = 0.8f;
+    Image& rays = AddImage(screen, {0, 400}, 1300, "shape/rays");
+    rays.color.a = 0.5f;
     Animate(rays, Spin, Vec2(-360), 20);
     float period = 1.1f;
     for (const Vec2& place : {Vec2(-330, 560), Vec2(320, 600), Vec2(-300, 260), Vec2(340, 290)}) {

@@ -11,8 +11,8 @@ namespace {
 
 constexpr float kLip = 16;  // as in the "button/..." sprites
 constexpr float kSinkDepth = 12;
-constexpr float kFloorClearance = 0.06f;  // above floor tiles and shadows
 constexpr float kBackdropAlpha = 0.72f;
+constexpr float kFloorClearance = 0.06f;  // above floor tiles and shadows
 
 Color ColorOf(Name color) { return color ? Assets::PaletteColor(color) : kWhite; }
 
@@ -31,9 +31,9 @@ Image& FatFace(Parent parent, const Place& place, Name color) {
 }
 
 void AddRibbon(Parent window, std::string_view title, Name color) {
-    RectTransform& ribbon = Box(window, Across(kTop, 6, 136, 170), "Ribbon");
-    Icon(ribbon, At(kLeftEdge, {-14, -22}, Vec2(150)), "shape/ribbonEnd", color);
-    Icon(ribbon, At(kRightEdge, {14, -22}, Vec2(150)), "shape/ribbonEnd", color).GetObject().SetLocalScale({-1, 1, 1});
+    RectTransform& ribbon = Box(window, Across(kTop, 6, 136, 190), "Ribbon");
+    Icon(ribbon, At(kLeftEdge, {-12, -20}, Vec2(132)), "shape/ribbonEnd", color);
+    Icon(ribbon, At(kRightEdge, {12, -20}, Vec2(132)), "shape/ribbonEnd", color).GetObject().SetLocalScale({-1, 1, 1});
     Title(Sprite(ribbon, Fill(), "panel/ribbon", color), Fill(30, 0, 30, 0), title, 70);
 }
 
@@ -152,7 +152,7 @@ Image& Window(Parent parent, const Place& place, std::string_view title, Name co
 
 Image& Backdrop(Parent parent, bool stopsTouches) {
     constexpr float kBeyondNotches = -400;
-    Image& backdrop = Sprite(parent, Fill(kBeyondNotches), "panel/solid", "ink");
+    Image& backdrop = Sprite(parent, Fill(kBeyondNotches), "panel/backdrop");
     backdrop.color.a = kBackdropAlpha;
     backdrop.raycastTarget = stopsTouches;
     return backdrop;
