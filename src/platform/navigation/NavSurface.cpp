@@ -12,7 +12,7 @@ namespace wardsim {
 namespace {
 
 constexpr double kLookInterval = 0.09;  // a shape that is the same at two looks has come to rest
-constexpr int kTilesPerFrame = 8;       // a count, not a time, so that runs repeat
+constexpr int kTilesPerFrame = 6;       // a count, not a time, so that runs repeat
 constexpr float kInfluence = NavMesh::kClearance + (TileMask::kBorder + 1) * TileMask::kCellSize;
 
 PerRun<NavSurface> surface;
