@@ -31,12 +31,13 @@ void BuildWindow(Object& screen) {
     Tab(window, At(kTop, {-230, -180}, {440, 128}), "Hire", true);
     Tab(window, At(kTop, {230, -180}, {440, 128}), "Upgrades", false);
     Image& row = Card(window, Across(kTop, -430, 300, 40));
-    Tile(row, At(kLeftEdge, {150, 0}, Vec2(240)), "teal", "model/nurse");
+    Tile(row, At(kLeftEdge, {150, 0}, Vec2(240)), "teal", "model/nursePortraitA");
     Label(row, At({140, 96}, {560, 60}), "Nurse Amara", 54, Text::Align::Left);
     Label(row, At({140, 40}, {560, 44}), "Dental", 40, Text::Align::Left, "slate");
     FatButton(row, At({-5, -65}, {270, 120}), "green", "900", "icon/money");
     FatButton(row, At({285, -65}, {270, 120}), "yellow", "FREE", "icon/video");
-    Paragraph(window, Across(kBottom, 250, 150, 60), "Long texts wrap at their spaces, and shrink until they fit the room that they were given.", 50);
+    Paragraph(window, Across(kBottom, 250, 150, 60),
+              "Long texts wrap at their spaces, and shrink until they fit the room that they were given.", 50);
     TextButton(window, At(kBottom, {0, 90}, {400, 90}), "No, thanks");
 }
 
