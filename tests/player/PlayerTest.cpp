@@ -73,10 +73,10 @@ TEST_F(PlayerTest, StackClosesItsGapsAndEmptiesCompletely) {
 
     const Ref<Object> gown = Player().Carried().Items()[0].itemObject;
     Player().RemoveItems(true);
+    EXPECT_FALSE(gown->IsActiveSelf());
     RunFor(0.5f);
     EXPECT_EQ(Player().Carried().Count(), 0);
     EXPECT_FALSE(Player().Carried().hands.IsEnabled());
-    EXPECT_FALSE(gown->IsActiveSelf());
 }
 
 }  // namespace
