@@ -25,6 +25,11 @@ struct AnimalsDatabase {
     std::vector<Template> visitorPrefabs;
     std::vector<Template> vipPrefabs;
 
+    const Animal* GetAnimal(Animal::Type type) const {
+        const auto found = std::ranges::find(animals, type, &Animal::animalType);
+        return found != animals.end() ? &*found : nullptr;
+    }
+
     void Initialise() {
         for (Animal& animal : animals) animal.pool = Pool({.source = animal.model});
     }

@@ -25,7 +25,7 @@ struct PadStyle {
 };
 
 constexpr PadStyle kStyles[kPadKindCount] = {
-    {"Zone Pad", "icon/hospital", "New Room"}, {"Station Pad", "icon/cross", ""},
+    {"Zone Pad", "icon/hospital", "New Room"}, {"Station Pad", "icon/cross", "Open"},
     {"HR Pad", "icon/nurse", "HR Desk"},       {"Free HR Pad", "icon/nurse", "HR Desk"},
     {"Group Pad", "icon/cross", "Expand"},     {"Upgrade Pad", "icon/upgrade", "Upgrade"},
     {"Machine Pad", "icon/washer", "Upgrade"},
@@ -38,28 +38,29 @@ void AddBoxTrigger(Object& object, Vec2 floorSize) {
 
 void AddRoundTrigger(Object& object, float radius) { Collider::AddSphere(object, radius - kTriggerInset, kUp); }
 
-Text& AddLabel(Canvas& canvas, std::string_view text) {
-    return Kit::Title(canvas, Kit::At(Kit::kBottom, {0, -15}, {150, 26}), text, 21);
+// On the pad rather than below it, where a wall in front would hide it.
+Text& AddLabel(Canvas& canvas, std::string_view text, float height) {
+    return Kit::Title(canvas, Kit::At(Kit::kBottom, {0, height}, {104, 24}), text, 20);
 }
 
 // The pad puts its price and its currency at fixed local positions; their holders move them to where they look right.
 void AddPrice(PurchaseAreaBehaviour& pad, Canvas& canvas) {
-    const RectTransform& amount = Kit::Box(canvas, Kit::At({0, -19}, {}), "Amount");
-    pad.amountText = Kit::Title(amount, Kit::At({0, 17.5f}, {104, 44}), "", 40);
-    pad.amountTextReferenceForPharmacy = Kit::Box(amount, Kit::At({0, 19}, {})).GetObject();
+    const RectTransform& amount = Kit::Box(canvas, Kit::At({13, -15.5f}, {}), "Amount");
+    pad.amountText = Kit::Title(amount, Kit::At({0, 17.5f}, {78, 42}), "", 37);
+    pad.amountTextReferenceForPharmacy = Kit::Box(amount, Kit::At({0, 16}, {})).GetObject();
     pad.amountTextReferenceForPharmacy->SetLocalScale(0.9f);
 
-    const RectTransform& currency = Kit::Box(canvas, Kit::At({0, 10}, {}), "Currency");
-    pad.currencyImage = Kit::Icon(currency, Kit::At({0, -40}, {34, 34}), "icon/money");
-    pad.currencyImageReferenceForPharmacy = Kit::Box(currency, Kit::At({-32, -39}, {})).GetObject();
-    pad.currencyImageReferenceForPharmacy->SetLocalScale(0.8f);
-    pad.description = Kit::Title(canvas, Kit::At({16, -29}, {62, 22}), "? ? ?", 20, "yellow").GetObject();
+    const RectTransform& currency = Kit::Box(canvas, Kit::At({-38, 41}, {}), "Currency");
+    pad.currencyImage = Kit::Icon(currency, Kit::At({0, -40}, {27, 27}), "icon/money");
+    pad.currencyImageReferenceForPharmacy = Kit::Box(currency, Kit::At({2, -41}, {})).GetObject();
+    pad.currencyImageReferenceForPharmacy->SetLocalScale(0.9f);
+    pad.description = Kit::Title(canvas, Kit::At(Kit::kTop, {24, 18}, {30, 40}), "?", 36, "yellow").GetObject();
     pad.description->SetActive(false);
 }
 
 void AddVideoOffer(PurchaseAreaBehaviour& pad, Canvas& canvas) {
-    Kit::Icon(canvas, Kit::At({-33, -12}, {32, 32}), "icon/video");
-    Kit::Title(canvas, Kit::At({19, -12}, {66, 34}), "FREE", 27, "yellow");
+    Kit::Icon(canvas, Kit::At({-36, 1}, {27, 27}), "icon/video");
+    Kit::Title(canvas, Kit::At({16, 1}, {68, 34}), "FREE", 27, "yellow");
     pad.GetObject().tag = PurchaseAreaBehaviour::kWashingMachineTag;
     pad.GetObject().Add<FillOnTrigger>().fillImage = pad.greenFillImage;
 }
@@ -85,11 +86,11 @@ PurchaseAreaBehaviour& BuildPad(Object& object, PadKind kind) {
     pad.borderImage = Kit::Sprite(canvas, Kit::Fill(), "pad/border");
     pad.borderImage->pixelsPerUnitMultiplier = PurchaseAreaBehaviour::kStationBorderMultiplier;
 
-    const Image& badge = Kit::Sprite(canvas, Kit::At(Kit::kTop, {0, -1}, {50, 50}), "pad/badge");
+    const Image& badge = Kit::Sprite(canvas, Kit::At(Kit::kTop, {0, 4}, {54, 54}), "pad/badge");
     pad.captionImage = Kit::Sprite(badge, Kit::Fill(9), style.icon);
     pad.captionImage->outlined = true;
-    pad.captionText = AddLabel(canvas, style.label);
-    pad.blockImage = Kit::Icon(canvas, Kit::At({0, -12}, {48, 48}), "icon/lock");
+    pad.captionText = AddLabel(canvas, style.label, 17);
+    pad.blockImage = Kit::Icon(canvas, Kit::At({0, 1}, {36, 36}), "icon/lock");
     pad.blockImage->SetActive(false);
 
     if (kind == PadKind::WashingMachine) {
@@ -110,14 +111,14 @@ struct VideoLook {
 VideoLook BuildVideoLook(Object& object, const PadCaption& caption) {
     AddRoundTrigger(object, kVideoPadSize * kCanvasScale / 2);
     Canvas& canvas = Kit::FloorCanvas(object, Vec2(kVideoPadSize), kCanvasScale);
-    Kit::Sprite(canvas, Kit::Fill(2), "shape/circle", "ink").color.a = 0.6f;
+    Kit::Sprite(canvas, Kit::Fill(-3), "shape/circle", "ink").color.a = 0.8f;
     Image& fill = Kit::Sprite(canvas, Kit::Fill(2), "shape/circle", "yellow");
     fill.fillMethod = Image::Fill::Radial;
     fill.fillAmount = 0;
     Image& border = Kit::Sprite(canvas, Kit::Fill(), "shape/dashedRing");
-    Image& icon = Kit::Icon(canvas, Kit::Fill(16), caption.icon);
-    Kit::Icon(canvas, Kit::At(Kit::kBottomRight, {-11, 15}, {32, 32}), "icon/video");
-    return {fill, border, icon, AddLabel(canvas, caption.label)};
+    Image& icon = Kit::Icon(canvas, Kit::Fill(17, 20, 17, 14), caption.icon);
+    Kit::Icon(canvas, Kit::At(Kit::kTopLeft, {8, -12}, {32, 32}), "icon/video");
+    return {fill, border, icon, AddLabel(canvas, caption.label, 6)};
 }
 
 }  // namespace
@@ -143,7 +144,7 @@ InteractableZoneBehaviour& AddStandPad(Object& parent, Vec3 localPosition, float
     Object& object = parent.AddChild("Stand Pad", localPosition);
     AddRoundTrigger(object, radius);
     const Canvas& canvas = Kit::FloorCanvas(object, Vec2(2 * radius / kCanvasScale), kCanvasScale);
-    Kit::Sprite(canvas, Kit::Fill(2), "shape/circle", "ink").color.a = 0.14f;
+    Kit::Sprite(canvas, Kit::Fill(2), "shape/circle").color.a = 0.4f;
 
     auto& pad = object.Add<InteractableZoneBehaviour>();
     pad.border = Kit::Sprite(canvas, Kit::Fill(), "pad/standRing");
