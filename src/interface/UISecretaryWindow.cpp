@@ -75,8 +75,7 @@ void UISecretaryWindow::SelectTabSoon() {
     pendingTab = After(kTabDelay, [this] { IsRosterComplete() ? TabUpgradesButton() : TabHireButton(); });
 }
 
-// Asked of the rows, not of the roster's count: the lobby's hires are in the preferences, and the two can disagree
-// after a kill.
+// Asked of the rows, not of the roster's count: the lobby's hires are in the preferences.
 bool UISecretaryWindow::IsRosterComplete() const {
     return !doctorUIPanels.empty() &&
            std::ranges::all_of(doctorUIPanels, [](const DoctorUIPanel* row) { return row->GetVacancy().IsFilled(); });
@@ -118,9 +117,10 @@ void UISecretaryWindow::RedrawRows() {
 }
 
 void UISecretaryWindow::SetTapHintMark() {
-    const auto untried =
-        std::ranges::find_if(upgradeUIPanels, [](const UpgradeUIPanel* row) { return row->Upgrade().UpgradeLevel() <= 0; });
-    for (auto row = upgradeUIPanels.begin(); row != upgradeUIPanels.end(); ++row) (*row)->tapHint->SetActive(row == untried);
+    const auto untried = std::ranges::find_if(
+        upgradeUIPanels, [](const UpgradeUIPanel* row) { return row->Upgrade().UpgradeLevel() <= 0; });
+    for (auto row = upgradeUIPanels.begin(); row != upgradeUIPanels.end(); ++row)
+        (*row)->tapHint->SetActive(row == untried);
 }
 
 void UISecretaryWindow::PlayShowAnimation() {

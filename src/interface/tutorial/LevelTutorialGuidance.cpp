@@ -6,6 +6,7 @@
 #include "interface/UIRateUs.h"
 #include "interface/tutorial/CameraFocus.h"
 #include "interface/tutorial/LevelTutorialBehaviour.h"
+#include "interface/tutorial/Pathtracker.h"
 #include "interface/tutorial/TutorialController.h"
 #include "interface/tutorial/TutorialTexts.h"
 #include "operations/staff/LobbyStaffPrefKeys.h"
@@ -104,8 +105,7 @@ void LevelTutorialBehaviour::OfferLobbyDesk() {
     OfferDesk(desk);
 }
 
-// Without a hire, chairs open nothing and an unlocked area stays behind its barrier. Both are caught up here, for
-// every zone, since hires are kept apart from the save and can be lost by themselves.
+// Without a hire, chairs open nothing and an unlocked area stays behind its barrier. Both are caught up here.
 void LevelTutorialBehaviour::OpenAllLobbyPurchaseZones() {
     initialZone->OpenPurchaseAreaZone(0);
     for (const Zone* zone : level->zones) {
@@ -232,6 +232,8 @@ void LevelTutorialBehaviour::OnVaccinationUnlockMovement(Zone& zone) { Start(Foc
 Sequence LevelTutorialBehaviour::FocusOnVaccination(Ref<Zone> zone) {
     co_await Seconds(0.5f);
     if (!zone->Pad()) co_return;
+    PlayerBehavior& player = PlayerBehavior::Instance();
+    if (player.pathtracker->ShownTarget() != &PadOf(*zone)) player.HidePath();  // it still leads to the lobby's desk
     FocusCamera(*this, PadOf(*zone), 2);
     PointAtSoon(PadOf(*zone));
 }

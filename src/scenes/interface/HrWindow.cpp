@@ -26,7 +26,8 @@ Row& AddRow(Object& object, Name pictureColor, void (Row::*ticketHandler)()) {
     row.iconImage = Tile(object, At(kLeftEdge, {148, 0}, Vec2(240)), pictureColor, {});
     row.nameText = Label(object, Beside(-50, 64), "", 52, Text::Align::Left);
 
-    const ButtonParts money = FatButton(object, At(kBottomLeft, {442, 84}, {284, kTouchSize}), "green", "0", "icon/money");
+    const ButtonParts money =
+        FatButton(object, At(kBottomLeft, {442, 84}, {284, kTouchSize}), "green", "0", "icon/money");
     row.buttonImage = money.image;
     row.buttonActiveSprite = "button/green";
     row.buttonDisableSprite = "button/slate";
@@ -67,11 +68,13 @@ void BuildUpgradeRow(Object& object) {
 }
 
 Button& AddTab(UISecretaryWindow& page, Image& window, int index, std::string_view text, Name icon) {
-    const ButtonParts parts = Tab(window, At(kTop, {index == 0 ? -234 : 234, -150}, {452, kTouchSize}), text, index == 0);
+    const ButtonParts parts =
+        Tab(window, At(kTop, {index == 0 ? -234 : 234, -150}, {452, kTouchSize}), text, index == 0);
     parts.label.icon = icon;
     Object& content = Box(window, Fill(40, 30, 40, 240), "Tab").GetObject();
     content.SetActive(false);
-    page.tabs.at(index) = {parts.image, parts.label, content, Column(content, Fill(), 20).GetObject(), kSelectedTab, kRestingTab};
+    page.tabs.at(index) = {parts.image,  parts.label, content, Column(content, Fill(), 20).GetObject(),
+                           kSelectedTab, kRestingTab};
     return parts.button;
 }
 
@@ -95,7 +98,7 @@ UISecretaryWindow& BuildHrWindow(Object& canvas) {
     // Every roster has two rows, which leaves the third one's place.
     Object& hireTab = *page.tabs[Window::kTabHire].tabContainerObject;
     Sprite(hireTab, At(kBottom, {0, 195}, Vec2(130)), "icon/hospital");
-    Paragraph(hireTab, Across(kBottom, 80, 90, 40), "Staff keep working while you are elsewhere.", 38);
+    Paragraph(hireTab, Across(kBottom, 80, 90, 40), "Staff work while you roam.", 38);
     Pulse(Title(window, Across(kBottom, -130, 70), "Touch here to walk away", 46), 0.03f, 1.6f);
     return page;
 }
