@@ -31,7 +31,11 @@ Name ModelFor(const AnimationController& controller) {
 std::vector<Picture> Film(Studio& studio, const AnimationController& controller, int layer,
                           const AnimationController::State& state) {
     Object& subject = studio.NewSubject();
-    Model::Attach(subject, ModelFor(controller));
+    Object& holder = subject.AddChild("holder");
+    const Model& model = Model::Attach(holder, ModelFor(controller));
+    // A controller with one bone that is no part of the model carries the whole of it.
+    if (controller.bones.size() == 1 && !model.FindPart(controller.bones[0].name))
+        holder.name = controller.bones[0].name;
     auto& animator = subject.Add<Animator>(controller);
     for (const auto& [parameter, wanted] : state.conditions)
         animator.SetBool(controller.parameters[parameter].name, wanted);
@@ -46,11 +50,17 @@ std::vector<Picture> Film(Studio& studio, const AnimationController& controller,
     subject.SetPosition(subject.Position() +
                         kUp * std::max(0.0f, Renderer::kFloorHeight - studio.SubjectBounds().Min().y));
     Bounds framed = studio.SubjectBounds();
-    framed.extent *= 1.1f;
+    for (int i = 0; i < kFrames; i++) {
+        studio.Run(1.0f / kFrames);
+        animator.Pose();
+        framed = framed.With(studio.SubjectBounds());
+    }
+    animator.Play(state.name);
+
     std::vector<Picture> frames;
     for (int i = 0; i < kFrames; i++) {
         frames.push_back(studio.Shoot(framed, 25, -25, kFrameSize));
-        studio.Run(1.0f / (state.clip->loops ? kFrames : kFrames - 1));
+        studio.Run(1 / static_cast<float>(state.clip->loops ? kFrames : kFrames - 1));
     }
     return frames;
 }
