@@ -1,0 +1,300 @@
+// What the rules rely on in the real level, and no compiler can check.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "interface/tutorial/TutorialController.h"
+#include "operations/patients/AnimalSpawner.h"
+#include "operations/patients/QueueManager.h"
+#include "operations/staff/LobbyStaffPurchaser.h"
+#include "operations/staff/NursePurchaseOnGround.h"
+#include "operations/staff/NurseZoneSettings.h"
+#include "operations/staff/SecretaryInteractionZone.h"
+#include "operations/stations/DispenserBehaviour.h"
+#include "operations/stations/DispenserBuilding.h"
+#include "operations/stations/ReceptionistSpeedUp.h"
+#include "operations/stations/RegistrationCounterBehaviour.h"
+#include "operations/stations/RoomBehaviour.h"
+#include "operations/stations/RoomZoneBehaviour.h"
+#include "operations/stations/ServiceBehavior.h"
+#include "operations/stations/ServiceChairBehaviour.h"
+#include "operations/stations/ServiceProvider.h"
+#include "operations/stations/TucShopBehaviour.h"
+#include "platform/base/UnknownAssets.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/ModelLibrary.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprites.h"
+#include "support/GameTest.h"
+#include "world/Area.h"
+#include "world/InteractableZoneBehaviour.h"
+#include "world/Level.h"
+#include "world/LevelUpManager.h"
+#include "world/MoneyStackBehaviour.h"
+#include "world/OpenDispensers.h"
+#include "world/PurchaseAreaBehaviour.h"
+#include "world/PurchaseShop.h"
+#include "world/Zone.h"
+
+namespace wardsim {
+namespace {
+
+constexpr float kIntroSeconds = 12;
+constexpr float kCharacterRadius = 1;
+
+// From a point of the floor to the edge of an object's trigger; 0 inside it.
+float GapTo(const Object& object, Vec3 point) {
+    const auto& trigger = object.Get<Collider>();
+    const Vec3 offset = glm::abs(Flat(point - trigger.WorldCentre()));
+    if (trigger.shape != Collider::Shape::Box) return std::max(glm::length(offset) - trigger.WorldRadius(), 0.0f);
+    return glm::length(glm::max(offset - Flat(trigger.size) / 2.0f, Vec3(0)));
+}
+
+class LevelSceneTest : public GameTest {
+protected:
+    void SetUp() override {
+        frameTime = 0.05f;
+        Boot();
+        RunFor(kIntroSeconds);
+        level = LevelController::CurrentLevel();
+        lobby = level->zones[0];
+    }
+
+    std::span<const Ref<Zone>> Rooms() const { return std::span(level->zones).subspan(1); }
+
+    static Vec3 PadPlace(const PurchaseObject& purchase) { return purchase.Position() + purchase.purchaseZonePosition; }
+    Vec3 PadPlace(const Zone& room) const {
+        const auto found = std::ranges::find_if(lobby->zonePurchaseCases, [&](auto& c) { return c.linkedZone == &room; });
+        return found->zonePurchaseTransform->Position();
+    }
+
+    static std::vector<Vec3> Route(Vec3 from, Vec3 to) {
+        NavPath path;
+        NavMesh::CalculatePath(from, to, path);
+        return path.corners;
+    }
+
+    // Patients arrive by 3D distance, some within 0.1.
+    bool CanReach(Vec3 target) const {
+        const auto route = Route(level->spawnPointTutorial->Position(), target);
+        return !route.empty() && glm::distance(route.back(), target) < 0.05f;
+    }
+
+    template <class Purchase>
+    void WalkToAndBuy(Purchase& purchase) {
+        EXPECT_TRUE(CanReach(PadPlace(purchase))) << "the pad of " << purchase.GetObject().name.Text();
+        purchase.OnPurchaseCompleted();
+        RunFor(1.5f);
+    }
+
+    void BuyLobby() {
+        WalkToAndBuy(*level->shopEntrance);
+        WalkToAndBuy(*lobby->counter);
+        WalkToAndBuy(*lobby->allDispensers);
+        for (RoomBehaviour* room : lobby->roomZones->roomBehaviours) WalkToAndBuy(*room);
+        TutorialController::FinishTutorial();
+        WalkToAndBuy(*lobby->shop);
+        WalkToAndBuy(*lobby->Upgrade());
+    }
+
+    void PassBarrier(Object& barrier, Vec3 pad) {
+        EXPECT_FALSE(CanReach(pad)) << "a pad behind its barrier";
+        barrier.SetActive(false);
+        RunFor(0.5f);
+    }
+
+    void BuyEverything() {
+        BuyLobby();
+        for (Zone* room : Rooms()) {
+            SCOPED_TRACE(room->zoneName);
+            if (room->id >= 3 && room->id <= 9 && room->id % 2 == 1) {
+                Area& area = *level->areas[(room->id - 3) / 2];
+                PassBarrier(*area.levelUnlockZone, PadPlace(area));
+                EXPECT_FALSE(CanReach(PadPlace(*room))) << "a room's pad before its area is bought";
+                WalkToAndBuy(area);
+            }
+            if (room->levelUnlockZone) PassBarrier(*room->levelUnlockZone, PadPlace(*room));
+            if (!room->isPermanentOpened) {
+                EXPECT_FALSE(CanReach(room->vipWaitPosition->Position())) << "the inside of a locked room";
+                WalkToAndBuy(*room);
+            }
+            for (ServiceChairBehaviour* chair : room->serviceArea->serviceChairBehaviours) WalkToAndBuy(*chair);
+            WalkToAndBuy(*room->Upgrade());
+        }
+    }
+
+    std::vector<Vec3> WalkTargets(const Zone& zone) const {
+        std::vector<Vec3> targets;
+        const auto add = [&targets](const auto&... things) { (targets.push_back(things->Position()), ...); };
+        const auto addAll = [&add](const auto& things) { std::ranges::for_each(things, add); };
+        add(zone.vipWaitPosition, zone.demoWalkPoint, zone.Upgrade());
+        addAll(zone.cashSpawnAreas);
+        addAll(zone.magnetSpawnArea);
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 spread{zone.nurseIdleZone.x, 0, zone.nurseIdleZone.y};
+            targets.push_back(zone.nurseIdlePoint->Position() + spread * side);
+        }
+        targets.push_back(zone.nurseIdlePoint->Position() - kForward * 3.0f);  // where a second one is put
+
+        if (zone.serviceArea) {
+            add(zone.nursePurchaseOnGround, zone.nursePurchaseOnGround->fakeNurse);
+            addAll(zone.serviceArea->waitChairsPos);
+            for (const ServiceChairBehaviour* chair : zone.serviceArea->serviceChairBehaviours) {
+                const ServiceProvider& provider = *chair->serviceProvider;
+                add(chair->standPos, chair->moneyStackBehaviour, provider.standPos, provider.takeOffPos);
+            }
+            return targets;
+        }
+        add(level->spawnPoint, zone.animalSpawner->spawnPoint, zone.animalSpawner->initialVisitorsSpawnPoint);
+        add(zone.counter->staffPosition, zone.counter->moneyStackBehaviour, zone.counter->receptionistSpeedUp);
+        add(zone.shop->staffPosition, zone.shop->startPosition, zone.shop->moneyStackBehaviour);
+        targets.push_back(zone.washMachine->purchaseZonePosition);
+        addAll(zone.shop->visitorPos);
+        addAll(zone.roomZones->waitChairsPos);
+        for (const RoomBehaviour* room : zone.roomZones->roomBehaviours) add(room->standPos);
+        for (const DispenserBuilding* dispenser : zone.dispensers) add(dispenser->interactableZoneBehaviour);
+        for (const LobbyStaffPurchaser* pad : zone.lobbyStaffPurchasers) add(pad, pad->fakeStaff);
+        for (const QueueManager* queue : {zone.registrationQueue, zone.hangerQueue}) {
+            for (int slot = 0; slot < queue->maxQueueSize; ++slot) targets.push_back(queue->SlotPosition(slot));
+        }
+        return targets;
+    }
+
+    Ref<Level> level;
+    Ref<Zone> lobby;
+};
+
+TEST_F(LevelSceneTest, ZonesAreLinkedAsTheProgressionExpects) {
+    ASSERT_EQ(level->zones.size(), 13u);
+    ASSERT_EQ(lobby->zonePurchaseCases.size(), 11u);
+    std::set<Item::Type> services;
+    for (int id = 0; id < 13; ++id) {
+        SCOPED_TRACE(id);
+        const Zone& zone = *level->zones[id];
+        EXPECT_EQ(zone.id, id);
+        EXPECT_EQ(zone.IsInUse(), id <= 1);
+        EXPECT_TRUE(services.insert(zone.serviceQueue.serviceType).second);
+        EXPECT_EQ(zone.totalNumberOfNurses, std::ssize(zone.nurseZoneSettings->nurseSettings));
+        const StationGroup& group = id == 0 ? static_cast<StationGroup&>(*zone.roomZones) : *zone.serviceArea;
+        EXPECT_TRUE(group.isPermanentOpened && !group.nextGroup);
+        if (id >= 1) EXPECT_EQ(zone.oppositeZone->id, id % 2 == 1 ? id + 1 : id - 1);
+        if (id >= 2) EXPECT_EQ(lobby->zonePurchaseCases[id - 2].linkedZone->id, id);
+        if (id >= 1 && id <= 11) EXPECT_EQ(zone.zonePurchaseCases.at(0).linkedZone->id, id + 1);
+    }
+    EXPECT_EQ(level->zones[2]->zonePurchaseCases[0].linkedArea->id, 0);
+    EXPECT_EQ(lobby->serviceQueue.serviceType, Item::Type::PickClothes);
+    EXPECT_EQ(lobby->nurseZoneSettings->nurseSettings[0].role, Item::Type::Registration);
+    EXPECT_GE(std::min(lobby->cashSpawnAreas.size(), lobby->magnetSpawnArea.size()), 4u);
+}
+
+TEST_F(LevelSceneTest, TheTutorialOffersOnePadAtATimeAndThePlotStaysShutUntilBought) {
+    EXPECT_TRUE(CanReach(level->shopEntrance->moneyStackBehaviour->Position()));
+    EXPECT_FALSE(CanReach(PadPlace(*lobby->counter)));
+
+    for (PurchaseObject* next : std::initializer_list<PurchaseObject*>{
+             level->shopEntrance, lobby->counter, lobby->allDispensers, lobby->roomZones->roomBehaviours[0]}) {
+        auto pads = Scenes::FindAll<PurchaseAreaBehaviour>();
+        std::erase_if(pads, [](const PurchaseAreaBehaviour* pad) { return !pad->IsLive(); });
+        EXPECT_THAT(pads, testing::ElementsAre(next->Pad())) << next->GetObject().name.Text();
+        for (const Zone* room : Rooms()) EXPECT_FALSE(room->nursePurchaseOnGround->nurseUpgradeOnGround->IsActive());
+        WalkToAndBuy(*next);
+    }
+}
+
+TEST_F(LevelSceneTest, EveryPadIsReachedInItsTurnAndEveryWalkTargetOnceAllIsBought) {
+    BuyEverything();
+    for (const Zone* zone : level->zones) {
+        for (const Vec3& target : WalkTargets(*zone)) {
+            EXPECT_TRUE(CanReach(target)) << zone->zoneName << " at " << target.x << ", " << target.z;
+        }
+    }
+    for (const Area* area : level->areas) EXPECT_FALSE(area->newAreaPurchaseAreaBehaviour->IsLive());
+
+    // Whoever stands where a station appears, or gets up from a seat, is put on the nearest floor: never on an island.
+    const Vec3 southWest = level->spawnPointTutorial->Position() - Vec3(50, 0, 20);
+    for (int x = 0; x < 55; ++x) {
+        for (int z = 0; z < 155; ++z) {
+            const auto floor = NavMesh::NearestPoint(southWest + Vec3(x, 0, z) * 2.0f, 1);
+            if (floor) ASSERT_TRUE(CanReach(*floor)) << "an island at " << floor->x << ", " << floor->z;
+        }
+    }
+}
+
+TEST_F(LevelSceneTest, TriggersCatchWhomTheyShouldAndNobodyElse) {
+    BuyLobby();
+    const Object& desk = lobby->counter->GetObject();
+    const QueueManager& queue = *lobby->registrationQueue;
+    EXPECT_EQ(GapTo(desk, queue.SlotPosition(0)), 0);
+    EXPECT_GT(GapTo(desk, queue.SlotPosition(1)), 2 * kCharacterRadius);
+
+    const Object& shop = lobby->shop->GetObject();
+    for (const Object* slot : lobby->shop->visitorPos) {
+        for (const Vec3& way : {kRight, -kRight, kForward, -kForward}) {
+            EXPECT_EQ(GapTo(shop, slot->Position() + way * 2.0f), 0);
+        }
+    }
+    EXPECT_GT(GapTo(shop, lobby->vipWaitPosition->Position()), kCharacterRadius);
+
+    for (const Zone* room : Rooms()) {
+        const auto& chairs = room->serviceArea->serviceChairBehaviours;
+        for (const ServiceChairBehaviour* chair : chairs) {
+            const Object& pad = chair->serviceProvider->interactableZoneBehaviour->GetObject();
+            for (const ServiceChairBehaviour* other : chairs) {
+                const float gap = GapTo(pad, other->serviceProvider->standPos->Position());
+                EXPECT_TRUE(other == chair ? gap == 0 : gap > 5) << room->zoneName;
+            }
+        }
+    }
+
+    // A pad that played a video whenever the player came by on his rounds would be a trap.
+    const Vec3 hanger = lobby->GetDispenser(Item::Type::HangedRobe)->interactableZoneBehaviour->Position();
+    const std::vector rounds{lobby->counter->staffPosition->Position(),
+                             lobby->GetDispenser(Item::Type::PickClothes)->interactableZoneBehaviour->Position(),
+                             hanger,
+                             lobby->roomZones->roomBehaviours[2]->standPos->Position(),
+                             level->zones[1]->vipWaitPosition->Position(),
+                             lobby->counter->moneyStackBehaviour->Position()};
+    std::vector videoPads{lobby->counter->receptionistSpeedUp->Position(), lobby->washMachine->purchaseZonePosition,
+                          lobby->magnetSpawnArea[0]->Position(), level->zones[1]->nursePurchaseOnGround->Position()};
+    for (const LobbyStaffPurchaser* pad : lobby->lobbyStaffPurchasers) videoPads.push_back(pad->Position());
+    for (size_t leg = 0; leg < rounds.size(); ++leg) {
+        const auto route = Route(rounds[leg], rounds[(leg + 1) % rounds.size()]);
+        for (size_t i = 1; i < route.size(); ++i) {
+            const Vec3 step = route[i] - route[i - 1];
+            for (const Vec3& pad : videoPads) {
+                const float along = Clamp01(glm::dot(pad - route[i - 1], step) / LengthSquared(step));
+                EXPECT_GT(glm::distance(pad, route[i - 1] + step * along), 4) << "at " << pad.x << ", " << pad.z;
+            }
+        }
+    }
+}
+
+TEST_F(LevelSceneTest, NoNameDangles) {
+    BuyEverything();
+    RunFor(30);
+
+    std::vector<Name> sprites;
+    for (const Image* image : Scenes::FindAll<Image>()) sprites.push_back(image->sprite);
+    for (const PurchaseObject* purchase : Scenes::FindAll<PurchaseObject>()) sprites.push_back(purchase->caption.icon);
+    for (const LevelInfos& row : level->levelUpManager->levelInfos) {
+        sprites.insert(sprites.end(), row.newUnlockSprites.begin(), row.newUnlockSprites.end());
+    }
+    for (const Zone* zone : level->zones) {
+        for (const NurseSettings& row : zone->nurseZoneSettings->nurseSettings) sprites.push_back(row.preview);
+    }
+    constexpr std::string_view kPicture = "model/";
+    for (const Name sprite : sprites) {
+        const std::string& text = sprite.Text();
+        if (text.starts_with(kPicture)) {
+            EXPECT_TRUE(ModelLibrary::Get().FindModel(text.substr(kPicture.size()))) << text;
+        } else if (sprite) {
+            EXPECT_TRUE(Sprites::Exists(sprite)) << text;
+        }
+    }
+    EXPECT_THAT(UnknownAssets::All(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace wardsim
