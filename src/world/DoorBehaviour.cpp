@@ -1,13 +1,16 @@
 #include "world/DoorBehaviour.h"
 
 #include "core/PhysicsHelper.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/TweenService.h"
 
 namespace wardsim {
 
 void DoorBehaviour::Open() {
-    if (!isMoving && !isOpened) Swing(leftDoorOpenAngle, rightDoorOpenAngle, openTime, openEasing);
+    if (isMoving || isOpened) return;
+    Swing(leftDoorOpenAngle, rightDoorOpenAngle, openTime, openEasing);
+    if (openSound) openSound->Play();
 }
 
 void DoorBehaviour::Close() {

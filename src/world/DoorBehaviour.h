@@ -7,6 +7,8 @@
 
 namespace wardsim {
 
+class AudioSource;
+
 class DoorBehaviour : public Component {
 public:
     Ref<Object> leftDoorTransform;
@@ -20,6 +22,7 @@ public:
     Ease openEasing = Ease::QuadOut;
     Ease closeEasing = Ease::SineInOut;
     bool keepItOpen = false;
+    Ref<AudioSource> openSound;  // may be absent
 
     // Both are ignored while the doors move.
     void Open();

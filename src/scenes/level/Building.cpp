@@ -58,7 +58,7 @@ Object& BuildBuilding(const LevelSite& site) {
     building.envOnOff->onObjects = {scenery};
 
     site.level.shopEntrance = building;
-    return scenery;
+    return AddRising(scenery, "Rising");
 }
 
 }  // namespace wardsim

@@ -58,6 +58,8 @@ RoomBehaviour& AddRoom(Object& group, Zone& lobby, Vec3 at) {
     room.graphicsObject = cubicle;
     room.curtainAnim = cubicle.Add<Animator>("changingRoom");
     room.curtainAnim->cullRadius = 9;
+    AudioSource& swish = AddSound(cubicle, "curtainSwish");
+    room.curtainAnim->onClipEvent.Add(swish, [&swish](Name /*event*/) { swish.Play(); });
     return room;
 }
 

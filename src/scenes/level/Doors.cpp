@@ -1,5 +1,6 @@
 #include "scenes/level/Doors.h"
 
+#include "interface/ambient/SceneHooks.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/HingedDoor.h"
 #include "scenes/level/Props.h"
@@ -35,6 +36,7 @@ DoorBehaviour& AddSwingDoors(Object& doorway, Name leafModel, float width, float
     auto& doors = doorway.Add<DoorBehaviour>();
     doors.leftDoorTransform = AddHinge(doorway, leafModel, kLeft, width);
     doors.rightDoorTransform = AddHinge(doorway, leafModel, kRightSide, width);
+    doors.openSound = AddSound(doorway, "doorSwing");
     AddTrigger(doorway, {width, 2 * reach}, {0, 0, -reach / 2});
     return doors;
 }
@@ -43,6 +45,8 @@ void AddRoomDoors(Zone& room, Object& scenery, Vec3 at, float width, Color trim)
     Object& object = room.GetObject().AddChild("Doors", at);
     AddTrigger(object, {1, width});
     auto& doors = object.Add<PhysicsDoorBehaviour>();
+    const Ref<AudioSource> swing = AddSound(object, "doorSwing");
+    object.Add<PlayerTrigger>().onTriggerEnter = [swing] { swing->Play(); };
 
     Object& doorway = AddPoint(scenery, "Doorway", at, 90);
     doors.leftDoorRigidbody = AddPushedLeaf(doorway, kLeft, width, trim);

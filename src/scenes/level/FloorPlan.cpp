@@ -41,6 +41,10 @@ FloorPlan::Grove ReadGrove(const Data& data) {
     return {ReadPlace(data["from"]), ReadPlace(data["to"]), data["spacing"].AsFloat(1)};
 }
 
+FloorPlan::Rug ReadRug(const Data& data) {
+    return {ReadSpan(data["x"]), ReadSpan(data["z"]), data["color"].AsColor(), data.Get("tile", 0.0f)};
+}
+
 FloorPlan::Queue ReadQueue(const Data& data) {
     return {ReadPlace(data["head"]), ReadPlace(data["step"]), data["slots"].AsInt(2)};
 }
@@ -104,6 +108,7 @@ FloorPlan::Lobby ReadLobby(const Data& data) {
     lobby.cash = ReadPlace(data["cash"]);
     lobby.magnet = ReadPlace(data["magnet"]);
     lobby.props = ReadProps(data["props"]);
+    lobby.rugs = ReadList(data["rugs"], ReadRug);
 
     data["seats"].Expect(lobby.seats.size() >= kLeastLobbySeats, "at least 4 seats");
     data["machinePad"].Expect(glm::distance(lobby.machinePad, lobby.hangerPad) > kWasherReach,

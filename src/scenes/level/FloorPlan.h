@@ -32,6 +32,12 @@ struct FloorPlan {
         float Length() const { return to - from; }
     };
 
+    struct Rug {
+        Span x, z;
+        Color color;
+        float tile = 0;
+    };
+
     struct Building {
         Span width;     // along x
         Span corridor;  // along x
@@ -58,6 +64,7 @@ struct FloorPlan {
         Vec3 shop, shopPile, keeperStart;
         Vec3 desk, receptionistPad, washerPad, speedUpPad, washerIdle, vipPoint, cash, magnet;
         std::vector<Prop> props;
+        std::vector<Rug> rugs;
     };
     // Seen from the corridor's wall at the room's south end, for a room on the east.
     struct Room {

@@ -22,6 +22,7 @@ constexpr Vec3 kTableAt{-5, 0, 0};  // from the machine
 constexpr float kTableHeight = 1.4f;
 constexpr float kGownHeight = 0.5f;
 
+constexpr float kRackYaw = 70;  // shows both the length of the rail and the fronts of the robes
 constexpr Vec3 kFirstRobeAt{0, 5, -2};
 constexpr float kRobeSpacing = 0.8f;
 constexpr float kHintScale = 0.033f;  // that the hanger resets its hint to
@@ -72,9 +73,10 @@ DispenserBehaviour& AddUpgrades(Object& machine, const LevelSite& site) {
 DispenserBuilding& AddHanger(Object& laundry, const FloorPlan::Lobby& plan) {
     auto& hanger = AddDispenser(laundry, "robeHanger", Item::Type::HangedRobe, plan.hanger, plan.hangerPad);
     Object& object = hanger.GetObject();
-    Block(object, {3.2f, 5.8f});
+    hanger.graphicsObject->SetLocalEuler({0, kRackYaw, 0});
+    Block(object, {6.4f, 6}, kForward);
     AddTrigger(object, {1, 1}, plan.gownQueue.head - plan.hanger);
-    hanger.itemSpawnPosition = AddPoint(object, "Robes", kFirstRobeAt);
+    hanger.itemSpawnPosition = AddPoint(*hanger.graphicsObject, "Robes", kFirstRobeAt);
     hanger.itemHeight = kRobeSpacing;
 
     Object& hint = object.AddChild("Empty hint", kUp * 6.0f);

@@ -37,15 +37,26 @@ void BuildShell(Object& scenery, const FloorPlan::Building& plan) {
         .Hang("window", plan.corridor.from - 4.6f, back)
         .Hang("landscapePicture", plan.corridor.from - 12.6f, back)
         .Hang("window", plan.corridor.from - 20.6f, back)
-        .Hang("wallClock", plan.corridor.to + 6.5f, back)
-        .Hang("window", plan.corridor.to + 14, back)
-        .Hang("window", plan.corridor.to + 23, back)
+        .Hang("wallClock", plan.corridor.to + 12.8f, back)
+        .Hang("window", plan.corridor.to + 5.4f, back)
+        .Hang("window", plan.corridor.to + 19, back)
         .Build();
 
     const Vec3 entrance{plan.entrance.Middle(), 0, front};
     AddProp(scenery, "entranceArch", entrance);
     AddProp(scenery, "doorMat", entrance);
     AddSwingDoors(scenery.AddChild("Entrance", entrance), "entranceDoor", plan.entrance.Length(), 7);
+}
+
+void AddRugs(Object& scenery, std::span<const FloorPlan::Rug> rugs) {
+    constexpr float kBorder = 0.45f;
+    ModelBuilder shapes;
+    for (const FloorPlan::Rug& rug : rugs) {
+        const Vec2 size = Extent(rug.x, rug.z);
+        shapes.Plane(Middle(rug.x, rug.z, 0.012f), size, "white");
+        shapes.Checker(Middle(rug.x, rug.z, 0.024f), size - 2 * kBorder, rug.tile, rug.color, rug.color.Shaded(0.955f));
+    }
+    Model::Attach(scenery.AddChild("Rugs"), shapes.Build());
 }
 
 QueueManager& AddQueue(Object& lobby, Name name, const FloorPlan::Queue& plan) {
@@ -102,6 +113,7 @@ void BuildLobby(const LevelSite& site, Object& scenery) {
     site.level.zones = {lobby};
 
     BuildShell(scenery, site.plan.building);
+    AddRugs(scenery, site.plan.lobby.rugs);
     AddProps(scenery, site.plan.lobby.props);
     AddPatients(lobby, site.plan);
     BuildReceptionDesk(site, lobby);

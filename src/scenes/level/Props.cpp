@@ -1,5 +1,6 @@
 #include "scenes/level/Props.h"
 
+#include "interface/PlayTransformTween.h"
 #include "platform/navigation/NavBlocker.h"
 #include "platform/navigation/NavFloor.h"
 #include "platform/physics/Collider.h"
@@ -32,6 +33,25 @@ std::vector<Ref<Object>> AddProps(Object& parent, std::span<const FloorPlan::Pro
         objects.emplace_back(object);
     }
     return objects;
+}
+
+Object& AddRising(Object& parent, Name name) {
+    Object& object = parent.AddChild(name);
+    auto& rise = object.Add<PlayTransformTween>();
+    rise.callType = PlayTransformTween::CallType::OnEnable;
+    rise.playFromInitialValues = true;
+    rise.tweenType = PlayTransformTween::TweenType::ScaleFrom;
+    rise.tweenValue = {1, 0.15f, 1};
+    rise.duration = 0.55f;
+    rise.easeType = Ease::BackOut;
+    return object;
+}
+
+AudioSource& AddSound(Object& object, Name clip) {
+    auto& sound = object.Add<AudioSource>();
+    sound.clip = clip;
+    sound.playOnEnable = false;
+    return sound;
 }
 
 void Block(Object& object, Vec2 footprint, Vec3 centre) {

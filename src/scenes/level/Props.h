@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Model.h"
 #include "scenes/level/FloorPlan.h"
 
@@ -17,6 +18,12 @@ Object& AddPoint(Object& parent, Name name, Vec3 at, float yaw = 0);
 // A child that shows a model.
 Model& AddProp(Object& parent, Name model, Vec3 at = {}, float yaw = 0);
 std::vector<Ref<Object>> AddProps(Object& parent, std::span<const FloorPlan::Prop> props);
+
+// A child that springs up from the floor whenever it appears.
+Object& AddRising(Object& parent, Name name);
+
+// A sound at an object, silent until it is played.
+AudioSource& AddSound(Object& object, Name clip);
 
 // Footprints are [width, depth], about a place on the floor.
 void Block(Object& object, Vec2 footprint, Vec3 centre = {});

@@ -13,7 +13,7 @@ using Span = FloorPlan::Span;
 
 // Beyond what the widest window sees from anywhere that the camera goes.
 constexpr Span kWorldX{-340, 150};
-constexpr Span kWorldZ{-220, 290};
+constexpr Span kWorldZ{-220, 310};
 
 constexpr float kMainPavement = 9;
 constexpr float kSidePavement = 4;

@@ -117,7 +117,8 @@ void AddTreatmentArea(Zone& zone, ZoneOpenAnimation& looks, const Room& room) {
         area.serviceChairBehaviours.emplace_back(chair);
     }
 
-    Seats seats = AddSeats(object, *looks.activeEnvironmentObject, room.layout.seats, 0, room.look.trim);
+    Seats seats =
+        AddSeats(object, *looks.activeEnvironmentObject, room.layout.seats, 0, Paint::Shade(room.look.trim, 1.15f));
     looks.activeObjects.insert(looks.activeObjects.end(), seats.models.begin(), seats.models.end());
     area.waitChairsPos = std::move(seats.approaches);
     area.sitPos = std::move(seats.sitPoints);

@@ -3,7 +3,6 @@
 
 #include "interface/ambient/AmbulanceSiren.h"
 #include "interface/ambient/CarsMovement.h"
-#include "platform/audio/AudioSource.h"
 #include "scenes/level/LevelParts.h"
 #include "scenes/level/Props.h"
 #include "world/Level.h"
@@ -62,10 +61,8 @@ void BuildAmbulance(const LevelSite& site) {
     Object& ambulance = model.GetObject();
     ambulance.Add<AmbulanceSiren>().sirenLights = {model.Part("redLight"), model.Part("blueLight")};
 
-    auto& siren = ambulance.Add<AudioSource>();
-    siren.clip = "siren";
+    AudioSource& siren = AddSound(ambulance, "siren");
     siren.loop = true;
-    siren.playOnEnable = false;
 
     Level& level = site.level;
     level.ambulance = ambulance;

@@ -67,7 +67,7 @@ Model& Walls::Build() { return Model::Attach(object, shapes.Build()); }
 void Walls::Add(Vec3 centre, Vec2 footprint, float height) {
     const float plaster = height - kCapHeight / 2;
     const float skirting = std::min(kSkirtingHeight, height / 3);
-    shapes.Box(centre + kUp * (plaster / 2), Solid(footprint, plaster), "white", 0);
+    shapes.Box(centre + kUp * (plaster / 2), Solid(footprint, plaster), Paint::Shade(trim, 1.8f), 0);
     shapes.Box(centre + kUp * (skirting / 2), Solid(footprint + kSkirtingOverhang, skirting), Paint::Shade(trim, 1.3f),
                0);
     shapes.WithoutShadow();

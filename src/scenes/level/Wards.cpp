@@ -80,7 +80,7 @@ Object& AddBuildingSite(Object& scenery, const FloorPlan& plan, int firstRow, in
     const float middle = building.corridor.Middle();
     Object& site = scenery.AddChild("Building site");
     Model::Attach(site.AddChild("Sand", Middle(building.width, depth)),
-                  ModelBuilder().Checker({}, Extent(building.width, depth), 12, "#ecd6a8", "#e8d09f").Build());
+                  ModelBuilder().Checker({}, Extent(building.width, depth), 12, "#dcb888", "#d8b280").Build());
     for (int row = firstRow; row <= lastRow; ++row) {
         AddProps(site.AddChild("Materials", {middle, 0, building.Row(row).from}), plan.corridor.siteProps);
     }
@@ -89,6 +89,9 @@ Object& AddBuildingSite(Object& scenery, const FloorPlan& plan, int firstRow, in
     const Span approach{depth.from, depth.from + plan.corridor.fence};
     AddWalkableFloor(site, building.corridor, approach);
     AddProp(site, "siteFence", {middle, 0, approach.to});
+    for (const float x : {building.corridor.from, building.corridor.to}) {
+        AddProp(site, "siteRail", {x, 0, approach.Middle()});
+    }
     return site;
 }
 
@@ -98,7 +101,7 @@ void BuildArea(const LevelSite& site, int id, Object& scenery) {
     const int lastRow = id + 1 == kAreaCount ? kLastRow : firstRow;
     const Vec3 start{plan.building.corridor.Middle(), 0, plan.building.Row(firstRow).from};
 
-    Object& built = scenery.AddChild("Wing");
+    Object& built = AddRising(scenery, "Wing");
     built.SetActive(false);
     for (int row = firstRow; row <= lastRow; ++row) BuildRow(site, row, built);
 
