@@ -9,7 +9,8 @@ namespace wardsim {
 class DoorBehaviour;
 class Zone;
 
-// They open by themselves, towards -z, for anyone within `reach`.
+// They open by themselves, towards -z, for anyone who comes near: 1.5 x `reach` on that side, a third of it on the
+// other.
 DoorBehaviour& AddSwingDoors(Object& doorway, Name leafModel, float width, float reach);
 
 // A room's own, which are pushed open once it is bought. `scenery` is at the same place as the zone.

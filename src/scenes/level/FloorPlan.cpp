@@ -140,7 +140,8 @@ FloorPlan::Room ReadRoom(const Data& data) {
 }
 
 FloorPlan::RoomLook ReadRoomLook(const Data& data) {
-    return {data["name"].AsText(), data["icon"].AsName(), data["floor"].AsColor(), data["trim"].AsColor()};
+    return {data["name"].AsText(), data["icon"].AsName(), data["floor"].AsColor(), data["trim"].AsColor(),
+            data["seats"].AsColor()};
 }
 
 FloorPlan::Corridor ReadCorridor(const Data& data) {

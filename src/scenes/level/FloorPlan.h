@@ -80,7 +80,7 @@ struct FloorPlan {
     struct RoomLook {
         std::string name;
         Name icon;
-        Color floor, trim;
+        Color floor, trim, seats;
     };
     // Seen from the middle of a stretch's south end.
     struct Corridor {

@@ -19,6 +19,8 @@ constexpr Vec3 kPadAt{0, 0, -5};
 constexpr Vec3 kKeeperAt{0, 0, 3.4f};
 constexpr Vec3 kDoorAt{-6.75f, 0, 4.6f};
 constexpr float kDoorWidth = 6.4f;
+// The keeper leaves its trigger with his very last step, when he has stopped holding the door open.
+constexpr float kDoorReach = 3.55f;
 
 constexpr std::array kBuyerSlots{Vec3(0, 0, -3), Vec3(4, 0, -3), Vec3(-4, 0, -3)};
 constexpr Vec2 kBuyerTrigger{12.4f, 4.4f};  // a buyer may stop 2 short of the slot
@@ -65,7 +67,7 @@ void BuildShop(const LevelSite& site, Zone& lobby) {
     Block(object, {14, 2.8f});
     Block(object, {14, 3}, {0, 0, 9.3f});
     Block(object, {0.5f, 7}, {-kDoorAt.x, 0, kDoorAt.z});
-    shop.doorBehaviour = AddSwingDoors(AddPoint(booth, "Door", kDoorAt, -90), "shopDoor", kDoorWidth, 3);
+    shop.doorBehaviour = AddSwingDoors(AddPoint(booth, "Door", kDoorAt, -90), "shopDoor", kDoorWidth, kDoorReach);
 
     Object& closedSign = AddProp(booth, "shopClosedSign", {-1, 2.6f, -0.7f}).GetObject();
     closedSign.SetActive(false);

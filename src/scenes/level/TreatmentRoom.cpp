@@ -77,6 +77,17 @@ Object& AddEmblem(Object& parent, const Room& room) {
     return Model::Attach(parent.AddChild("Emblem", at), shapes.Build()).GetObject();
 }
 
+// A mat under each chair, which also shows where the ones still to be bought will go.
+void AddBayMats(Object& parent, const Room& room) {
+    constexpr Vec2 kMatSize{11.4f, 11};
+    ModelBuilder shapes;
+    for (const Vec3& bay : room.layout.chairs) {
+        shapes.Plane(bay + Vec3(0, 0.012f, 1), kMatSize, "white");
+        shapes.Plane(bay + Vec3(0, 0.024f, 1), kMatSize - 0.8f, Lerp(room.look.floor, room.look.trim, 0.3f));
+    }
+    Model::Attach(parent.AddChild("Bay mats"), shapes.Build());
+}
+
 // Only the open look has a walkable floor, which is what keeps everybody out of a locked room.
 ZoneOpenAnimation& AddLooks(Zone& zone, Object& scenery, const Room& room) {
     auto& looks = zone.GetObject().Add<FirstZoneOpenAnimation>();
@@ -89,6 +100,7 @@ ZoneOpenAnimation& AddLooks(Zone& zone, Object& scenery, const Room& room) {
     Object& open = scenery.AddChild("Open");
     open.SetActive(false);
     AddWalkableFloor(open, room.width, room.depth);
+    AddBayMats(open, room);
     looks.activeEnvironmentObject = open;
     looks.activeObjects = AddProps(open, room.layout.props);
     looks.activeObjects.emplace_back(AddEmblem(open, room));
@@ -117,8 +129,7 @@ void AddTreatmentArea(Zone& zone, ZoneOpenAnimation& looks, const Room& room) {
         area.serviceChairBehaviours.emplace_back(chair);
     }
 
-    Seats seats =
-        AddSeats(object, *looks.activeEnvironmentObject, room.layout.seats, 0, Paint::Shade(room.look.trim, 1.15f));
+    Seats seats = AddSeats(object, *looks.activeEnvironmentObject, room.layout.seats, 0, room.look.seats);
     looks.activeObjects.insert(looks.activeObjects.end(), seats.models.begin(), seats.models.end());
     area.waitChairsPos = std::move(seats.approaches);
     area.sitPos = std::move(seats.sitPoints);

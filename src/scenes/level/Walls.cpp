@@ -67,7 +67,13 @@ Model& Walls::Build() { return Model::Attach(object, shapes.Build()); }
 void Walls::Add(Vec3 centre, Vec2 footprint, float height) {
     const float plaster = height - kCapHeight / 2;
     const float skirting = std::min(kSkirtingHeight, height / 3);
-    shapes.Box(centre + kUp * (plaster / 2), Solid(footprint, plaster), Paint::Shade(trim, 1.8f), 0);
+    shapes.Box(centre + kUp * (plaster / 2), Solid(footprint, plaster), Paint::Shade(trim, 1.82f), 0);
+    // Pastels go muddy in the low light that falls on a wall facing the camera, so those are left unlit.
+    if (footprint.x > footprint.y) {
+        shapes.Plane(centre + Vec3(0, plaster / 2, -kThickness / 2 - 0.02f), {footprint.x, plaster},
+                     Paint::Shade(trim, 1.8f).Shaded(0.97f));
+        shapes.Turned({-90, 0, 0}).Glowing();
+    }
     shapes.Box(centre + kUp * (skirting / 2), Solid(footprint + kSkirtingOverhang, skirting), Paint::Shade(trim, 1.3f),
                0);
     shapes.WithoutShadow();

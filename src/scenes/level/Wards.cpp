@@ -130,7 +130,7 @@ void EndCorridor(const LevelSite& site, Object& lastWing) {
 
     const float middle = plan.corridor.Middle();
     Walls(lastWing, Assets::PaletteColor("teal"))
-        .Across({plan.corridor.from + 1.4f, plan.corridor.to - 1.4f}, plan.Back(), Walls::kTall)
+        .Across({plan.corridor.from + 1, plan.corridor.to - 1}, plan.Back(), Walls::kTall - 0.1f)
         .Hang("window", middle - 3.5f, plan.Back())
         .Hang("window", middle + 3.5f, plan.Back())
         .Build();

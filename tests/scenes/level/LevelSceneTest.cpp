@@ -20,6 +20,8 @@
 #include "operations/stations/ServiceChairBehaviour.h"
 #include "operations/stations/ServiceProvider.h"
 #include "operations/stations/TucShopBehaviour.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Score.h"
 #include "platform/base/UnknownAssets.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
@@ -66,7 +68,8 @@ protected:
 
     static Vec3 PadPlace(const PurchaseObject& purchase) { return purchase.Position() + purchase.purchaseZonePosition; }
     Vec3 PadPlace(const Zone& room) const {
-        const auto found = std::ranges::find_if(lobby->zonePurchaseCases, [&](auto& c) { return c.linkedZone == &room; });
+        const auto found =
+            std::ranges::find_if(lobby->zonePurchaseCases, [&](auto& c) { return c.linkedZone == &room; });
         return found->zonePurchaseTransform->Position();
     }
 
@@ -293,6 +296,7 @@ TEST_F(LevelSceneTest, NoNameDangles) {
             EXPECT_TRUE(Sprites::Exists(sprite)) << text;
         }
     }
+    for (const AudioSource* source : Scenes::FindAll<AudioSource>()) Score::Find(source->clip);
     EXPECT_THAT(UnknownAssets::All(), testing::IsEmpty());
 }
 
