@@ -32,7 +32,6 @@ Picture Screenshot::Take() {
 
     const auto row = [&](int y) { return picture.pixels.begin() + static_cast<ptrdiff_t>(y) * size.x; };
     for (int y = 0; y < size.y / 2; y++) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
-    for (uint32_t& pixel : picture.pixels) pixel |= 0xff000000;  // a screen is opaque
     return picture;
 }
 

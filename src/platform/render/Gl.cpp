@@ -65,11 +65,11 @@ void Target::Bind(glm::ivec2 newSize) {
     if (newSize == size) return;
     size = newSize;
     if (kind == Kind::Scene) {
-        AttachStorage(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, samples, size);
+        AttachStorage(GL_COLOR_ATTACHMENT0, color, GL_RGB8, samples, size);
         AttachStorage(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, samples, size);
     } else {
         BindTexture();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, size.x, size.y, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {

@@ -46,7 +46,8 @@ private:
     GLuint id = 0;
 };
 
-// A framebuffer that is a smoothly sampled texture, or a multisampled picture with depth.
+// A framebuffer that is a smoothly sampled texture, or a multisampled picture with depth. Like a window, it has no
+// alpha.
 class Target : Resource {
 public:
     enum class Kind { Texture, Scene };

@@ -3,7 +3,7 @@
 namespace wardsim {
 namespace {
 
-constexpr size_t kCapacity = 300'000;
+constexpr size_t kCapacity = 131'072;
 constexpr int kLeastFramesBetweenRestarts = 300;  // for a view that holds more than fits
 
 // Counted for the process, since a model may be drawn by one renderer and then by another.

@@ -143,7 +143,7 @@ void WorldPass::DrawOpaque() {
 
 void WorldPass::DrawBlended() {
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     UsePlainProgram(viewProjection);
     DrawLayer(DrawList::kBlended);

@@ -2,6 +2,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Model.h"
 #include "platform/render/ModelBuilder.h"
+#include "platform/render/ParticleSystem.h"
 #include "support/AppTest.h"
 
 namespace wardsim {
@@ -70,6 +71,20 @@ TEST_F(RendererTest, MergedSceneryStillChanges) {
 
     slab.SetEnabled(false);
     EXPECT_GT(GreenAt({10, 0, 0}), 250);
+}
+
+TEST_F(RendererTest, ABurstIsBornOnceEvenIfItsFirstFramesWereNotDrawn) {
+    const int empty = screenshot.Draw().triangles;
+    auto& confetti = Object::Create("Confetti").Add<ParticleSystem>("Table Confetti");
+    confetti.Play();
+    Step(5);
+    const int inFlight = screenshot.Draw().triangles;
+    EXPECT_GT(inFlight, empty);
+    Step();
+    EXPECT_EQ(screenshot.Draw().triangles, inFlight);
+
+    confetti.SetActive(false);
+    EXPECT_EQ(screenshot.Draw().triangles, empty);
 }
 
 TEST_F(RendererTest, WhatIsOutOfViewCostsNoTrianglesAndACrowdNoCalls) {
