@@ -158,9 +158,10 @@ void RegistrationCounterBehaviour::FinishStaffRegistration() {
 
 // The fee is dropped on the pile, not paid: the player still has to collect it.
 void RegistrationCounterBehaviour::Register(bool byStaff) {
-    OnMoneyAdded(registrationFees, byStaff);
     registered = zone->registrationQueue->Head();
-    if (registered) registered->SetService();
+    if (!registered) return;  // all have walked out
+    OnMoneyAdded(registrationFees, byStaff);
+    registered->SetService();
 }
 
 void RegistrationCounterBehaviour::HandOver() {

@@ -1,0 +1,272 @@
+#include "autoplay/Playthrough.h"
+
+#include <fmt/core.h>
+
+#include <bit>
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "autoplay/Autoplayer.h"
+#include "autoplay/Invariants.h"
+#include "core/GameLoadingController.h"
+#include "interface/tutorial/TutorialController.h"
+#include "operations/patients/VisitorBehaviour.h"
+#include "platform/base/Log.h"
+#include "platform/host/Screenshot.h"
+#include "platform/sdk/LocalVideoAds.h"
+#include "platform/sdk/Sdks.h"
+#include "platform/sdk/VideoCard.h"
+#include "player/PlayerBehavior.h"
+#include "scenes/GameScenes.h"
+#include "world/Level.h"
+#include "world/LevelUpManager.h"
+#include "world/Zone.h"
+
+namespace wardsim::autoplay {
+namespace {
+
+constexpr size_t kMaxViolations = 20;
+constexpr double kLongestLoad = 30;
+constexpr double kShotDelay = 0.7;  // for whatever has appeared to finish appearing
+
+LocalVideoAds::Conditions FlakyConditions(Temperament& temperament) {
+    const auto sometimesLate = [&] { return temperament.Chance(0.4f) ? temperament.random.Range(0.1f, 4) : 0; };
+    return {.starts = !temperament.Chance(0.15f),
+            .startDelay = 0.1f + 5 * sometimesLate(),
+            .loadDelay = 0.1f + sometimesLate(),
+            .findsVideo = [&temperament] { return temperament.Chance(0.7f); },
+            .showDelay = sometimesLate(),
+            .rewardDelay = sometimesLate()};
+}
+
+uint64_t HashState(const Hospital& hospital) {
+    uint64_t hash = 0xcbf29ce484222325;
+    const auto add = [&](auto value) { hash = (hash ^ std::bit_cast<uint32_t>(value)) * 0x100000001b3; };
+    const auto addPlace = [&](const Component& character) {
+        add(character.Position().x);
+        add(character.Position().z);
+    };
+    add(Hospital::Money());
+    add(hospital.MoneyInPiles());
+    add(hospital.BoughtCount());
+    add(hospital.level.levelUpManager->currentStars);
+    addPlace(PlayerBehavior::Instance());
+    for (const VisitorBehaviour* patient : hospital.Patients()) {
+        add(patient->CurrentState());
+        addPlace(*patient);
+    }
+    return hash;
+}
+
+}  // namespace
+
+std::optional<double> Report::Milestone(std::string_view name) const {
+    const auto found = std::ranges::find(milestones, name, &std::pair<std::string, double>::first);
+    return found != milestones.end() ? std::optional(found->second) : std::nullopt;
+}
+
+std::string Report::ToJson() const {
+    const auto rounded = [](double value) { return std::round(value * 100) / 100; };
+    auto minutes = nlohmann::ordered_json::object();
+    for (const auto& [name, minute] : milestones) minutes[name] = rounded(minute);
+    return nlohmann::ordered_json{{"reached", reached},
+                                  {"gameMinutes", rounded(gameMinutes)},
+                                  {"wallSeconds", rounded(wallSeconds)},
+                                  {"purchases", purchases},
+                                  {"longestGapSeconds", rounded(longestGapSeconds)},
+                                  {"patientsTreated", patientsTreated},
+                                  {"videosWatched", videosWatched},
+                                  {"kills", kills},
+                                  {"errorsLogged", errorsLogged},
+                                  {"violations", violations},
+                                  {"milestones", minutes},
+                                  {"stateHash", fmt::format("{:016x}", stateHash)}}
+        .dump();
+}
+
+// One life of the game, and those who play and watch it once its level has started.
+struct Playthrough::Run {
+    struct Attendants {
+        explicit Attendants(Temperament& temperament)
+            : player(hospital, temperament), invariants(hospital, temperament.videos != Videos::Never) {}
+
+        Hospital hospital;
+        Autoplayer player;
+        Invariants invariants;
+    };
+
+    explicit Run(App::Settings settings) : app(std::move(settings)) {}
+
+    App app;
+    std::optional<Attendants> attendants;
+    double killTime = 0;
+    double nextCheck = 0;
+    double videoOpenedAt = -1;
+    std::string_view dialog;
+    std::vector<std::pair<double, std::string>> dueShots;
+};
+
+Playthrough::Playthrough(Options playOptions)
+    : options(std::move(playOptions)),
+      temperament(options.style, options.videos, ~options.seed),
+      errorsBefore(Log::ErrorCount()) {
+    std::filesystem::create_directories(options.dataFolder);
+    if (!options.shotsFolder.empty()) {
+        std::filesystem::create_directories(options.shotsFolder);
+        screenshot = std::make_unique<Screenshot>();
+    }
+    StartRun();
+}
+
+Playthrough::~Playthrough() = default;
+
+void Playthrough::StartRun() {
+    run.reset();
+    App::Settings settings{.dataFolder = options.dataFolder,
+                           .seed = options.seed + (uint64_t{1} << 32) * runCount++,
+                           .scenes = GameScenes()};
+    settings.device->screenSize = options.screenSize;
+    if (options.lowMemory) settings.device->memoryMegabytes = 2048;
+    if (options.videos == Videos::Flaky) {
+        settings.replaceSdks = [conditions = FlakyConditions(temperament)](Sdks& sdks) {
+            sdks.video = std::make_unique<LocalVideoAds>(conditions);
+        };
+    }
+    run = std::make_unique<Run>(std::move(settings));
+    if (options.killEvery > 0) {
+        run->killTime = temperament.seconds - options.killEvery * std::log(temperament.random.Range(1e-4f, 1));
+    }
+}
+
+void Playthrough::Kill() {
+    report.kills++;
+    Log::Trace("autoplay: killed");
+    StartRun();
+}
+
+void Playthrough::QuitAndRestart() {
+    run->app.Quit();
+    StartRun();
+}
+
+const Hospital* Playthrough::GetHospital() const {
+    return run && run->attendants ? &run->attendants->hospital : nullptr;
+}
+
+Report Playthrough::Play() {
+    const auto start = std::chrono::steady_clock::now();
+    while (report.gameMinutes < options.minutes && report.violations.size() < kMaxViolations) {
+        Step();
+        if (report.Milestone(options.until) && run->dueShots.empty()) break;
+    }
+    report.reached =
+        options.until.empty() ? report.gameMinutes >= options.minutes : report.Milestone(options.until).has_value();
+    if (const Hospital* hospital = GetHospital()) report.stateHash = HashState(*hospital);
+    run->app.Quit();
+    run.reset();
+    report.errorsLogged = Log::ErrorCount() - errorsBefore;
+    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return report;
+}
+
+void Playthrough::Step() {
+    if (run->app.IsQuitRequested()) QuitAndRestart();
+    if (options.killEvery > 0 && temperament.seconds >= run->killTime) Kill();
+
+    const float frameTime = 1.0f / static_cast<float>(options.fps);
+    if (run->attendants && !options.standsStill) run->attendants->player.Step(frameTime);
+    options.runFrame ? options.runFrame(run->app, frameTime) : run->app.Frame(frameTime);
+    temperament.seconds += frameTime;
+    report.gameMinutes = temperament.seconds / 60;
+
+    if (!run->attendants && Hospital::IsLoaded()) run->attendants.emplace(temperament);
+    if (run->attendants) {
+        Observe();
+    } else if (Time::UnscaledNow() > kLongestLoad) {
+        Violate("the level does not start");
+        StartRun();
+    }
+}
+
+void Playthrough::Observe() {
+    auto& [hospital, player, invariants] = *run->attendants;
+    if (const std::string complaint = player.TakeComplaint(); !complaint.empty()) Violate(complaint);
+
+    if (VideoCard::IsOpen()) {
+        if (run->videoOpenedAt < 0) run->videoOpenedAt = temperament.seconds;
+    } else if (const double opened = std::exchange(run->videoOpenedAt, -1);
+               opened >= 0 && temperament.seconds - opened > VideoCard::kDuration - 0.2) {
+        report.videosWatched++;
+        Reach(fmt::format("video:{}", temperament.LastOffer()));
+    }
+
+    if (screenshot) {
+        if (std::exchange(run->dialog, player.DialogShown()) != run->dialog && !run->dialog.empty()) {
+            run->dueShots.emplace_back(temperament.seconds + kShotDelay, run->dialog);
+        }
+        while (!run->dueShots.empty() && run->dueShots.front().first <= temperament.seconds) {
+            Shoot(run->dueShots.front().second);
+            run->dueShots.erase(run->dueShots.begin());
+        }
+    }
+
+    if (Time::Now() < run->nextCheck) return;
+    run->nextCheck = Time::Now() + 1;
+    for (const std::string& violation : invariants.Check()) Violate(violation);
+    report.patientsTreated += invariants.TakeTreatedCount();
+    ObservePurchases(hospital);
+
+    const TutorialStage stage = TutorialController::CurrentTutorialStage();
+    Reach(stage == TutorialStage::Done ? "tutorial" : fmt::format("stage:{}", static_cast<int>(stage)));
+    if (PlayerBehavior::Instance().IsOnSpeedBike()) Reach("ride");
+    if (hospital.IsComplete()) Reach("complete");
+}
+
+// A purchase that a kill undoes counts only the first time.
+void Playthrough::ObservePurchases(const Hospital& hospital) {
+    const bool isFirstLook = everBought.empty();
+    everBought.resize(hospital.purchases.size());
+    for (size_t i = 0; i < everBought.size(); i++) {
+        const Purchase& purchase = hospital.purchases[i];
+        if (everBought[i] || !purchase.IsBought()) continue;
+        everBought[i] = true;
+        if (purchase.kind == Purchase::Kind::Hire) Reach("first-hire");
+        if (isFirstLook) continue;
+
+        const double gap = temperament.seconds - std::exchange(lastPurchaseTime, temperament.seconds);
+        report.longestGapSeconds = std::max(report.longestGapSeconds, gap);
+        report.purchases++;
+        Say(fmt::format("bought {} after {:.0f} s", purchase.Describe(), gap));
+    }
+    for (const Zone* zone : hospital.level.zones) {
+        if (zone->id > 0 && (zone->isOpened || (zone->isPermanentOpened && TutorialController::IsDone()))) {
+            Reach(fmt::format("zone:{}", zone->id));
+        }
+    }
+}
+
+void Playthrough::Reach(const std::string& milestone) {
+    if (report.Milestone(milestone)) return;
+    report.milestones.emplace_back(milestone, report.gameMinutes);
+    Say("reached " + milestone);
+    if (screenshot) run->dueShots.emplace_back(temperament.seconds + kShotDelay, milestone);
+}
+
+void Playthrough::Violate(const std::string& violation) {
+    report.violations.push_back(fmt::format("minute {:.2f}: {}", report.gameMinutes, violation));
+    Say("VIOLATION: " + violation);
+    if (screenshot) Shoot("violation");
+}
+
+void Playthrough::Say(const std::string& line) const {
+    options.onProgress(fmt::format("{:7.2f} {}", report.gameMinutes, line));
+}
+
+void Playthrough::Shoot(const std::string& name) {
+    std::string file = fmt::format("{:03}-{}.png", ++shotCount, name);
+    std::ranges::replace_if(file, [](char c) { return c == ' ' || c == ':'; }, '-');
+    screenshot->Save(options.shotsFolder + "/" + file);
+}
+
+}  // namespace wardsim::autoplay

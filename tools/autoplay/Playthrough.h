@@ -1,0 +1,96 @@
+// A play-through: the real game with no window, played by the autoplayer and watched by the invariants, over as many
+// runs as it is killed or quit. It goes on from whatever save is in the data folder.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/Temperament.h"
+#include "platform/host/App.h"
+
+namespace wardsim {
+class Screenshot;
+}
+
+namespace wardsim::autoplay {
+
+class Hospital;
+
+struct Options {
+    std::string dataFolder;
+    uint64_t seed = 1;
+    std::string until;  // a milestone: "tutorial", "first-hire", "zone:N" or "complete"; empty plays out the time
+    double minutes = 600;
+    int fps = 60;
+    Videos videos = Videos::Never;
+    Style style = Style::Careful;
+    double killEvery = 0;  // mean game seconds between kills; 0 never kills
+    bool lowMemory = false;
+    bool standsStill = false;  // the player only watches
+    Vec2 screenSize{540, 960};
+    std::string shotsFolder;
+
+    Function<void(const std::string&)> onProgress;
+    Function<void(App&, float frameTime)> runFrame;  // in place of App::Frame, to time it
+};
+
+struct Report {
+    bool reached = false;
+    double gameMinutes = 0;
+    double wallSeconds = 0;
+    int purchases = 0;
+    double longestGapSeconds = 0;  // between two purchases
+    int patientsTreated = 0;
+    int videosWatched = 0;
+    int kills = 0;
+    int errorsLogged = 0;
+    std::vector<std::string> violations;
+    std::vector<std::pair<std::string, double>> milestones;  // in game minutes
+    uint64_t stateHash = 0;
+
+    bool IsClean() const { return reached && violations.empty() && errorsLogged == 0; }
+    std::optional<double> Milestone(std::string_view name) const;
+    std::string ToJson() const;
+};
+
+class Playthrough {
+public:
+    explicit Playthrough(Options options);
+    ~Playthrough();
+
+    // To the goal or the time limit; then the game is quit.
+    Report Play();
+
+    // For those who interfere: one frame at a time.
+    void Step();
+    void Kill();
+    void QuitAndRestart();
+    const Hospital* GetHospital() const;  // null until the run's level has started
+    const Report& GetReport() const { return report; }
+
+private:
+    struct Run;
+
+    void StartRun();
+    void Observe();
+    void ObservePurchases(const Hospital& hospital);
+    void Reach(const std::string& milestone);
+    void Violate(const std::string& violation);
+    void Say(const std::string& line) const;
+    void Shoot(const std::string& name);
+
+    Options options;
+    Temperament temperament;
+    Report report;
+    std::unique_ptr<Screenshot> screenshot;
+    std::unique_ptr<Run> run;
+    int runCount = 0;
+    int shotCount = 0;
+    int errorsBefore;
+    std::vector<bool> everBought;
+    double lastPurchaseTime = 0;
+};
+
+}  // namespace wardsim::autoplay
