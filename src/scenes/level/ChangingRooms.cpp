@@ -16,6 +16,7 @@ namespace wardsim {
 namespace {
 
 constexpr Vec3 kCubicleAt{2, 0, 0};  // under the tutorial's marker
+constexpr Vec3 kPadAt = kCubicleAt + Vec3(0, 0, -1.6f);
 constexpr Vec2 kCubicleSize{8, 7.6f};
 constexpr float kWallThickness = 0.5f;
 // Patients stop 2 short of it, which is the middle.
@@ -42,7 +43,7 @@ RoomBehaviour& AddRoom(Object& group, Zone& lobby, Vec3 at) {
     object.SetActive(false);
     auto& room = object.Add<RoomBehaviour>();
     room.caption = {"icon/gown", "Changing"};
-    room.purchaseZonePosition = kCubicleAt;
+    room.purchaseZonePosition = kPadAt;
     room.standPos = AddPoint(object, "Stand point", kStandAt, kFacingCamera);
     room.fx = object.AddChild("Poof", kCubicleAt + kUp * 4.0f).Add<ParticleSystem>("changingPoof");
     room.waitingIndicatorBehaviour = AddFillBar(object, kCubicleAt + kUp * 9.0f);

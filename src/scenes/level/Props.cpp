@@ -42,7 +42,7 @@ Object& AddRising(Object& parent, Name name) {
     rise.playFromInitialValues = true;
     rise.tweenType = PlayTransformTween::TweenType::ScaleFrom;
     rise.tweenValue = {1, 0.15f, 1};
-    rise.duration = 0.55f;
+    rise.duration = 0.8f;
     rise.easeType = Ease::BackOut;
     return object;
 }

@@ -34,6 +34,7 @@ Walls& Walls::Along(float x, FloorPlan::Span z, float height) {
 Walls& Walls::Post(Vec3 at, float height) {
     shapes.Box(at + kUp * (height / 2), {1.7f, height, 1.7f}, "white", 0.35f);
     shapes.Sphere(at + kUp * (height + 0.35f), Vec3(0.7f), trim);
+    Block(object, Vec2(2.2f), at);
     return *this;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/base/UnknownAssets.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Model.h"
 #include "platform/render/ModelLibrary.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
@@ -295,6 +296,10 @@ TEST_F(LevelSceneTest, NoNameDangles) {
         } else if (sprite) {
             EXPECT_TRUE(Sprites::Exists(sprite)) << text;
         }
+    }
+    // Sounds and glyphs are looked up only when first needed.
+    for (const Model* model : Scenes::FindAll<Model>()) {
+        for (const ModelPart& part : model->GetData().parts) part.GetMesh();
     }
     for (const AudioSource* source : Scenes::FindAll<AudioSource>()) Score::Find(source->clip);
     EXPECT_THAT(UnknownAssets::All(), testing::IsEmpty());
