@@ -22,11 +22,11 @@ constexpr double kReadingTime = 0.9;
 constexpr double kTapInterval = 0.4;
 
 template <class Row, class Test>
-const Object* FindRow(const UISecretaryWindow& window, Test isWanted) {
+const PurchaseRow* FindRow(const UISecretaryWindow& window, Test isWanted) {
     std::vector<Row*> rows;
     window.GetObject().CollectInChildren(rows);
     const auto row = std::ranges::find_if(rows, [&](const Row* r) { return r->IsLive() && isWanted(*r); });
-    return row != rows.end() ? &(*row)->GetObject() : nullptr;
+    return row != rows.end() ? *row : nullptr;
 }
 
 }  // namespace
@@ -130,11 +130,11 @@ void Dialogs::UseHrWindow(const Errand* errand) {
 
     const int tab = isHire ? UISecretaryWindow::kTabHire : UISecretaryWindow::kTabUpgrades;
     if (window.CurrentTab() != tab) return Tap(window.tabs[tab].tabImage->GetObject().FindInParents<Button>());
-    const Object* row =
+    const PurchaseRow* row =
         isHire ? FindRow<DoctorUIPanel>(window, [&](const auto& r) { return r.GetVacancy().id == wanted->index; })
                : FindRow<UpgradeUIPanel>(window, [&](const auto& r) { return &r.Upgrade() == wanted->upgrade; });
     if (!row) return;
-    const Button& button = row->FindDescendant(byVideo ? "Video" : "Money")->Get<Button>();
+    const Button& button = *(byVideo ? *row->adsButtonObject : row->buttonImage->GetObject()).FindInParents<Button>();
     if (!PointerRouter::TapPoint(button)) return DismissAnything();
     if (byVideo) temperament.TryVideo(errand->video);
     Tap(&button);
