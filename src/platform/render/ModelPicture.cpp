@@ -21,12 +21,21 @@ using Face = std::array<Corner, 3>;
 
 Vec4 Unpack(uint32_t color) { return Vec4(color & 255, color >> 8 & 255, color >> 16 & 255, color >> 24) / 255.0f; }
 
+// A picture shows a model far larger than the game's camera does. With under six sides, the facets are meant.
+Mesh Smoother(std::vector<Shape> shapes) {
+    for (Shape& shape : shapes) {
+        if (shape.kind == Shape::Kind::Box || shape.detail >= 6) shape.detail *= 2;
+        shape.shadow = false;
+    }
+    return Mesh(shapes);
+}
+
 // Opaque faces come first. The sun turns with the camera, so that every picture is lit as the game is.
 std::vector<Face> FacesSeen(const ModelData& model, Quat toCamera) {
     const Quat toLight = Euler(35, 0, 0) * toCamera;
     std::vector<Face> faces;
     model.ForEachVisiblePart([&](const ModelPart& part, const Mat4& place) {
-        const Surface& body = part.GetMesh().body;
+        const Surface body = Smoother(part.shapes).body;
         const glm::mat3 turn = NormalTransform(place);
         for (const Surface::Patch& patch : body.patches) {
             const Color color = model.OwnColor(patch.paint);
