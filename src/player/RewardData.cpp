@@ -89,6 +89,7 @@ void RewardData::OpenOffer() {
     page.cashRewardedAmount->SetText("$" + CurrenciesHelper::Format(cashReward));
     page.amountReward->SetText("FREE");
 
+    page.collectMoneyPopup->Child(0).SetLocalScale(1);
     page.collectMoneyPopup->SetActive(true);
     bundleTween = TweenService::Scale(*page.cashBundle, 1.0f, 0.3f).OnComplete([] { SetBundleWobbling(true); });
 }

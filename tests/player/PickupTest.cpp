@@ -48,12 +48,17 @@ TEST_F(PickupTest, TicketIsSpentOnlyWhenHeld) {
     EXPECT_EQ(CurrenciesController::Get(Currency::Type::SkipIt), 1);
 }
 
-TEST_F(PickupTest, OfferClosesWhenThePickupMovesAway) {
+TEST_F(PickupTest, OfferClosesWhenThePickupMovesAwayAndOpensAgainAtFullSize) {
     StandOn(Cash());
     ASSERT_TRUE(Page().collectMoneyPopup->IsActive());
     Cash().SetActive(false);
     Step(3);
     EXPECT_FALSE(Page().collectMoneyPopup->IsActive());
+
+    Cash().SetActive(true);
+    RunFor(0.5f);
+    ASSERT_TRUE(Page().collectMoneyPopup->IsActive());
+    EXPECT_EQ(Page().collectMoneyPopup->Child(0).LocalScale(), Vec3(1));
 }
 
 TEST_F(PickupTest, MagnetCollectsEveryPile) {
