@@ -1,6 +1,6 @@
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 
-.PHONY: build play test test-asan format check-format
+.PHONY: build play bench test test-asan format check-format
 
 build:
 	scripts/install-packages
@@ -9,6 +9,12 @@ build:
 
 play: build
 	build/release/wardsim
+
+# The autoplayer goes on from whatever it left there, so it stops at once if the hospital is finished.
+BENCH_DIR ?= build/bench-hospital
+bench: build
+	build/release/wardsim-autoplay --data-dir $(BENCH_DIR) --until complete > /dev/null
+	build/release/wardsim-bench --data-dir $(BENCH_DIR)
 
 test: build
 	ctest --preset release -j $$(nproc)

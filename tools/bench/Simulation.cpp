@@ -96,14 +96,14 @@ Figures MeasurePlaythrough(const autoplay::Options& newGame) {
     double worstMs = 0, worstMinute = 0;
     visit.aroundFrame = [&](const Action& frame) {
         const double ms = Timed(ThreadMs, frame);
-        if (ms > 1.5) std::fprintf(stderr, "SLOW %.3f %.2f\n", visit.GetReport().gameMinutes, ms);
         if (ms <= worstMs) return;
         worstMs = ms;
         worstMinute = visit.GetReport().gameMinutes;
     };
     DrawStats most;
     while (!visit.GetReport().Milestone("complete")) {
-        if (visit.GetReport().gameMinutes > newGame.minutes) throw std::runtime_error("the play-through did not finish");
+        if (visit.GetReport().gameMinutes > newGame.minutes)
+            throw std::runtime_error("the play-through did not finish");
         for (int i = 0; i < kFramesBetweenLooks; i++) visit.Step();
         const DrawStats stats = display.Rehearse();
         most = {std::max(most.drawCalls, stats.drawCalls), std::max(most.triangles, stats.triangles)};
