@@ -4,6 +4,7 @@
 
 #include "core/CurrenciesHelper.h"
 #include "interface/Offers.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Text.h"
 #include "services/Analytics.h"
 #include "world/MoneyStackBehaviour.h"
@@ -35,6 +36,7 @@ void DoubleMoneyOffer::Close(bool isDone) {
 
 void DoubleMoneyOffer::SetMultiplier(std::string_view word) {
     constexpr std::pair<std::string_view, int> kWords[] = {{"five", 5}, {"ten", 10}, {"fifteen", 15}, {"thirty", 30}};
+    Log::Trace("Multipa : {}", word);
     *moneyMultiplier = 1;
     for (const auto& [known, multiplier] : kWords) {
         if (word == known) *moneyMultiplier = multiplier;

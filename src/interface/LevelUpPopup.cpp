@@ -40,7 +40,7 @@ void UnlockWhatComesWith(int hospitalLevel) {
 }  // namespace
 
 void LevelUpPopup::Show(int nextLevel, std::span<const Name> unlockSprites, int moneyAmount) {
-    if (!IsShown()) SoundPlayer::PlaySound(Sounds::kLocationOpen);
+    if (!IsShown()) SoundPlayer::PlaySound(Sounds::kLevelOpen);
     newLevel = nextLevel;
     currentMoneyAmount = moneyAmount;
     newLevelText->SetText(std::to_string(nextLevel));

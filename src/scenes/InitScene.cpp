@@ -3,6 +3,8 @@
 #include "core/ChangeScene.h"
 #include "core/GameLoadingController.h"
 #include "core/InitModules.h"
+#include "interface/ambient/FillBar.h"
+#include "interface/ambient/RotateThisObject.h"
 #include "platform/base/Assets.h"
 #include "scenes/ServiceObjects.h"
 #include "scenes/SplashScene.h"
@@ -38,14 +40,32 @@ void BuildInitialiser(Object& object, const Data& startup) {
     initialiser.AddModule<PrefabInitModule>().prefabs = ServiceObjects();
 }
 
+// The load reports its progress in leaps. In between, a second fill creeps along under the first, led by a glint.
+Image& AddLoadingBar(Object& screen) {
+    constexpr Vec2 kSize{720, 64};
+    constexpr float kGlintTravel = 670;
+    Image& progress = Kit::Bar(screen, Kit::At(Kit::kBottom, {0, 380}, kSize), "yellow");
+    Object& track = *progress.GetObject().Parent();
+
+    Image& creep = Kit::Sprite(track, Kit::Fill(6), progress.sprite, "yellow");
+    creep.fillAmount = 0;
+    const RectTransform& rail = Kit::Box(creep, Kit::At({kGlintTravel / 2 - FillBar::kMaskEnd.x, 0}, {}), "Rail");
+    const Kit::Place start = Kit::At({FillBar::kMaskEnd.x - kGlintTravel, 0}, Vec2(34));
+    creep.GetObject().Add<FillBar>().scissor = Kit::Sprite(rail, start, "shape/circle").GetRect();
+    progress.GetObject().SetAsLastSibling();
+    return progress;
+}
+
 void BuildLoadingScreen(Object& object) {
     auto& loading = object.Add<GameLoadingController>();
     Kit::ScreenCanvas(object, kLoadingSortOrder);
     loading.fadeGroup = object.Add<CanvasGroup>();
     AddTitleCard(object);
 
-    loading.loadingBar = Kit::Bar(object, Kit::At(Kit::kBottom, {0, 380}, {720, 64}), "yellow");
-    loading.loadingBar->fillAmount = 0;
+    loading.loadingBar = AddLoadingBar(object);
+    Kit::Sprite(object, Kit::At(Kit::kBottom, {0, 160}, Vec2(84)), "shape/dashedRing")
+        .GetObject()
+        .Add<RotateThisObject>();
     loading.loadingText = Kit::Title(object, Kit::At(Kit::kBottom, {0, 270}, {720, 100}), "Loading...", 60);
 }
 

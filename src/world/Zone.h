@@ -84,7 +84,6 @@ public:
     // Staff.
     const std::unique_ptr<NurseZoneSettings> nurseZoneSettings;  // never null
     int totalNumberOfNurses = 0;
-    int hiredNumberOfNurses = 0;
     Ref<Object> nurseIdlePoint;
     Vec2 nurseIdleZone{0};  // half-extents of the spread around a spawn point
     Ref<Object> demoWalkPoint;

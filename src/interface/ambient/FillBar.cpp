@@ -7,7 +7,6 @@ namespace wardsim {
 namespace {
 
 constexpr float kFillSeconds = 7;
-constexpr Vec2 kMaskEnd{507, 0};
 
 }  // namespace
 

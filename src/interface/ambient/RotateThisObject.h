@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Log.h"
 #include "platform/scene/Component.h"
 
 namespace wardsim {
@@ -10,6 +11,7 @@ private:
     static constexpr float kTurnSeconds = 5;
 
     void OnEnable() override {
+        Log::Trace("{}", GetObject().name.Text());
         turned = 0;
         GetObject().SetLocalRotation(kNoRotation);
     }

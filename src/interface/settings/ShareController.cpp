@@ -9,6 +9,10 @@ void ShareController::ShareMessage() {
     if (!self.sharing.IsRunning()) self.sharing = self.Start(self.Share());
 }
 
+void ShareController::CallSocialShareRoutine() {
+    if (!sharing.IsRunning()) sharing = Start([]() -> Sequence { co_await Seconds(1); }());
+}
+
 Sequence ShareController::Share() {
     co_await EndOfFrame();
     App::GetDevice().Share("Share", shareData.shareMessage);

@@ -19,6 +19,7 @@ public:
 
     static const ShareSettings& ShareData() { return Instance().shareData; }
     static void ShareMessage();
+    void CallSocialShareRoutine();  // holds shares back for a second
 
 private:
     void OnApplicationFocus(bool focused) override { isFocus = focused; }

@@ -14,6 +14,7 @@
 #include "operations/stations/ServiceProvider.h"
 #include "operations/stations/TucShopBehaviour.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/base/Log.h"
 #include "platform/navigation/NavMeshRebuilder.h"
 #include "player/PickupSpawners.h"
 #include "player/PlayerBehavior.h"
@@ -36,6 +37,9 @@ constexpr float kSecondPatientDelay = 1.25f;
 constexpr float kChairStepDelay = 2;
 constexpr float kAutoSpawnDelay = 0.5f;
 constexpr float kHangerHintScale = 0.033f;
+
+// Work is marked on the ring to stand in: over the station itself the marker would be behind the instruction.
+constexpr Vec3 kOverRing{0, 5, 0};
 
 bool IsIn(TutorialStage stage) { return TutorialController::CurrentTutorialStage() == stage; }
 
@@ -113,36 +117,31 @@ void LevelTutorialBehaviour::ActivateStage(TutorialStage stage) {
 
     switch (stage) {
         case GotoPickMoney: TutorialController::EnableTutorial(PickMoney); break;
-        case PickMoney:
-            ShowText(kPickMoney);
-            PointAt(shopEntrance->moneyStackBehaviour->GetObject());
-            break;
-        case OpenShop: AskToBuy(*shopEntrance, kPurchaseShop); break;
-        case OpenCounter: AskToBuy(*counter, kOpenCounter); break;
+        case PickMoney: AskFor(kPickMoney, shopEntrance->moneyStackBehaviour->GetObject(), {0, 8.5f, 0}); break;
+        case OpenShop: AskFor(kPurchaseShop, shopEntrance->GetObject(), {0, 6, 0}); break;
+        case OpenCounter: AskFor(kOpenCounter, counter->GetObject(), {0, 5, 0}); break;
         case OpenMachine:
             OfferPad(*dispenserArea);
-            AskToBuy(*dispenserArea, kOpenWashingMachine);
+            AskFor(kOpenWashingMachine, dispenserArea->GetObject(), {-1.2f, 2, -3.1f});
             break;
         case OpenRoom:
             machine->SetUnlockState(false);
             OfferPad(*firstRoom);
-            AskToBuy(*firstRoom, kOpenRoom);
+            AskFor(kOpenRoom, firstRoom->GetObject(), {2, 5, 0});
             break;
         case SpawnTwoVisitors:
             SetDispensersUnlocked(false);
             ShowText(kRegisterCustomer);
             player.ShowPath(*counter->staffPosition);
-            PointAt(*counter->staffPosition);
+            HideArrows();
+            PlaceMarker(counter->Position() + Vec3(0.05f, 2.91f, 5.53f));
+            PlaceGuideArrow(counter->GetObject().Child(0));
             break;
         case PickClothes:
             SetDispensersUnlocked(true);
-            ShowText(kPickClothes);
-            PointAt(machine->interactableZoneBehaviour->GetObject());
+            AskFor(kPickClothes, machine->GetAreaPosition(), kOverRing);
             break;
-        case DropClothes:
-            ShowText(kDropClothes);
-            PointAt(hanger->interactableZoneBehaviour->GetObject());
-            break;
+        case DropClothes: AskFor(kDropClothes, hanger->GetAreaPosition(), kOverRing); break;
         case OpenServiceChair:
             SetDispensersUnlocked(true);
             AskForChair();
@@ -159,15 +158,15 @@ void LevelTutorialBehaviour::ActivateStage(TutorialStage stage) {
     }
 }
 
-void LevelTutorialBehaviour::AskToBuy(PurchaseObject& purchase, std::string_view text) {
+void LevelTutorialBehaviour::AskFor(std::string_view text, Object& target, Vec3 markerOffset) {
     ShowText(text);
-    PointAt(purchase.Pad() ? purchase.Pad()->GetObject() : purchase.GetObject());
+    PointAt(target, markerOffset);
 }
 
 void LevelTutorialBehaviour::AskForChair() {
     OfferPad(*firstChair);
     PlayerBehavior::Instance().ShowPath(firstChair->Pad()->GetObject());
-    AskToBuy(*firstChair, kOpenSeat);
+    AskFor(kOpenSeat, firstChair->Pad()->GetObject(), {0, 5, 0});
 }
 
 // The machine first: whichever is unlocked first runs the production.
@@ -183,6 +182,7 @@ void LevelTutorialBehaviour::SetUpDone() {
     HideArrows();
     initialZone->animalSpawner->StartAutoSpawn(kAutoSpawnDelay);
     ResumeGuidance();
+    Log::Trace("Done TTTTTTTTTutorialStagEEEEEEEEEE");
 }
 
 void LevelTutorialBehaviour::OnRoomOpened() {
@@ -208,15 +208,14 @@ void LevelTutorialBehaviour::OnClothesDropped() {
 }
 
 void LevelTutorialBehaviour::OnServiceGiven() {
-    ShowText(kGiveService);
-    PointAt(firstChair->serviceProvider->interactableZoneBehaviour->GetObject());
+    AskFor(kGiveService, firstChair->serviceProvider->GetAreaPosition(), kOverRing);
     if (CashSpawning* cash = CashSpawning::FindInstance()) cash->MoneyAppear();
     *ServiceProvider::isFirstPatient = true;
 }
 
 void LevelTutorialBehaviour::OnSpawnStart() {
     SetDispensersUnlocked(false);
-    PointAt(*counter->staffPosition);
+    PointAt(counter->GetObject(), {0, 8, 8});
 }
 
 void LevelTutorialBehaviour::ShowText(std::string_view text) {
@@ -228,9 +227,9 @@ void LevelTutorialBehaviour::HideText(std::string_view text) {
     if (shownText == text) ShowText({});
 }
 
-void LevelTutorialBehaviour::PointAt(Object& target) {
+void LevelTutorialBehaviour::PointAt(Object& target, Vec3 markerOffset) {
     HideArrows();
-    PlaceMarker(target.Position() + kUp * kMarkerHeight);
+    PlaceMarker(target.Position() + markerOffset);
     PlaceGuideArrow(target);
 }
 

@@ -66,11 +66,9 @@ public:
     void EnableClothChangerTutorialCamera() {}
 
 private:
-    static constexpr float kMarkerHeight = 4;  // over the spot where the player should stand
-
     void Subscribe();
     TutorialStage FirstUnfinished(TutorialStage stage) const;
-    void AskToBuy(PurchaseObject& purchase, std::string_view text);
+    void AskFor(std::string_view text, Object& target, Vec3 markerOffset);
     void AskForChair();
     void SetDispensersUnlocked(bool unlocked);
     void SetUpDone();
@@ -98,7 +96,7 @@ private:
 
     void ShowText(std::string_view text);  // an empty one hides the panel
     void HideText(std::string_view text);  // unless another has taken its place
-    void PointAt(Object& target);
+    void PointAt(Object& target, Vec3 markerOffset);
     void PointAtSoon(const Object& target);  // the marker a moment after the guide arrow
     void PlaceGuideArrow(NavigationController::Target target);
     void PlaceMarker(Vec3 position);

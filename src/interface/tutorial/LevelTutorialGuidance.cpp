@@ -31,6 +31,7 @@ namespace {
 
 using namespace TutorialTexts;
 
+constexpr Vec3 kMarkerOffset{0, 8, 0};
 constexpr float kMarkerDelay = 0.25f;
 constexpr float kFocusDelay = 1;
 constexpr float kRevealDelay = 0.9f;  // into a focus, when the camera has arrived
@@ -83,8 +84,7 @@ void LevelTutorialBehaviour::OnServiceUpgrade() {
     OfferDesk(desk);
     OfferRoomsAndChairs();
     PlayerBehavior::Instance().ShowPath(PadOf(desk));
-    ShowText(kUpgradeCounter);
-    PointAt(PadOf(desk));
+    AskFor(kUpgradeCounter, PadOf(desk), kMarkerOffset);
     if (MagnetSpawning* magnet = MagnetSpawning::FindInstance()) magnet->RestartClockTime();
 }
 
@@ -143,7 +143,7 @@ void LevelTutorialBehaviour::PointAtSoon(const Object& target) {
     const Vec3 pad = target.Position();
     HideArrows();
     PlaceGuideArrow(pad);
-    pendingMarker = After(kMarkerDelay, [this, pad] { PlaceMarker(pad + kUp * kMarkerHeight); });
+    pendingMarker = After(kMarkerDelay, [this, pad] { PlaceMarker(pad + kMarkerOffset); });
 }
 
 void LevelTutorialBehaviour::OnZoneUnlockArrow(Zone& zone) {

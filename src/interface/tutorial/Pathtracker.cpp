@@ -1,5 +1,6 @@
 #include "interface/tutorial/Pathtracker.h"
 
+#include "platform/base/Log.h"
 #include "platform/navigation/NavMeshRebuilder.h"
 #include "platform/render/LineRenderer.h"
 
@@ -7,6 +8,7 @@ namespace wardsim {
 
 // The old line goes at once: it would lead a player who is standing still to the wrong place.
 void Pathtracker::SetTarget(Object& target) {
+    Log::Trace(" ------------ Setting Target Path ---------------------- ");
     TrackerActiveState(true);
     targetPos = target;
     lineRenderer->points.clear();

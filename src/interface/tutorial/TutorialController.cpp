@@ -5,6 +5,7 @@
 #include "core/SaveController.h"
 #include "interface/tutorial/TutorialArrowBehaviour.h"
 #include "interface/tutorial/TutorialSave.h"
+#include "platform/base/Log.h"
 
 namespace wardsim {
 namespace {
@@ -34,6 +35,8 @@ void TutorialController::Initialise() {
 TutorialStage TutorialController::StageToResume(TutorialStage stored) {
     using enum TutorialStage;
     if (stored <= None) return GotoPickMoney;
+    if (stored == PickClothes || stored == DropClothes) Log::Trace("sokha pani");
+    if (stored == ProvideService) Log::Trace("Geli pani");
     if (stored == StartRegistration || stored == PickClothes || stored == DropClothes) return SpawnTwoVisitors;
     if (stored == ProvideService || stored >= OpenServiceUpgrade) return Done;
     return stored;
@@ -53,6 +56,7 @@ TutorialArrowBehaviour& TutorialController::CreateTutorialArrow(Vec3 position) {
     object.SetPose(position, kNoRotation);
     auto& arrow = object.Get<TutorialArrowBehaviour>();
     arrow.Activate();
+    Log::Trace("Called From");
     return arrow;
 }
 

@@ -65,12 +65,6 @@ void LobbyStaffPurchaser::Initialize(Vec3 scale) {
     if (!LobbyStaff::IsHired(lobbyStaffType)) purchaseAreaBehaviour->GetObject().SetLocalScale(scale);
 }
 
-// The pad has just begun a payment, which this offer does not want.
-void LobbyStaffPurchaser::OnPlayerEntered(PlayerBehavior& player) {
-    player.ResetPurchaseObject(*this);
-    StartFilling();
-}
-
 void LobbyStaffPurchaser::OnPurchaseCompleted() {
     if (LobbyStaff::IsHired(lobbyStaffType) || hiring.IsActive()) return;
     const bool isReceptionist = lobbyStaffType == LobbyStaffType::Receptionist;

@@ -37,7 +37,7 @@ public:
     PadCaption Caption() const override { return caption; }
     void PlaceCurrency(int /*amount*/) override {}
     void OnPurchaseCompleted() override;
-    void OnPlayerEntered(PlayerBehavior& player) override;
+    void OnPlayerEntered(PlayerBehavior& /*player*/) override { StartFilling(); }
     void OnPlayerExited(PlayerBehavior& /*player*/) override { StopFilling(); }
 
 private:

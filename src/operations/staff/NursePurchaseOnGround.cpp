@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kFirstCheckDelay = 3;
 constexpr float kHiddenAfterUse = 15;
+constexpr float kFocusDuration = 2;
 
 // Zero in a zone without staff.
 float FirstMemberSpeed(const Zone& zone) {
@@ -94,7 +95,9 @@ Sequence NursePurchaseOnGround::GrantReward() {
     co_await Seconds(1);
     // The camera's last target may be anywhere by now, so it is always given one of this room's nurses.
     const auto& nurses = zone->ActiveNurses();
-    FocusCamera(*this, nurses.empty() ? GetObject() : (hires ? nurses.back() : nurses.front())->GetObject(), 2);
+    FocusCamera(*this, nurses.empty() ? GetObject() : (hires ? nurses.back() : nurses.front())->GetObject(),
+                kFocusDuration);
+    co_await Seconds(kFocusDuration);
     CheckIfAllNurseUnlocked();
 }
 

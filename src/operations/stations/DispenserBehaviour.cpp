@@ -3,7 +3,6 @@
 #include "core/SaveController.h"
 #include "interface/tutorial/TutorialController.h"
 #include "operations/stations/DispenserBuilding.h"
-#include "operations/stations/FillOnTrigger.h"
 #include "platform/render/ParticleSystem.h"
 #include "services/LowMemoryDeviceHandler.h"
 #include "world/Fanfare.h"
@@ -30,7 +29,6 @@ void DispenserBehaviour::CreatePurchaseZone(bool animation) {
     PurchaseAreaBehaviour& offered = TakePad(washingMachine ? PadKind::WashingMachine : PadKind::Upgrade);
     PlacePad(offered, purchaseZonePosition);
     offered.InitialiseUpgrade(*this);
-    if (auto* fill = offered.GetObject().Find<FillOnTrigger>()) fill->Initialize(*this);
     animation ? offered.EnableWithAnimation() : offered.Enable();
 }
 

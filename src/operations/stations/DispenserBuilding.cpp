@@ -198,9 +198,10 @@ void DispenserBuilding::EnableDropClothesForStaff(NurseBehaviour& staff) {
 template <class Carrier>
 Sequence DispenserBuilding::DropClothes(Ref<Carrier> carrier) {
     for (bool isFirst = true; SpawnClothOnHanger(carrier->Carried()); isFirst = false) {
-        if (isFirst) SoundPlayer::PlaySound(Sounds::kDrop);
+        const SoundHandle sound = isFirst ? SoundPlayer::PlaySound(Sounds::kDrop) : SoundHandle();
         carrier->RemoveItem(Item::Type::PickClothes);
         co_await Seconds(0.15f);
+        sound.Stop();
     }
     if (std::is_same_v<Carrier, PlayerBehavior> && IsFull()) PlayerBehavior::SpawnMaxText();
 }

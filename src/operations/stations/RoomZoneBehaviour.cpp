@@ -15,7 +15,7 @@ void RoomZoneBehaviour::Initialise(Zone& owner) {
     WaitingCustomers().clear();
 }
 
-void RoomZoneBehaviour::OnRoomOpened() const { ReportIfComplete(); }
+void RoomZoneBehaviour::OnRoomOpened() const { ReportIfComplete(/*withCustomEvent=*/false); }
 
 Station& RoomZoneBehaviour::StationAt(size_t index) const { return *roomBehaviours[index]; }
 

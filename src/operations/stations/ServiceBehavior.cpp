@@ -24,7 +24,7 @@ void ServiceBehavior::OnServiceChairOpened() const {
         Analytics::LogEvent(fmt::format("Zone_{} Chair1", zoneId));
         Analytics::SendCustomEvent(fmt::format("Zone{}", zoneId), "Chair=1;");
     }
-    if (ReportIfComplete()) Analytics::SendCustomEvent("Zone_Complete", fmt::format("Zone={};", zoneId));
+    ReportIfComplete(/*withCustomEvent=*/true);
 }
 
 void ServiceBehavior::CheckChairsOpened() const {

@@ -103,11 +103,11 @@ int StationGroup::OpenedStations() const {
     return count;
 }
 
-bool StationGroup::ReportIfComplete() const {
-    if (OpenedStations() != static_cast<int>(StationCount())) return false;
+void StationGroup::ReportIfComplete(bool withCustomEvent) const {
+    if (OpenedStations() != static_cast<int>(StationCount())) return;
     Analytics::LogEvent(fmt::format("Zone_{}_Complete", zone->id));
+    if (withCustomEvent) Analytics::SendCustomEvent("Zone_Complete", fmt::format("Zone={};", zone->id));
     Analytics::SendProgressionEvent(Analytics::Progression::Completed, "Zone", std::to_string(zone->id));
-    return true;
 }
 
 void StationGroup::Load(const StationGroupSave& save) {

@@ -46,7 +46,7 @@ public:
 
 protected:
     int OpenedStations() const;
-    bool ReportIfComplete() const;  // to analytics, once every station is open
+    void ReportIfComplete(bool withCustomEvent) const;  // to analytics, once every station is open
 
 private:
     virtual size_t StationCount() const = 0;

@@ -1,6 +1,7 @@
 #include "scenes/characters/PlayerTemplate.h"
 
 #include "core/PhysicsHelper.h"
+#include "interface/ambient/WheelRotation.h"
 #include "interface/tutorial/Pathtracker.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -41,7 +42,10 @@ void BuildGraphics(Object& object) {
 
     Object& bike = object.AddChild("Speed Bike", {0, -kRidingHeight, 0});
     bike.SetActive(false);
-    Model::Attach(bike, "speedBike");
+    const Model& bikeModel = Model::Attach(bike, "speedBike");
+    auto& wheels = bike.Add<WheelRotation>();
+    wheels.lWheel = bikeModel.Part("frontWheel");
+    wheels.rWheel = bikeModel.Part("rearWheel");
     AddEffect(bike, "bikeExhaust", {0, 1.4f, -2.7f}, /*playOnEnable=*/true);
     graphics.speedBike = bike;
 

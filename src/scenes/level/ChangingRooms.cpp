@@ -15,8 +15,8 @@
 namespace wardsim {
 namespace {
 
-constexpr Vec3 kCubicleAt{2, 0, 0};  // under the tutorial's marker
-constexpr Vec3 kPadAt = kCubicleAt + Vec3(0, 0, -1.6f);
+constexpr Vec3 kPadAt{2, 0, 0};  // under the tutorial's marker
+constexpr Vec3 kCubicleAt = kPadAt + Vec3(0, 0, 1.6f);
 constexpr Vec2 kCubicleSize{8, 7.6f};
 constexpr float kWallThickness = 0.5f;
 // Patients stop 2 short of it, which is the middle.

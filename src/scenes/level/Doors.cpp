@@ -30,6 +30,15 @@ HingedDoor& AddPushedLeaf(Object& doorway, float side, float width, Color trim) 
     return door;
 }
 
+// It reaches the room's own walls, so that neighbours are seldom heard together.
+AudioSource& AddRoomMusic(Object& scenery, Vec3 at) {
+    auto& music = scenery.AddChild("Room music", at).Add<AudioSource>();
+    music.clip = "wardMonitor";
+    music.loop = true;
+    music.maxDistance = 30;
+    return music;
+}
+
 }  // namespace
 
 DoorBehaviour& AddSwingDoors(Object& doorway, Name leafModel, float width, float reach) {
@@ -41,12 +50,13 @@ DoorBehaviour& AddSwingDoors(Object& doorway, Name leafModel, float width, float
     return doors;
 }
 
-void AddRoomDoors(Zone& room, Object& scenery, Vec3 at, float width, Color trim) {
+void AddRoomDoors(Zone& room, Object& scenery, Vec3 at, float width, Color trim, Vec3 middle) {
     Object& object = room.GetObject().AddChild("Doors", at);
     AddTrigger(object, {1, width});
     auto& doors = object.Add<PhysicsDoorBehaviour>();
     const Ref<AudioSource> swing = AddSound(object, "doorSwing");
     object.Add<PlayerTrigger>().onTriggerEnter = [swing] { swing->Play(); };
+    (middle.x < at.x ? doors.leftRoomMusic : doors.rightRoomMusic) = AddRoomMusic(scenery, middle);
 
     Object& doorway = AddPoint(scenery, "Doorway", at, 90);
     doors.leftDoorRigidbody = AddPushedLeaf(doorway, kLeft, width, trim);

@@ -14,6 +14,7 @@ class Zone;
 DoorBehaviour& AddSwingDoors(Object& doorway, Name leafModel, float width, float reach);
 
 // A room's own, which are pushed open once it is bought. `scenery` is at the same place as the zone.
-void AddRoomDoors(Zone& room, Object& scenery, Vec3 at, float width, Color trim);
+// From then on the room is heard, about `middle`.
+void AddRoomDoors(Zone& room, Object& scenery, Vec3 at, float width, Color trim, Vec3 middle);
 
 }  // namespace wardsim

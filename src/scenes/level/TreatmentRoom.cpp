@@ -110,7 +110,8 @@ ZoneOpenAnimation& AddLooks(Zone& zone, Object& scenery, const Room& room) {
     looks.disabledObjects = AddProps(locked, room.layout.lockedProps);
 
     const FloorPlan::Span door = room.layout.door;
-    AddRoomDoors(zone, scenery, {0, 0, door.Middle()}, door.Length() - kPostWidth / 2, room.look.trim);
+    AddRoomDoors(zone, scenery, {0, 0, door.Middle()}, door.Length() - kPostWidth / 2, room.look.trim,
+                 Middle(room.width, room.depth));
     return looks;
 }
 

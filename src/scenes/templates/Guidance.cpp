@@ -7,12 +7,18 @@
 #include "platform/render/Model.h"
 
 namespace wardsim {
+namespace {
+
+constexpr float kMarkerDrop =
+    1.5f;  // the tutorial places its markers high, and a high one seems to point beyond its pad
+
+}  // namespace
 
 Template MarkerArrowTemplate() {
     return {"Marker Arrow", [](Object& object) {
                 auto& arrow = object.Add<TutorialArrowBehaviour>();
                 arrow.arrowMesh = object.AddChild("Mesh");
-                Model::Attach(*arrow.arrowMesh, "markerArrow");
+                Model::Attach(arrow.arrowMesh->AddChild("Tip", {0, -kMarkerDrop, 0}), "markerArrow");
                 arrow.posEaseType = Ease::SineIn;
                 arrow.returnPosEaseType = Ease::SineOut;
                 arrow.rotationAmount = Vec3(0);  // it leans back to face the camera, and would turn edge-on
