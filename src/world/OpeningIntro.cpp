@@ -20,10 +20,19 @@ using TweenService::Rotate;
 
 constexpr Vec3 kDoorClosed{-90, 0, 0};
 constexpr Vec3 kDoorOpen{-90, 0, 75};
+constexpr Vec3 kStopPoint{-105, 0.97f, -142};  // of the ambulance
+constexpr Vec3 kStopEuler{0, -90, 0};
 constexpr Vec3 kArrivalPoint{-100.53f, 0.97f, -130.83f};
 
 Sequence Finish(Tween tween) {
     while (tween.IsActive()) co_await NextFrame();
+}
+
+// The seat is given as it lies in the world once the ambulance has stopped.
+void TakeTheWheel(const Level& level, Object& body) {
+    body.SetParent(level.ambulance);
+    body.SetLocalPosition(glm::inverse(Euler(kStopEuler)) * (level.driverSitPosition - kStopPoint));
+    body.SetLocalRotation(kNoRotation);
 }
 
 // It overshoots the corner, skids back into its lane and dips its nose as it stops.
@@ -33,19 +42,19 @@ Sequence DriveIn(Ref<Object> ambulance) {
     LocalRotate(*ambulance, Euler(0, -75, 0), 0.75f).SetEase(Ease::BackOut);
     Move(*ambulance, Axis::Z, -150.5f, 0.5f);
     co_await Seconds(0.4f);
-    const Tween alongStreet = Move(*ambulance, Axis::X, -105, 2);
+    const Tween alongStreet = Move(*ambulance, Axis::X, kStopPoint.x, 2);
     co_await Finish(Move(*ambulance, Axis::Z, -146, 0.25f));
-    Move(*ambulance, Axis::Z, -142, 0.75f);
-    LocalRotate(*ambulance, Euler(0, -90, 0), 0.75f);
+    Move(*ambulance, Axis::Z, kStopPoint.z, 0.75f);
+    LocalRotate(*ambulance, Euler(kStopEuler), 0.75f);
     co_await Finish(alongStreet);
     co_await Finish(LocalRotate(*ambulance, Euler(2.4f, -90, 0), 0.25f));
-    co_await Finish(LocalRotate(*ambulance, Euler(0, -90, 0), 0.25f));
+    co_await Finish(LocalRotate(*ambulance, Euler(kStopEuler), 0.25f));
 }
 
 Sequence StepOut(Ref<Level> level, Ref<PlayerBehavior> player) {
     Object& body = player->GetObject();
     player->Graphics().walkTrail->SetActive(false);
-    body.SetPose(level->driverSitPosition, Euler(0, -90, 0));
+    body.SetPose(level->driverSitPosition, Euler(kStopEuler));
     co_await Finish(LocalRotate(*level->ambulanceDoor, Euler(kDoorOpen), 0.75f));
     co_await Finish(Rotate(body, Euler(0, -180, 0), 0.25f));
     player->GetAnimator().SetBool(PlayerBehavior::kDrive, false);
@@ -60,9 +69,12 @@ Sequence StepOut(Ref<Level> level, Ref<PlayerBehavior> player) {
 Sequence OpeningIntro(Ref<Level> level, Ref<PlayerBehavior> player) {
     player->SetKeptOnFloor(false);
     player->GetAnimator().SetBool(PlayerBehavior::kDrive, true);
+    const Ref<Object> ownParent = player->GetObject().Parent();
+    TakeTheWheel(*level, player->GetObject());
     co_await Seconds(1.5f);
     if (level->ambulanceSirenSource) level->ambulanceSirenSource->Play();
     co_await DriveIn(level->ambulance);
+    player->GetObject().SetParent(ownParent);
     co_await StepOut(level, player);
 
     Move(*level->ambulance, Axis::X, -210, 1.5f);

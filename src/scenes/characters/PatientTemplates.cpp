@@ -29,26 +29,28 @@ constexpr Vec3 kHeadCentre{0, 4.65f, 0};
 constexpr float kHeadRadius = 1.5f;
 constexpr Vec3 kHandPosition{0.35f, -1.4f, 0};  // on the right arm
 constexpr Vec3 kRaisedArmEuler{-80, -12, 0};    // as in the clip "carry"
-// The patient scales the robe to 70.53, and it has its own size at 1.5. It is held a little smaller, to clear the
-// floor.
-constexpr float kHandScale = 0.8f * 1.5f / 70.53f;
+// The patient scales the robe to 70.53, and it has its own size at 1.5. It is carried a little smaller.
+constexpr float kHandScale = 0.75f * 1.5f / 70.53f;
+constexpr Vec3 kRobeHookAt{-0.95f, 1, 2.3f};  // from the raised hand
+constexpr Vec3 kRobeEuler{66, 0, 0};
 constexpr float kVipBubbleHeight = 7.6f;  // above the top hat
 
 const Name kPutBriefcaseAway = "PutBriefcaseAway";
 const Name kTakeBriefcase = "TakeBriefcase";
 
-// Upright while the arms are raised, so that a robe hangs from it.
+// Placed so that a robe lies across the raised arms. Hanging, it would be seen edge-on all the way to the changing
+// rooms.
 Object& AddHand(const Model& body) {
-    Object& hand = body.Part("armR").AddChild("Hand", kHandPosition);
-    hand.SetLocalRotation(glm::inverse(Euler(kRaisedArmEuler)));
+    const Quat upright = glm::inverse(Euler(kRaisedArmEuler));
+    Object& hand = body.Part("armR").AddChild("Hand", kHandPosition + upright * kRobeHookAt);
+    hand.SetLocalRotation(upright * Euler(kRobeEuler));
     hand.SetLocalScale(kHandScale);
     return hand;
 }
 
 void AddBriefcase(Object& look, Object& hand) {
-    Object& briefcase = hand.AddChild("Briefcase");
-    briefcase.SetLocalEuler(kRaisedArmEuler);
-    briefcase.SetLocalScale(1 / kHandScale);
+    Object& briefcase = hand.Parent()->AddChild("Briefcase", kHandPosition);
+    briefcase.SetParent(&hand);
     Object& grip = briefcase.AddChild("Pivot").AddChild("grip");
     grip.SetLocalRotation(glm::inverse(Euler(BriefcaseHolder::kCarriedEuler)));
     Model::Attach(grip, "briefcase");
@@ -66,11 +68,19 @@ void AddBriefcase(Object& look, Object& hand) {
     });
 }
 
+// A look that covers the head has its own "hair", and one that adds to it says where the hat can still perch.
+void AddVipHair(const Model& look) {
+    const bool isCovered = look.FindPart("hair") != nullptr;
+    const Object* perch = look.FindPart("hatPerch");
+    Model& hair = Model::Attach(look.Part("head").AddChild("hair"), isCovered ? "vipHat" : "vipHair");
+    if (perch) hair.Part("topHat").SetPose(perch->Position(), perch->Rotation());
+}
+
 Model& BuildLook(Object& look, Name modelName, bool isVip) {
     Model& model = Model::Attach(look, modelName);
     AddCharacterAnimator(look, "patient");
     if (isVip) {
-        Model::Attach(model.Part("head").AddChild("hair"), "vipHair");
+        AddVipHair(model);
         AddBriefcase(look, AddHand(model));
     }
     return model;

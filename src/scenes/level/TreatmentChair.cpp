@@ -23,9 +23,10 @@ constexpr Vec3 kDoctorAt{3.8f, 0, 0};
 constexpr float kRingRadius = 2.1f;
 constexpr Vec3 kApproachAt{3.2f, 0, -2.6f};
 constexpr Vec3 kTakeOffAt{2.6f, 0, -4.8f};
-constexpr Vec3 kPileAt{-1.6f, 0, -7};
+constexpr Vec3 kPileAt{-0.8f, 0, -7};
 // Clear of the ring: a player who finds himself standing in it before the first patient would have to step off and on.
 constexpr Vec3 kPadAt{-1, 0, -4.2f};
+constexpr Vec3 kEffectAt{0, 4.4f, 1.6f};  // just behind the face, which is left in view
 constexpr Vec3 kOverhead{0, 7, 1};
 
 }  // namespace
@@ -50,7 +51,7 @@ ServiceChairBehaviour& BuildTreatmentChair(Object& area, Vec3 bay, Item::Type tr
     provider.standPos = AddPoint(object, "Doctor's place", kDoctorAt, -90);
     provider.takeOffPos = AddPoint(object, "Take-off point", kTakeOffAt, kFacingCamera);
     provider.waitingIndicatorBehaviour = AddFillBar(object, kOverhead + kUp * 1.5f);
-    provider.fx = object.AddChild("Effect", kUp * 4.0f);
+    provider.fx = object.AddChild("Effect", kEffectAt);
     provider.fx->SetActive(false);
     provider.fx->Add<ParticleSystem>("treatment" + type, /*playOnEnable=*/true);
     chair.serviceProvider = provider;
