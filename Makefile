@@ -1,13 +1,18 @@
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
+JOBS ?= $(shell nproc)
+ARM_EMULATOR = qemu-aarch64 -L build/arm-sysroot
 
-.PHONY: build play bench test test-asan format check-format
+.PHONY: configure build play bench test test-asan test-arm format check-format check-tidy
 
-build:
+configure:
 	scripts/install-packages
 	cmake --preset release
-	cmake --build --preset release
 
-play: build
+build: configure
+	cmake --build --preset release -j $(JOBS)
+
+play: configure
+	cmake --build --preset release -j $(JOBS) --target wardsim
 	build/release/wardsim
 
 # The autoplayer goes on from whatever it left there, so it stops at once if the hospital is finished.
@@ -17,17 +22,32 @@ bench: build
 	build/release/wardsim-bench --data-dir $(BENCH_DIR)
 
 test: build
-	ctest --preset release -j $$(nproc)
+	ctest --preset release -j $(JOBS)
 
 test-asan:
-	scripts/install-packages libclang-rt-19-dev
+	scripts/install-packages libclang-rt-19-dev llvm-19
 	cmake --preset asan
-	cmake --build --preset asan
-	ctest --preset asan -j $$(nproc)
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+test-arm: configure
+	scripts/install-packages qemu-user
+	scripts/make-arm-sysroot build/arm-sysroot
+	cmake --build --preset release -j $(JOBS) --target wardsim-autoplay
+	cmake --preset arm
+	cmake --build --preset arm -j $(JOBS)
+	tests/check-save-exchange build/release/wardsim-autoplay "$(ARM_EMULATOR) build/arm/wardsim-autoplay"
+	ctest --preset arm -j $(JOBS)
 
 format:
+	scripts/install-packages clang-format-19
 	@clang-format-19 -i $(SOURCES)
 
 check-format:
 	scripts/install-packages clang-format-19
 	@clang-format-19 --dry-run -Werror $(SOURCES)
+
+# ONLY="src/world Door" checks just the files whose paths hold one of those words.
+check-tidy: configure
+	scripts/install-packages clang-tidy-19 python3
+	scripts/check-tidy -j $(JOBS) build/release $(ONLY)
