@@ -26,6 +26,10 @@ struct GlobalSave {
     float lastFlushTime = 0;
     float time = 0;
 
+    // For development.
+    void SetGameTimeAhead() { gameTime = 10'000; }
+    void SetGameTimeBehind() { gameTime = -10'000; }
+
     std::string Serialize() const;
 
     // Takes any bytes: throws std::runtime_error for those that are not a save.

@@ -4,6 +4,7 @@
 #include "core/FloatingTextController.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
+#include "interface/Offers.h"
 #include "interface/PlayTransformTween.h"
 #include "interface/UIGame.h"
 #include "platform/audio/SoundPlayer.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Text.h"
 #include "player/PickupSpawners.h"
 #include "player/PlayerBehavior.h"
-#include "services/AdsManager.h"
 #include "services/Analytics.h"
 #include "world/Level.h"
 #include "world/LevelController.h"
@@ -105,9 +105,7 @@ void RewardData::CloseOffer() {
 }
 
 void RewardData::WatchAd() {
-    SoundPlayer::PlaySound(Sounds::kButton);
-    AdsManager::ShowRewardBasedVideo(*this, [this, offered = cashReward](bool hasReward) {
-        if (!hasReward) return;
+    Offers::WatchVideo(*this, [this, offered = cashReward] {
         if (spawnType == SpawnType::Magnet) {
             GrantMagnet();
         } else if (!shared->hasGainedCash) {
@@ -118,8 +116,7 @@ void RewardData::WatchAd() {
 }
 
 void RewardData::UseSkipIt() {
-    if (!isOffering || !CurrenciesController::HasAmount(Currency::Type::SkipIt, 1)) return;
-    CurrenciesController::Subtract(Currency::Type::SkipIt, 1);
+    if (!isOffering || !Offers::SpendTicket()) return;
     SoundPlayer::PlaySound(Sounds::kButton);
     GrantCash(cashReward, "CashCollect_SkipIt");
 }
