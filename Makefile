@@ -39,6 +39,9 @@ test-arm: configure
 	tests/check-save-exchange build/release/wardsim-autoplay "$(ARM_EMULATOR) build/arm/wardsim-autoplay"
 	ctest --preset arm -j $(JOBS)
 
+soak: build
+	scripts/soak
+
 format:
 	scripts/install-packages clang-format-19
 	@clang-format-19 -i $(SOURCES)

@@ -67,15 +67,17 @@ void Autoplayer::Pursue(Errand& current, float frameTime) {
             complaint = fmt::format("the player is stuck at {:.1f}, {:.1f} on the way to {} at {:.1f}, {:.1f}", at.x,
                                     at.z, current.what, destination.x, destination.z);
         }
-        // An offer whose button it has not pressed was made by a pad, just now.
-        if (!current.video.empty() && temperament.WantsVideo(current.video) && (isStanding || current.isOver())) {
-            temperament.TryVideo(current.video);
-        }
+        if (isStanding && !current.video.empty()) temperament.TryVideo(current.video);
         thumb.Lift();
         errand.reset();
-        restUntil = temperament.seconds + kReactionTime;
+        restUntil = std::max(restUntil, temperament.seconds + kReactionTime);
         return;
     }
+
+    // A pad may make its offer before the player has come to rest; a button's is counted when it is pressed.
+    const bool isNear = phase != Phase::SteppingOff &&
+                        glm::distance(destination, PlayerBehavior::Instance().Position()) < kStepOffDistance;
+    if (isNear && !current.video.empty() && !current.hasButton) temperament.TryVideo(current.video);
 
     if (isStanding || !thumb.FlyTo(destination, frameTime)) return;
     if (phase == Phase::SteppingOff) destination = Hospital::StandPoint(*current.place);

@@ -13,6 +13,7 @@ public:
         : temperament(temperament), planner(hospital, temperament), dialogs(thumb, temperament) {}
 
     void Step(float frameTime);  // before each of the game's frames
+    void PauseToRead() { restUntil = temperament.seconds + 1; }
 
     std::string_view DialogShown() const { return dialogs.Shown(); }
     std::string TakeComplaint() { return std::exchange(complaint, {}); }  // about a place that it could not get to

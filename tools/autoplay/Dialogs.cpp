@@ -54,7 +54,7 @@ bool Dialogs::Step(const Errand* errand) {
     if (temperament.seconds < nextLook) return !shown.empty();
     nextLook = temperament.seconds + kLookInterval;
 
-    if (const std::string_view now = FindShown(); now != shown) {
+    if (const std::string_view now = FindShown(errand); now != shown) {
         shown = now;
         nextTap = temperament.seconds + kReadingTime;
         willCloseVideo =
@@ -69,7 +69,7 @@ bool Dialogs::Step(const Errand* errand) {
     return true;
 }
 
-std::string_view Dialogs::FindShown() const {
+std::string_view Dialogs::FindShown(const Errand* errand) const {
     const UIGame& page = UIController::GamePage();
     if (VideoCard::IsOpen()) return "video";
     if (IsUp("Quit Cancel")) return "quit";
@@ -79,8 +79,10 @@ std::string_view Dialogs::FindShown() const {
     if (UIController::GetPage<UISecretaryWindow>().IsPageDisplayed()) return "HR window";
     if (IsUp("VIP Claim")) return "VIP bill";
     if (temperament.WantsVideo("cash") && IsUp("Cash Video")) return "cash";
-    if (temperament.WantsVideo("refill") && IsUp("Refill Video")) return "refill";
-    if (temperament.WantsVideo("zone money") && IsUp("Zone Money Video")) return "zone money";
+    if (!errand || errand->video.empty()) {  // one video at a time
+        if (temperament.WantsVideo("refill") && IsUp("Refill Video")) return "refill";
+        if (temperament.WantsVideo("zone money") && IsUp("Zone Money Video")) return "zone money";
+    }
     return page.joystick->IsLive() && !page.joystick->IsJoystickActive() && !Thumb::FindJoystick() ? "something" : "";
 }
 

@@ -25,7 +25,7 @@ private:
     bool TapVideoOffer(Name button, std::string_view offer);
     void Tap(const Button* button);
 
-    std::string_view FindShown() const;
+    std::string_view FindShown(const Errand* errand) const;
     void Answer(const Errand* errand);
     void UseHrWindow(const Errand* errand);
     void DismissAnything();

@@ -15,7 +15,6 @@
 #include "operations/stations/ServiceProvider.h"
 #include "player/PlayerBehavior.h"
 #include "player/RewardData.h"
-#include "services/AdsHandler.h"
 #include "world/InteractableZoneBehaviour.h"
 #include "world/Level.h"
 #include "world/PurchaseAreaBehaviour.h"
@@ -92,15 +91,14 @@ std::optional<Errand> Planner::FindVideoOffer() const {
     const auto offer = [&](std::string_view name, const Component* pad) {
         if (found || !pad || !pad->IsLive() || !temperament.WantsVideo(name)) return;
         if (!Hospital::CanReach(pad->GetObject())) return;
-        const auto isOver = [pad = Ref<const Component>(pad)] {
-            return !pad || !pad->IsLive() || AdsHandler::IsShowingVideo();
-        };
+        const auto isOver = [pad = Ref<const Component>(pad)] { return !pad || !pad->IsLive(); };
         found = {.what = "take an offer",
                  .place = pad->GetObject(),
                  .isOver = isOver,
                  .patience = 4,
                  .needsFreshEntry = true,
-                 .video = name};
+                 .video = name,
+                 .hasButton = name == "cash"};
     };
 
     const Zone& lobby = hospital.lobby;
@@ -123,6 +121,7 @@ std::optional<Errand> Planner::FindVideoOffer() const {
         if (found || purchase->kind == Purchase::Kind::Pad || !temperament.WantsVideo(name)) continue;
         found = Buy(*purchase);
         found->video = name;
+        found->hasButton = true;
     }
     return found;
 }

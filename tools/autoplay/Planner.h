@@ -18,6 +18,7 @@ struct Errand {
     bool needsFreshEntry = false;  // the place reacts only to stepping on
     std::optional<Purchase> purchase;
     std::string_view video;  // the offer that it is after, if any
+    bool hasButton = false;  // that offer is taken by a tap, not by standing
 };
 
 // Chooses the next errand: a purchase when there is the money, and otherwise the work that earns most for its time.

@@ -103,6 +103,7 @@ struct Playthrough::Run {
     double killTime = 0;
     double nextCheck = 0;
     double videoOpenedAt = -1;
+    TutorialStage stage = TutorialStage::None;
     std::string_view dialog;
     std::vector<std::pair<double, std::string>> dueShots;
 };
@@ -193,6 +194,12 @@ void Playthrough::Observe() {
     auto& [hospital, player, invariants] = *run->attendants;
     if (const std::string complaint = player.TakeComplaint(); !complaint.empty()) Violate(complaint);
 
+    if (const TutorialStage stage = TutorialController::CurrentTutorialStage();
+        std::exchange(run->stage, stage) != stage) {
+        Reach(stage == TutorialStage::Done ? "tutorial" : fmt::format("stage:{}", static_cast<int>(stage)));
+        player.PauseToRead();
+    }
+
     if (VideoCard::IsOpen()) {
         if (run->videoOpenedAt < 0) run->videoOpenedAt = temperament.seconds;
     } else if (const double opened = std::exchange(run->videoOpenedAt, -1);
@@ -217,8 +224,6 @@ void Playthrough::Observe() {
     report.patientsTreated += invariants.TakeTreatedCount();
     ObservePurchases(hospital);
 
-    const TutorialStage stage = TutorialController::CurrentTutorialStage();
-    Reach(stage == TutorialStage::Done ? "tutorial" : fmt::format("stage:{}", static_cast<int>(stage)));
     if (PlayerBehavior::Instance().IsOnSpeedBike()) Reach("ride");
     if (hospital.IsComplete()) Reach("complete");
 }

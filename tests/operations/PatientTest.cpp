@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "operations/OperationsTest.h"
+#include "operations/patients/ClaimVIPBehaviour.h"
+#include "world/InteractableZoneBehaviour.h"
+
+namespace wardsim {
+namespace {
+
+using enum VisitorState;
+using PatientTest = OperationsTest;
+
+TEST_F(PatientTest, AVisitGoesFromTheDoorToTheStreetAndTheNextStartsAfresh) {
+    BootWorking(/*nurses=*/1);
+    VisitorBehaviour& patient = *Lobby().animalSpawner->SpawnedVisitors().front();
+    std::vector<VisitorState> road;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (road.empty() || road.back() != patient.CurrentState()) road.push_back(patient.CurrentState());
+            return !patient.IsLive();
+        },
+        120));
+    EXPECT_THAT(road, testing::IsSubsetOf({Arriving, Changing, ChangingWait, ServiceWait, Leaving}));
+    EXPECT_THAT(road, testing::IsSupersetOf({Changing, ChangingWait, ServiceWait, Leaving}));
+    EXPECT_GE(Chair(1, 0).moneyStackAmount + Chair(1, 1).moneyStackAmount, Provider(0).amount);
+    EXPECT_TRUE(patient.isTreatmentDone);
+
+    AwaitPatient([&](const VisitorBehaviour& other) { return &other == &patient; });
+    EXPECT_FALSE(patient.isTreatmentDone || patient.changedClothes || patient.zone);
+}
+
+TEST_F(PatientTest, OneWhoWasChangingWhenAChairCameFreeTakesIt) {
+    BootWorking(/*nurses=*/0);
+    const VisitorBehaviour& patient = AwaitPatient([](auto& p) { return p.targetInsideChair != nullptr; });
+    ASSERT_TRUE(RunUntil([&] { return patient.changedClothes; }, 20));
+    Step(2);  // in which the next patient, who would take the chair, reserves a seat
+    ASSERT_EQ(patient.CurrentState(), ChangingWait);
+    Chair(1, 2).OnPurchaseCompleted();
+    EXPECT_TRUE(RunUntil([&] { return Provider(2).visitorSeated == &patient; }, 30));
+}
+
+TEST_F(PatientTest, ARegistrationIsLostBySteppingOffAndNeverSendsOnTheWrongPatient) {
+    BootAfterTutorial();
+    RegistrationCounterBehaviour& desk = *Lobby().counter;
+    QueueManager& queue = *Lobby().registrationQueue;
+    ASSERT_TRUE(RunUntil([&] { return queue.QueueSize() > 2 && queue.Head()->reachedCounter; }, 30));
+    VisitorBehaviour& head = *queue.Head();
+    const VisitorBehaviour& second = *queue.CustomersInQueue()[1];
+
+    Visit(desk.interactableZoneBehaviour->GetObject());
+    ASSERT_TRUE(desk.waitingIndicatorBehaviour->IsActive());
+    FlyTo(Player().Position() + Vec3(0, 0, 7));
+    RunFor(2);
+    EXPECT_EQ(desk.moneyStackAmount, 0);
+
+    Visit(desk.interactableZoneBehaviour->GetObject());
+    ASSERT_TRUE(RunUntil([&] { return desk.moneyStackAmount == desk.registrationFees; }, 2));
+    head.Leave();  // as impatience would, during the hand-over
+    queue.RemoveCustomerFromQueue();
+    RunFor(0.3f);
+    EXPECT_EQ(queue.Head(), &second);
+    EXPECT_EQ(second.CurrentState(), Arriving);
+}
+
+TEST_F(PatientTest, ACrowdedLobbyStopsRegistrationAndPatientsWalkOut) {
+    BootWorking(/*nurses=*/0);
+    ASSERT_TRUE(RunUntil([] { return Lobby().counter->IsLobbyCrowded(); }, 200));
+    const VisitorBehaviour& quitter = AwaitPatient([](auto& p) { return p.CurrentState() == Leaving; }, 60);
+    EXPECT_FALSE(quitter.isRegistered);
+    EXPECT_TRUE(Lobby().counter->infoBox->IsActiveSelf());
+    EXPECT_TRUE(RunUntil([&] { return !quitter.IsLive(); }, 20));
+    EXPECT_EQ(Lobby().waitingCustomers.size(), RegistrationCounterBehaviour::kCrowdedSeats);
+}
+
+TEST_F(PatientTest, AVipIsLeftToThePlayerAndPaysOnce) {
+    BootWorking(/*nurses=*/1);
+    const VisitorBehaviour& vip = AwaitPatient([](auto& p) { return p.isVIP && p.isWaitingForOrder; }, 400);
+    ServiceChairBehaviour& chair = *vip.targetServiceChair;
+    RunFor(20);
+    ASSERT_TRUE(vip.isWaitingForOrder);
+
+    Visit(chair.serviceProvider->GetAreaPosition());
+    const int wealth = Money() + chair.moneyStackAmount;
+    ASSERT_TRUE(RunUntil([&] { return vip.CurrentState() == VipState; }, 5));
+    EXPECT_EQ(Money() + chair.moneyStackAmount, wealth);
+    FlyTo(Lobby().counter->interactableZoneBehaviour->Position());
+
+    Visit(vip.GetObject());
+    RunFor(0.5f);
+    const int before = Money();
+    const auto& claim = Page().vipClaimPanel->GetObject().FindDescendant("VIP Claim")->Get<Button>();
+    Tap(claim);
+    Tap(claim);
+    Page().vipClaimPanel->ClaimBySkipIt();
+    EXPECT_TRUE(RunUntil([&] { return vip.CurrentState() == Leaving; }, 1));
+    EXPECT_EQ(Money(), before + 40);
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::SkipIt), 0);
+}
+
+}  // namespace
+}  // namespace wardsim

@@ -1,0 +1,104 @@
+#include "operations/OperationsTest.h"
+#include "operations/staff/LobbyStaffPurchaser.h"
+#include "operations/staff/NursePurchaseOnGround.h"
+#include "operations/stations/DispenserBehaviour.h"
+#include "operations/stations/DispenserBuilding.h"
+#include "operations/stations/ReceptionistSpeedUp.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "world/InteractableZoneBehaviour.h"
+
+namespace wardsim {
+namespace {
+
+using StaffTest = OperationsTest;
+
+TEST_F(StaffTest, ANurseTakesBackAPatientWhomThePlayerLeavesHalfTreated) {
+    BootWorking(/*nurses=*/0);
+    const VisitorBehaviour& patient = AwaitPatient([](auto& p) { return p.isWaitingForOrder; });
+    ServiceProvider& provider = *patient.targetServiceChair->serviceProvider;
+    ZoneAt(1).UnlockNurse(/*isRegistrar=*/false);
+    NurseBehaviour& nurse = *ZoneAt(1).ActiveNurses().front();
+    ASSERT_TRUE(RunUntil([&] { return patient.hasServerAssigned; }, 30));
+
+    // The player gets there first, and stays until she has been turned away.
+    provider.OnZoneEnter(Player());
+    provider.ProvideServiceByStaff(nurse, &patient);
+    EXPECT_EQ(nurse.CurrentState(), NurseState::ReturnToWaiting);
+    provider.OnZoneExit(Player());
+    EXPECT_TRUE(RunUntil([&] { return patient.isTreatmentDone; }, 30));
+}
+
+TEST_F(StaffTest, TheWasherGoesOnWorkingAfterThrowingAwayWhatAFullHangerCannotTake) {
+    BootAfterTutorial();
+    DispenserBuilding& hanger = *Lobby().GetDispenser(Item::Type::HangedRobe);
+    const NurseBehaviour& washer = *Lobby().ActiveNurses().front();
+    for (int round = 0; round < 2; round++) {
+        ASSERT_TRUE(RunUntil([&] { return hanger.IsFull() && washer.CurrentState() == NurseState::Waiting; }, 90));
+        EXPECT_TRUE(washer.Carried().IsEmpty());
+        Object& robe = *hanger.GetRandomItem();
+        hanger.RemoveItem(robe);  // room for one of the two that he will bring
+        robe.Destroy();
+    }
+    EXPECT_TRUE(RunUntil([&] { return hanger.IsFull(); }, 30));
+}
+
+TEST_F(StaffTest, TheReceptionistsPadsCostVideosAndNoMoney) {
+    BootAfterTutorial([] { LobbyStaff::Offer(LobbyStaffType::Receptionist); });
+    SetMoney(1000);
+    LobbyStaffPurchaser& pad = *Lobby().lobbyStaffPurchasers[0];
+    EXPECT_FALSE(Lobby().lobbyStaffPurchasers[1]->purchaseAreaBehaviour->IsLive());  // the washer is hired
+    Visit(pad.purchaseAreaBehaviour->GetObject());
+    WatchVideo();
+    pad.OnPurchaseCompleted();  // a second reward
+    RunFor(3);
+    EXPECT_EQ(Money(), 1000);
+    EXPECT_EQ(Lobby().ActiveNurses().size(), 2);
+    EXPECT_FALSE(pad.purchaseAreaBehaviour->IsLive());
+
+    QuitAndBoot();
+    RunFor(8);
+    const ReceptionistSpeedUp& speedUp = *Lobby().counter->receptionistSpeedUp;
+    Visit(speedUp.interactableZoneBehaviour->GetObject());
+    WatchVideo();
+    EXPECT_TRUE(speedUp.SpeedIsUp());
+    RunFor(120);
+    EXPECT_FALSE(speedUp.SpeedIsUp());
+    EXPECT_TRUE(speedUp.targetObject->IsActive());
+}
+
+TEST_F(StaffTest, TheNursePadHiresTheSecondNurseAndThenSpeedsBothUp) {
+    BootAfterTutorial([] { ZoneAt(1).nurseZoneSettings->Load({1}); });
+    const Object& pad = ZoneAt(1).nursePurchaseOnGround->interactableZoneBehaviour->GetObject();
+    Visit(pad);
+    WatchVideo();
+    EXPECT_EQ(ZoneAt(1).ActiveNurses().size(), 2);
+    EXPECT_FALSE(pad.IsActive());
+
+    ASSERT_TRUE(RunUntil(VideoCard::IsOpen, 25));  // it comes back under the player
+    WatchVideo();
+    Visit(*ZoneAt(1).vipWaitPosition);
+    QuitAndBoot();
+    RunFor(6);
+    for (const NurseBehaviour* nurse : ZoneAt(1).ActiveNurses()) EXPECT_FLOAT_EQ(nurse->Agent().speed, 2 * 8.8f);
+    EXPECT_FALSE(ZoneAt(1).nursePurchaseOnGround->nurseUpgradeOnGround->IsActive());
+}
+
+TEST_F(StaffTest, OnlyThePlayerFillsTheMachinesPad) {
+    BootAfterTutorial();
+    const DispenserBuilding& machine = *Lobby().GetDispenser(Item::Type::PickClothes);
+    const Object& pad = Lobby().washMachine->Pad()->GetObject();
+    const NurseBehaviour& washer = *Lobby().ActiveNurses().front();
+    ASSERT_TRUE(RunUntil([&] { return washer.CurrentState() == NurseState::Waiting; }, 90));
+    washer.GetObject().SetPosition(pad.Position());
+    EXPECT_FALSE(RunUntil(VideoCard::IsOpen, 4));
+
+    const int capacity = machine.maxItems;
+    Visit(pad);
+    WatchVideo();
+    EXPECT_GT(machine.maxItems, capacity);
+    QuitAndBoot();
+    EXPECT_EQ(Lobby().washMachine->upgradeLevel, 1);
+}
+
+}  // namespace
+}  // namespace wardsim

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/Guarded.h"
+#include "platform/base/PerRun.h"
+#include "platform/scene/Pool.h"
+#include "platform/scene/Scenes.h"
+#include "support/AppTest.h"
+
+namespace wardsim {
+namespace {
+
+using testing::ElementsAre;
+using Journal = std::vector<std::string>;
+
+class Reporter : public Component {
+public:
+    Reporter(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {}
+    Action onCreate;
+    Action onUpdate;
+
+private:
+    void Note(const char* callback) { journal.push_back(name + " " + callback); }
+    void OnCreate() override { Note("create"), onCreate(); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"), onUpdate(); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    Journal& journal;
+    std::string name;
+};
+
+class SceneTest : public AppTest {
+protected:
+    Journal Take() { return std::exchange(journal, {}); }
+    Journal journal;
+};
+
+TEST_F(SceneTest, CallbacksComeInOrderAndDestructionWaitsForTheEndOfTheFrame) {
+    const Ref<Object> root = Build([&](Object& object) {
+        object.Add<Reporter>(journal, "a");
+        Object& child = object.AddChild("Child");
+        child.SetActive(false);
+        child.Add<Reporter>(journal, "b");
+    });
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("a create", "a enable", "a start", "a update", "a late"));
+
+    root->Child(0).SetActive(true);
+    root->Destroy();
+    ASSERT_TRUE(root);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("b create", "b enable", "b start", "a update", "b update", "a late", "b late",
+                                    "a disable", "b disable", "a destroy", "b destroy"));
+
+    Build([](Object&) {});  // takes the freed slot
+    EXPECT_FALSE(root);
+    EXPECT_THROW(root->SetActive(true), std::logic_error);
+}
+
+TEST_F(SceneTest, AnObjectThatHidesItselfWhenCreatedIsNeverEnabled) {
+    Build([&](Object& object) {
+        object.Add<Reporter>(journal, "a").onCreate = [&object] { object.SetActive(false); };
+        object.AddChild("Child").Add<Reporter>(journal, "b");
+    });
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("a create"));
+}
+
+TEST_F(SceneTest, AnExceptionEndsOnlyItsCallbackButAFatalErrorEndsTheRun) {
+    Object& object = Build([&](Object& root) {
+        root.Add<Reporter>(journal, "a").onUpdate = [] { throw std::runtime_error("expected"); };
+        root.Add<Reporter>(journal, "b");
+    });
+    Step();
+    EXPECT_THAT(Take(), testing::Contains("b update"));
+    EXPECT_EQ(TakeErrors(), 1);
+
+    object.Get<Reporter>().onUpdate = [] { throw FatalError("broken asset"); };
+    EXPECT_THROW(Step(), FatalError);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndSurvivesAScaleOfZero) {
+    Object& parent = Object::Create("Parent");
+    parent.SetPose({1, 2, 3}, Euler(0, 90, 0));
+    parent.SetLocalScale(2);
+    EXPECT_LT(glm::distance(parent.AddChild("Ahead", kForward).Position(), Vec3(3, 2, 3)), 1e-5f);
+
+    Object& loose = Object::Create("Loose");
+    loose.SetPose({5, 0, 0}, Euler(20, 30, 40));
+    loose.SetParent(&parent);
+    EXPECT_LT(glm::distance(loose.Position(), Vec3(5, 0, 0)), 1e-5f);
+    EXPECT_LT(glm::distance(EulerAngles(loose.Rotation()), Vec3(20, 30, 40)), 1e-2f);
+    EXPECT_FLOAT_EQ(loose.WorldScale().x, 1);
+
+    parent.SetLocalScale(0);
+    loose.SetPosition({7, 0, 0});
+    EXPECT_TRUE(std::isfinite(loose.LocalPosition().z));
+}
+
+TEST_F(SceneTest, AnEventCallsTheListenersItHadExceptDestroyedOnes) {
+    Event<int> event;
+    Object& first = Object::Create("First");
+    Object& second = Object::Create("Second");
+    Object& doomed = Object::Create("Doomed");
+    event.Add(first, [&](int) {
+        journal.emplace_back("first");
+        event.Remove(first);
+        event.Remove(second);
+        event.Add(first, [&](int) { journal.emplace_back("added"); });
+    });
+    event.Add(doomed, [&](int) { journal.emplace_back("doomed"); });
+    event.Add(second, [&](int) { journal.emplace_back("second"); });
+    doomed.Destroy();
+    Step();
+
+    event(1);
+    event(2);
+    EXPECT_THAT(Take(), ElementsAre("first", "second", "added"));
+}
+
+TEST_F(SceneTest, APoolGoesByEachObjectsOwnFlagAndForgetsTheDestroyed) {
+    Object& container = Object::Create("Container");
+    Pool pool({.source = {"Thing", [](Object&) {}}, .initialSize = 1, .container = container});
+    Object& first = pool.Take();
+    container.SetActive(false);
+    Object& second = pool.Take();
+    EXPECT_NE(&first, &second);
+
+    const Lifetime firstLife = first;
+    first.SetActive(false);
+    EXPECT_TRUE(firstLife);
+    EXPECT_EQ(&pool.Take(), &first);
+    EXPECT_FALSE(firstLife);
+
+    second.Destroy();
+    Step();
+    EXPECT_EQ(pool.Size(), 1);
+}
+
+TEST_F(SceneTest, AHeldLoadWaitsAndThenReplacesAllButWhatIsKept) {
+    settings.scenes = {{"First",
+                        [&](Object& root) {
+                            root.Add<Reporter>(journal, "first");
+                            Object& kept = root.AddChild("Kept");
+                            kept.Add<Reporter>(journal, "kept").onCreate = [&kept] { kept.KeepAcrossLoads(); };
+                        }},
+                       {"Second", [&](Object& root) { root.Add<Reporter>(journal, "second"); }}};
+    Restart();
+    Step();
+    const auto load = Scenes::LoadAsync(1);
+    load->allowActivation = false;
+    Step(20);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_EQ(Scenes::ActiveName(), "First");
+
+    Take();
+    load->allowActivation = true;
+    Step();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_THAT(Take(), ElementsAre("first disable", "first destroy", "second create", "second enable", "second start",
+                                    "kept update", "second update", "kept late", "second late"));
+}
+
+TEST_F(SceneTest, ANewRunStartsWithFreshStatics) {
+    static PerRun<int> count;
+    *count = 5;
+    Restart();
+    EXPECT_EQ(*count, 0);
+}
+
+}  // namespace
+}  // namespace wardsim
