@@ -237,7 +237,7 @@ void LevelTutorialBehaviour::PlaceMarker(Vec3 position) {
     tutorialArrowBehaviour = TutorialController::CreateTutorialArrow(position);
 }
 
-void LevelTutorialBehaviour::PlaceGuideArrow(NavigationController::Target target) {
+void LevelTutorialBehaviour::PlaceGuideArrow(const NavigationController::Target& target) {
     navigationArrow = NavigationController::RegisterArrow(PlayerBehavior::Instance().GetObject(), target,
                                                           kArrowDisableDistance, /*autoDisable=*/false);
 }

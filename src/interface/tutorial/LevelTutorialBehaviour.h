@@ -98,7 +98,7 @@ private:
     void HideText(std::string_view text);  // unless another has taken its place
     void PointAt(Object& target, Vec3 markerOffset);
     void PointAtSoon(const Object& target);  // the marker a moment after the guide arrow
-    void PlaceGuideArrow(NavigationController::Target target);
+    void PlaceGuideArrow(const NavigationController::Target& target);
     void PlaceMarker(Vec3 position);
 
     Ref<Level> level;

@@ -20,7 +20,8 @@ void NavigationController::Initialise() {
     activeArrows.clear();
 }
 
-std::shared_ptr<NavigationController::ArrowCase> NavigationController::RegisterArrow(Object& parent, Target target,
+std::shared_ptr<NavigationController::ArrowCase> NavigationController::RegisterArrow(Object& parent,
+                                                                                     const Target& target,
                                                                                      float hideDistance,
                                                                                      bool autoDisable) {
     NavigationController& self = Instance();
@@ -33,7 +34,7 @@ void NavigationController::OnLateUpdate() {
     std::erase_if(activeArrows, [](const auto& active) { return active->IsTargetReached(); });
 }
 
-NavigationController::ArrowCase::ArrowCase(Object& parent, Object& arrow, Target target, float hideDistance,
+NavigationController::ArrowCase::ArrowCase(Object& parent, Object& arrow, const Target& target, float hideDistance,
                                            bool autoDisable)
     : parent(parent), arrow(arrow), target(target), hideDistance(hideDistance), autoDisable(autoDisable) {
     arrow.SetPose(parent.Position(), RotationToTarget());
@@ -49,7 +50,7 @@ void NavigationController::ArrowCase::DisableArrow() {
     if (arrow) arrow->SetActive(false);
 }
 
-void NavigationController::ArrowCase::UpdateData(Target newTarget, float newHideDistance, bool newAutoDisable) {
+void NavigationController::ArrowCase::UpdateData(const Target& newTarget, float newHideDistance, bool newAutoDisable) {
     target = newTarget;
     hideDistance = newHideDistance;
     autoDisable = newAutoDisable;

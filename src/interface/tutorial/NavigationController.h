@@ -24,10 +24,10 @@ public:
 
     class ArrowCase {
     public:
-        ArrowCase(Object& parent, Object& arrow, Target target, float hideDistance, bool autoDisable);
+        ArrowCase(Object& parent, Object& arrow, const Target& target, float hideDistance, bool autoDisable);
 
         void DisableArrow();  // retires it for good
-        void UpdateData(Target newTarget, float newHideDistance, bool newAutoDisable);
+        void UpdateData(const Target& newTarget, float newHideDistance, bool newAutoDisable);
         bool IsTargetReached() const { return isTargetReached; }
         bool IsShown() const;
         Vec3 TargetPosition() const { return target.position; }
@@ -50,7 +50,7 @@ public:
     void Initialise();
 
     // With `autoDisable` the arrow retires, instead of hiding, within `hideDistance` of the target.
-    static std::shared_ptr<ArrowCase> RegisterArrow(Object& parent, Target target, float hideDistance,
+    static std::shared_ptr<ArrowCase> RegisterArrow(Object& parent, const Target& target, float hideDistance,
                                                     bool autoDisable);
 
 private:

@@ -247,7 +247,7 @@ void Animator::StepAll() {
 
     // Listeners may hide or destroy animators, so they run once the list has been walked.
     for (const auto& [animator, name] : *dueEvents) {
-        if (animator) Guarded([&] { animator->onClipEvent(name); });
+        if (Animator* source = animator.Get()) Guarded([source, event = name] { source->onClipEvent(event); });
     }
     dueEvents->clear();
 }

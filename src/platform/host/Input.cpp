@@ -18,7 +18,7 @@ PerRun<Batch> current;
 
 }  // namespace
 
-void Send(PointerEvent event) { next->events.push_back(event); }
+void Send(const PointerEvent& event) { next->events.push_back(event); }
 void SendBackKey() { next->back = true; }
 
 std::span<const PointerEvent> Events() { return current->events; }

@@ -17,7 +17,7 @@ struct PointerEvent {
 namespace Input {
 
 // For hosts, tests and the autoplayer: delivered at the start of the next frame.
-void Send(PointerEvent event);
+void Send(const PointerEvent& event);
 void SendBackKey();
 
 std::span<const PointerEvent> Events();  // this frame's

@@ -27,9 +27,9 @@ Object::~Object() {
     life.Release();
 }
 
-Object& Object::AddChild(Name childName, Vec3 childPosition) {
-    auto* child = new Object(childName);
-    child->localPosition = childPosition;
+Object& Object::AddChild(Name name, Vec3 localPosition) {
+    auto* child = new Object(name);
+    child->localPosition = localPosition;
     child->activeInHierarchy = activeInHierarchy;
     SceneGraph::Link(*child, this);
     return *child;

@@ -40,7 +40,9 @@ public:
 
     void Commit(std::string_view changedKey) {
         auto json = nlohmann::json::object();
-        for (const auto& [key, value] : values) std::visit([&](const auto& held) { json[key] = held; }, value);
+        for (const auto& [key, value] : values) {
+            json[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+        }
         const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
         TryFiles([&] { App::Files().Replace(path, text); });
         onChanged(changedKey);

@@ -87,16 +87,18 @@ std::vector<Figure::Piece> ReadShapes(const Data& data) {
         for (const Data& shape : shapes[0].IsList() ? shapes.Items() : std::vector{shapes}) {
             Numbers numbers;
             for (const Data& number : shape.Items()) numbers.push_back(number.AsFloat());
-            shape.Expect(numbers.size() >= kind.leastNumbers, "at least " + std::to_string(kind.leastNumbers) + " numbers");
+            shape.Expect(numbers.size() >= kind.leastNumbers,
+                         "at least " + std::to_string(kind.leastNumbers) + " numbers");
             pieces.push_back(kind.make(numbers));
         }
     }
-    if (data.Has("glyph")) pieces.push_back({Outline::OfIcon(data["glyph"].AsName(), kGlyphSize, Outline::kFine).contours});
+    if (data.Has("glyph"))
+        pieces.push_back({Outline::OfIcon(data["glyph"].AsName(), kGlyphSize, Outline::kFine).contours});
     return pieces;
 }
 
 template <class Move>
-void MovePoints(Figure& figure, Move move) {
+void MovePoints(Figure& figure, const Move& move) {
     for (Figure::Piece& piece : figure.pieces) {
         for (Path& path : piece.contours) std::ranges::transform(path, path.begin(), move);
     }
