@@ -261,6 +261,21 @@ TEST_F(NavigationTest, NobodySticksOnTheSeamsOfTheMesh) {
     }
 }
 
+TEST_F(NavigationTest, GetsRoundACornerThatItMissesByAHair) {
+    Floor(0, 0, {60, 80});
+    Wall(-10, -10, 20, 20);
+    Wall(-10, -30, 30, 4);
+    Rebuild();
+    frameTime = 1.0f / 144;
+    for (const float miss : {0.0005f, 0.001f, 0.002f, 0.004f, 0.009f, 0.02f}) {
+        for (const Vec3& target : {At(1, -18), At(10, -36), At(-25, -25)}) {
+            NavMeshAgent& agent = Walk(At(1 - miss, 1), target);
+            EXPECT_TRUE(AllArrive({&agent}, 15)) << miss << " on the way to " << target.x;
+            agent.SetEnabled(false);
+        }
+    }
+}
+
 TEST_F(NavigationTest, EverybodyArrivesAmongScatteredFurniture) {
     Random random(7);
     Floor(-96, 0, {100, 200});

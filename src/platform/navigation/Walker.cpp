@@ -121,12 +121,18 @@ void Walker::Stride(float distance) {
     // The sidestep dies away towards a corner and towards the end.
     const Vec3 heading = (Corner() - place.point) / DistanceToCorner();
     const float slope = sidestep * Clamp01(DistanceToCorner() - 2 * distance) * Clamp01(DistanceToGo() / 2 - distance);
-    const Vec3 bent = glm::normalize(heading + Vec3(heading.z, 0, -heading.x) * slope);
-    if (!TryStep(bent, distance) && !TryStep(heading, distance)) Plan();
+    const Vec3 right(heading.z, 0, -heading.x);
+    if (TryStep(place, glm::normalize(heading + right * slope), distance) || TryStep(place, heading, distance)) return;
+
+    // Paths are planned from a hair off the edge, so they can graze a corner by as much, and would again if replanned.
+    for (const float side : {kAtCornerWithin, -kAtCornerWithin}) {
+        if (TryStep(graph.Slide(place, place.point + right * side), heading, distance)) return;
+    }
+    Plan();
 }
 
-bool Walker::TryStep(Vec3 direction, float distance) {
-    const NavGraph::Place reached = graph.Slide(place, place.point + direction * distance);
+bool Walker::TryStep(const NavGraph::Place& from, Vec3 direction, float distance) {
+    const NavGraph::Place reached = graph.Slide(from, from.point + direction * distance);
     const float left = glm::distance(reached.point, Corner());
     if (DistanceToCorner() - left < distance * kLeastGain - 1e-4f) return false;
     place = reached;

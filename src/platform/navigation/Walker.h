@@ -49,7 +49,7 @@ private:
     void HeadFor(size_t corner);
     float DistanceToCorner() const { return glm::distance(place.point, Corner()); }
     void Stride(float distance);
-    bool TryStep(Vec3 direction, float distance);
+    bool TryStep(const NavGraph::Place& from, Vec3 direction, float distance);
     void WriteToObject(float dt);
 
     size_t next = 0;
