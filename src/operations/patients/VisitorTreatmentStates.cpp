@@ -50,7 +50,10 @@ void VisitorBuyFromShopBehaviour::OnStateActivated() {
     patient.isTreatmentDone = true;
     if (!shop.HasRoomForBuyer()) return patient.Leave();
     patient.isGoingToBuy = true;
-    patient.WalkTo(shop.TakeBuyerSlot(), 2, nullptr);
+    patient.WalkTo(shop.TakeBuyerSlot(), 2, [this, &shop] {
+        const Vec3 toKeeper = Flat(shop.staffPosition->Position() - patient.Position());
+        TweenService::Rotate(patient.GetObject(), LookRotation(toKeeper), 0.2f);
+    });
 }
 
 void VisitorBuyFromShopBehaviour::OnStateDisabled() {

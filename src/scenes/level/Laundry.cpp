@@ -22,7 +22,7 @@ constexpr Vec3 kTableAt{-5, 0, 0};  // from the machine
 constexpr float kTableHeight = 1.4f;
 constexpr float kGownHeight = 0.5f;
 
-constexpr float kRackYaw = 70;  // shows both the length of the rail and the fronts of the robes
+constexpr float kRackYaw = 56;  // shows both the length of the rail and the fronts of the robes
 constexpr Vec3 kFirstRobeAt{0, 5, -2};
 constexpr float kRobeSpacing = 0.8f;
 constexpr float kHintScale = 0.033f;  // that the hanger resets its hint to
@@ -45,7 +45,7 @@ DispenserBuilding& AddMachine(Object& laundry, const FloorPlan::Lobby& plan) {
     machine.itemSpawnPosition = AddPoint(object, "Gowns", kTableAt + kUp * kTableHeight);
     machine.itemHeight = kGownHeight;
 
-    const Vec3 barAt = plan.machinePad - plan.machine + kUp * 8.5f;
+    const Vec3 barAt = kTableAt + kUp * 9.5f;  // clear of the tallest pile
     machine.waitingIndicatorBehaviour = AddFillBar(object, barAt);
     machine.waitingIndicatorBehaviourStaff = AddFillBar(object, barAt);
 

@@ -28,6 +28,7 @@ constexpr Vec3 kPileAt{-0.8f, 0, -7};
 constexpr Vec3 kPadAt{-1, 0, -4.2f};
 constexpr Vec3 kEffectAt{0, 4.4f, 1.6f};  // just behind the face, which is left in view
 constexpr Vec3 kOverhead{0, 7, 1};
+constexpr Vec3 kBarAt = kDoctorAt + Vec3(0, 8.5f, 1);  // over the patient it would hide the machinery
 
 }  // namespace
 
@@ -50,7 +51,7 @@ ServiceChairBehaviour& BuildTreatmentChair(Object& area, Vec3 bay, Item::Type tr
     provider.interactableZoneBehaviour = AddStandPad(object, kDoctorAt, kRingRadius);
     provider.standPos = AddPoint(object, "Doctor's place", kDoctorAt, -90);
     provider.takeOffPos = AddPoint(object, "Take-off point", kTakeOffAt, kFacingCamera);
-    provider.waitingIndicatorBehaviour = AddFillBar(object, kOverhead + kUp * 1.5f);
+    provider.waitingIndicatorBehaviour = AddFillBar(object, kBarAt);
     provider.fx = object.AddChild("Effect", kEffectAt);
     provider.fx->SetActive(false);
     provider.fx->Add<ParticleSystem>("treatment" + type, /*playOnEnable=*/true);
