@@ -20,6 +20,7 @@ namespace {
 using Span = FloorPlan::Span;
 
 constexpr int kLastRow = kRoomCount / 2 - 1;
+constexpr int kGatedRow = (LevelUpManager::kGatedZone - 1) / 2;
 constexpr Color kCorridorLight{0.97f, 0.98f, 1};
 constexpr Color kCorridorDark{0.91f, 0.94f, 0.98f};
 
@@ -126,7 +127,7 @@ void BuildArea(const LevelSite& site, int id, Object& scenery) {
 void EndCorridor(const LevelSite& site, Object& lastWing) {
     const FloorPlan::Building& plan = site.plan.building;
     site.level.zones[LevelUpManager::kGatedZone]->levelUnlockZone =
-        AddLevelBarrier(lastWing, plan, kLastRow, LevelUpManager::kGatedZone);
+        AddLevelBarrier(lastWing, plan, kGatedRow, LevelUpManager::kGatedZone);
 
     const float middle = plan.corridor.Middle();
     Walls(lastWing, Assets::PaletteColor("teal"))
