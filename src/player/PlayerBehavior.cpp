@@ -167,9 +167,9 @@ void PlayerBehavior::RaiseModel(float height) {
     model.SetLocalPosition(model.LocalPosition() + kUp * height);
 }
 
-void PlayerBehavior::DisableTypeAnimation() {
+void PlayerBehavior::SetTypingWeight(float weight) {
     static const Name kUpperBody = "UpperBody";
-    GetAnimator().SetLayerWeight(GetAnimator().GetLayerIndex(kUpperBody), 0);
+    GetAnimator().SetLayerWeight(GetAnimator().GetLayerIndex(kUpperBody), weight);
 }
 
 // The tutorial may put up its guide arrow just after asking for the path, which takes the arrow's place.

@@ -41,7 +41,8 @@ public:
     void EnableSuperhero();
     void SpeedBikeRewardedAdSuccess();
     void SpeedBikeEnded();
-    void DisableTypeAnimation();
+    void EnableTypeAnimation() { SetTypingWeight(1); }
+    void DisableTypeAnimation() { SetTypingWeight(0); }
     void SetGraphicsState(bool state);
     void Warp(const Object& destination);
     void SetKeptOnFloor(bool kept);  // off while the intro moves it through the ambulance
@@ -88,6 +89,7 @@ private:
     void SetRunning(bool running);
     void SetMaxSpeed(float factor);
     void RaiseModel(float height);
+    void SetTypingWeight(float weight);
     void PlayStep(const Object* foot);
     void SpawnNotice(const char* text);
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kShowSeconds = 0.4f;
 constexpr float kTurnPerFrame = 0.075f;
+constexpr float kShrinkDistance = 7;  // before it hides, so that it never covers the price that it points at
 
 }  // namespace
 
@@ -70,6 +71,7 @@ void NavigationController::ArrowCase::Step() {
     if (hideDistance != kNeverHide && distance != hideDistance) arrow->Child(0).SetActive(distance > hideDistance);
     if (!IsShown()) return;
 
+    arrow->Child(0).SetLocalScale(hideDistance != kNeverHide ? Clamp01((distance - hideDistance) / kShrinkDistance) : 1);
     arrow->SetRotation(Slerp(arrow->Rotation(), RotationToTarget(), kTurnPerFrame));
     if (target.object) target.position = target.object->Position();
 }

@@ -113,6 +113,7 @@ void RegistrationCounterBehaviour::EnableDesk() {
     }
     if (!facing.IsRunning()) facing = Start(FaceDesk());
     playerOnPad->RemoveItems(/*disableHands=*/true);
+    playerOnPad->EnableTypeAnimation();
 }
 
 void RegistrationCounterBehaviour::EnableStaffDesk(NurseBehaviour& staff) {

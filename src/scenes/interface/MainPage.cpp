@@ -82,19 +82,20 @@ void BuildCounters(UIGame& page) {
 }
 
 void BuildInstructions(UIGame& page, Object& safeArea) {
-    const Notice instruction = AddNotice(safeArea, "Tutorial Text", At(kTop, {0, -345}, {720, 136}));
+    const RectTransform& column = Column(safeArea, At(kTop, {0, -320}, {740, 280}), 22);
+    const Notice instruction = AddNotice(column, "Tutorial Text", At(kTop, {0, 0}, {740, 120}));
     page.tutorialTextBackground = instruction.root;
-    page.tutorialText = Paragraph(instruction.card, Fill(30, 8, 30, 8), "", 50, "ink");
+    page.tutorialText = Paragraph(instruction.card, Fill(16, 8, 16, 8), "", 44, "ink");
 
     Image& money = Icon(instruction.card, At(kLeftEdge, {70, 4}, Vec2(120)), "icon/money");
     Pulse(money, 0.1f);
     money.SetActive(false);
     page.tutorialMoney = money.GetObject();
 
-    const Notice tip = AddNotice(safeArea, "Tip", At(kTop, {-45, -520}, {600, 160}));
+    const Notice tip = AddNotice(column, "Tip", At(kTop, {0, 0}, {540, 132}));
     page.tip = tip.root;
-    Tile(tip.card, At(kLeftEdge, {84, 0}, Vec2(124)), "yellow", "icon/nurse");
-    Paragraph(tip.card, Fill(164, 10, 20, 10), "Long queue? Hire a receptionist!", 42, "ink");
+    Tile(tip.card, At(kLeftEdge, {68, 0}, Vec2(104)), "yellow", "icon/nurse");
+    Paragraph(tip.card, Fill(130, 10, 16, 10), "Long queue? Hire a receptionist!", 40, "ink");
 }
 
 void BuildDropButton(UIGame& page, Object& safeArea) {

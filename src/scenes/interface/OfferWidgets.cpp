@@ -148,7 +148,7 @@ void BuildCashCard(UIGame& page, Parent column) {
 
 void BuildSideOffers(UIGame& page, Object& safeArea) {
     constexpr float kHeight = 800;
-    RectTransform& column = Column(safeArea, At(kTopRight, {-25 - kSideWidth / 2, -440 - kHeight / 2}, {kSideWidth, kHeight}), 22);
+    RectTransform& column = Column(safeArea, At(kTopRight, {-25 - kSideWidth / 2, -326 - kHeight / 2}, {kSideWidth, kHeight}), 22);
     page.speedBikeCountdown = AddCountdown(page, column, "Ride Countdown", "icon/bike");
     page.speedBikeStatus = page.speedBikeCountdown->status;
     page.receptionistCountdown = AddCountdown(page, column, "Receptionist Countdown", "icon/receptionistGreen");

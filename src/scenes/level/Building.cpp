@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kPileDrop = 0.11f;  // the building puts its pile this far below itself
 constexpr float kFenceLength = 8;
+constexpr float kSignAside = 8.5f;  // clear of the marker over the pad
 
 // The plot has no walkable floor: that comes with the building.
 Object& BuildPlot(const LevelSite& site) {
@@ -27,7 +28,7 @@ Object& BuildPlot(const LevelSite& site) {
     for (int i = 0; i < panels; ++i) {
         shapes.Include("picketFence", {plan.width.from + kFenceLength * (static_cast<float>(i) + 0.5f), 0, depth.from});
     }
-    shapes.Include("forSaleSign", {plan.pad.x, 0, depth.from + 0.6f});
+    shapes.Include("forSaleSign", {plan.pad.x - kSignAside, 0, depth.from + 0.6f});
     Model::Attach(plot, shapes.Build());
     return plot;
 }

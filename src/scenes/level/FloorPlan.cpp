@@ -42,7 +42,7 @@ FloorPlan::Grove ReadGrove(const Data& data) {
 }
 
 FloorPlan::Rug ReadRug(const Data& data) {
-    return {ReadSpan(data["x"]), ReadSpan(data["z"]), data["color"].AsColor(), data.Get("tile", 0.0f)};
+    return {ReadSpan(data["x"]), ReadSpan(data["z"]), data["color"].AsColor(), data.Get("tile", 0.0f), data.Get("icon", Name())};
 }
 
 FloorPlan::Queue ReadQueue(const Data& data) {
@@ -68,6 +68,7 @@ FloorPlan::Building ReadBuilding(const Data& data) {
 FloorPlan::Street ReadStreet(const Data& data) {
     FloorPlan::Street street;
     street.road = ReadSpan(data["road"]);
+    street.trafficLanes = ReadSpan(data["trafficLanes"]);
     street.sideRoad = ReadSpan(data["sideRoad"]);
     street.crossing = ReadSpan(data["crossing"]);
     street.playerStart = ReadPlace(data["playerStart"]);
@@ -146,7 +147,7 @@ FloorPlan::RoomLook ReadRoomLook(const Data& data) {
 
 FloorPlan::Corridor ReadCorridor(const Data& data) {
     FloorPlan::Corridor corridor{ReadPlace(data["areaPad"]), ReadPlace(data["cash"]), ReadPlace(data["magnet"]),
-                                 data["fence"].AsFloat(), ReadProps(data["siteProps"])};
+                                 data["fence"].AsFloat(), ReadProps(data["props"]), ReadProps(data["siteProps"])};
     data["areaPad"].Expect(corridor.areaPad.z > 0 && corridor.areaPad.z < corridor.fence,
                            "a place between the barrier and the fence");
     return corridor;

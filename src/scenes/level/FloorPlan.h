@@ -36,6 +36,7 @@ struct FloorPlan {
         Span x, z;
         Color color;
         float tile = 0;
+        Name icon;
     };
 
     struct Building {
@@ -51,10 +52,12 @@ struct FloorPlan {
         float Back() const;
     };
     struct Street {
-        Span road, sideRoad, crossing;
+        Span road, trafficLanes, sideRoad, crossing;
         Vec3 playerStart, tutorialStart, patientStart, firstPatientsStart, ambulance, driverSeat;
         std::vector<Prop> props;
         std::vector<Grove> groves, plotGroves;
+
+        Span AmbulanceLane() const { return {trafficLanes.to, road.to}; }
     };
     struct Lobby {
         Vec3 reception, receptionPile;
@@ -86,7 +89,7 @@ struct FloorPlan {
     struct Corridor {
         Vec3 areaPad, cash, magnet;
         float fence = 0;
-        std::vector<Prop> siteProps;
+        std::vector<Prop> props, siteProps;
     };
 
     static FloorPlan Read(const Data& data);

@@ -7,6 +7,7 @@
 #include "operations/staff/SecretaryInteractionZone.h"
 #include "platform/base/Assets.h"
 #include "scenes/level/Doors.h"
+#include "scenes/level/Floors.h"
 #include "scenes/level/Props.h"
 #include "scenes/level/Stations.h"
 #include "scenes/level/Walls.h"
@@ -23,11 +24,12 @@ constexpr Vec2 kIdleSpread{0.4f, 0.4f};  // the receptionist's too, who has a de
 void BuildShell(Object& scenery, const FloorPlan::Building& plan) {
     const float front = plan.lobby.from;
     const float back = plan.lobby.to;
-    AddCheckedFloor(scenery, plan.width, plan.lobby, Assets::PaletteColor("lobbyFloor"),
-                    Assets::PaletteColor("lobbyFloorDark"));
+    const Color trim = Assets::PaletteColor("teal");
+    AddCheckedFloor(scenery, plan.width, plan.lobby,
+                    {Assets::PaletteColor("lobbyFloor"), Assets::PaletteColor("lobbyFloorDark"), Assets::PaletteColor("lobbyFloorBorder")});
     AddWalkableFloor(scenery, plan.width, plan.lobby);
 
-    Walls(scenery, Assets::PaletteColor("teal"))
+    Walls(scenery, trim)
         .Across({plan.width.from, plan.entrance.from - 1}, front, Walls::kLow)
         .Across({plan.entrance.to + 1, plan.width.to}, front, Walls::kLow)
         .Along(plan.width.from, plan.lobby, Walls::kOuter)
@@ -43,20 +45,9 @@ void BuildShell(Object& scenery, const FloorPlan::Building& plan) {
         .Build();
 
     const Vec3 entrance{plan.entrance.Middle(), 0, front};
-    AddProp(scenery, "entranceArch", entrance);
+    AddProp(scenery, "entrancePosts", entrance);
     AddProp(scenery, "doorMat", entrance);
     AddSwingDoors(scenery.AddChild("Entrance", entrance), "entranceDoor", plan.entrance.Length(), 7);
-}
-
-void AddRugs(Object& scenery, std::span<const FloorPlan::Rug> rugs) {
-    constexpr float kBorder = 0.45f;
-    ModelBuilder shapes;
-    for (const FloorPlan::Rug& rug : rugs) {
-        const Vec2 size = Extent(rug.x, rug.z);
-        shapes.Plane(Middle(rug.x, rug.z, 0.012f), size, "white");
-        shapes.Checker(Middle(rug.x, rug.z, 0.024f), size - 2 * kBorder, rug.tile, rug.color, rug.color.Shaded(0.955f));
-    }
-    Model::Attach(scenery.AddChild("Rugs"), shapes.Build());
 }
 
 QueueManager& AddQueue(Object& lobby, Name name, const FloorPlan::Queue& plan) {

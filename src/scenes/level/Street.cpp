@@ -13,7 +13,7 @@ using Span = FloorPlan::Span;
 
 // Beyond what the widest window sees from anywhere that the camera goes.
 constexpr Span kWorldX{-340, 150};
-constexpr Span kWorldZ{-220, 310};
+constexpr Span kWorldZ{-230, 310};
 
 constexpr float kMainPavement = 9;
 constexpr float kSidePavement = 4;
@@ -72,9 +72,13 @@ void AddRoads(Object& street, const FloorPlan::Street& plan) {
     constexpr float kDash = 5;
     constexpr float kStripe = 1.4f;
     const Span sideLength{plan.road.to, kWorldZ.to};
+    const Span ambulanceLane = plan.AmbulanceLane();
     ModelBuilder roads;
-    roads.Plane(Middle(kWorldX, plan.road, kGroundLevel), Extent(kWorldX, plan.road), "road");
-    roads.Plane(Middle(plan.sideRoad, sideLength, kGroundLevel), Extent(plan.sideRoad, sideLength), "road");
+    roads.Plane(Middle(kWorldX, plan.trafficLanes, kGroundLevel), Extent(kWorldX, plan.trafficLanes), "road");
+    roads.Plane(Middle(kWorldX, ambulanceLane, kGroundLevel), Extent(kWorldX, ambulanceLane), "road*1.12");
+    roads.Plane({kWorldX.Middle(), kMarkingLevel, ambulanceLane.from}, {kWorldX.Length(), 0.6f}, "yellow");
+    roads.Plane(Middle(plan.sideRoad, sideLength, kGroundLevel), Extent(plan.sideRoad, sideLength), "road*1.12");
+
 
     const auto times = [](Span span, float step, auto place) {
         const int count = static_cast<int>(span.Length() / step);
@@ -82,12 +86,11 @@ void AddRoads(Object& street, const FloorPlan::Street& plan) {
         for (int i = 0; i < count; ++i) place(first + step * static_cast<float>(i));
     };
     times(kWorldX, 2 * kDash, [&](float x) {
-        if (x > plan.crossing.from - kDash && x < plan.crossing.to + kDash) return;
-        roads.Plane({x, kMarkingLevel, plan.road.Middle()}, {kDash, 0.5f}, "yellow");
+        roads.Plane({x, kMarkingLevel, plan.trafficLanes.Middle()}, {kDash, 0.5f}, "white");
     });
     times(sideLength, 2 * kDash,
-          [&](float z) { roads.Plane({plan.sideRoad.Middle(), kMarkingLevel, z}, {0.5f, kDash}, "yellow"); });
-    times(plan.road, 1.85f * kStripe, [&](float z) {
+          [&](float z) { roads.Plane({plan.sideRoad.Middle(), kMarkingLevel, z}, {0.5f, kDash}, "white"); });
+    times(ambulanceLane, 1.85f * kStripe, [&](float z) {
         roads.Plane({plan.crossing.Middle(), kMarkingLevel, z}, {plan.crossing.Length() - 2, kStripe}, "white");
     });
     Model::Attach(street.AddChild("Roads"), roads.Build());
@@ -105,7 +108,7 @@ void BuildStreet(const LevelSite& site) {
     PlantGroves(street, plan.groves);
 
     AddWalkableFloor(street, site.plan.building.width, {plan.road.to, site.plan.building.lobby.from});
-    AddWalkableFloor(street, plan.crossing, plan.road);
+    AddWalkableFloor(street, plan.crossing, plan.AmbulanceLane());
 
     site.level.spawnPoint = AddPoint(street, "Player start", plan.playerStart);
     site.level.spawnPointTutorial = AddPoint(street, "Tutorial start", plan.tutorialStart);

@@ -7,7 +7,9 @@
 #include "operations/staff/SecretaryInteractionZone.h"
 #include "operations/stations/ServiceBehavior.h"
 #include "operations/stations/ServiceChairBehaviour.h"
+#include "platform/base/Assets.h"
 #include "scenes/level/Doors.h"
+#include "scenes/level/Floors.h"
 #include "scenes/level/PlanReading.h"
 #include "scenes/level/Props.h"
 #include "scenes/level/Stations.h"
@@ -69,7 +71,7 @@ Model& AddWalls(Object& scenery, const Room& room) {
 }
 
 Object& AddEmblem(Object& parent, const Room& room) {
-    const Color tone = Lerp(room.look.floor, room.look.trim, 0.55f);
+    const Color tone = Lerp(room.look.floor, room.look.trim, 0.8f);
     ModelBuilder shapes;
     shapes.Disc(kUp * 0.02f, 3.4f, "white").Disc(kUp * 0.04f, 3.4f, tone, 3);
     shapes.Icon(kUp * 0.04f, room.look.icon, 4.4f, tone).Turned({90, 0, 0});
@@ -77,15 +79,22 @@ Object& AddEmblem(Object& parent, const Room& room) {
     return Model::Attach(parent.AddChild("Emblem", at), shapes.Build()).GetObject();
 }
 
-// A mat under each chair, which also shows where the ones still to be bought will go.
-void AddBayMats(Object& parent, const Room& room) {
-    constexpr Vec2 kMatSize{11.4f, 11};
-    ModelBuilder shapes;
+// A mat under each chair, which also shows where the ones still to be bought will go, and one under the seats.
+void AddMats(Object& parent, const Room& room) {
+    std::vector<FloorPlan::Rug> mats;
+    const auto add = [&mats](Vec3 middle, Vec2 size, Color color) {
+        mats.push_back({.x = {middle.x - size.x / 2, middle.x + size.x / 2},
+                        .z = {middle.z - size.y / 2, middle.z + size.y / 2},
+                        .color = color, .icon = {}});
+    };
     for (const Vec3& bay : room.layout.chairs) {
-        shapes.Plane(bay + Vec3(0, 0.012f, 1), kMatSize, "white");
-        shapes.Plane(bay + Vec3(0, 0.024f, 1), kMatSize - 0.8f, Lerp(room.look.floor, room.look.trim, 0.3f));
+        add(bay + kForward, {11.4f, 11}, Lerp(room.look.floor, room.look.trim, 0.5f));
     }
-    Model::Attach(parent.AddChild("Bay mats"), shapes.Build());
+    const Vec3 first = room.layout.seats.front();
+    const Vec3 last = room.layout.seats.back();
+    add((first + last) / 2.0f + kForward * 0.8f, {std::abs(last.x - first.x) + 5.4f, 7}, Paint::Shade(room.look.seats, 1.55f));
+    add(room.layout.desk, {10, 15}, Assets::PaletteColor("officeRug"));
+    AddRugs(parent, mats);
 }
 
 // Only the open look has a walkable floor, which is what keeps everybody out of a locked room.
@@ -94,13 +103,13 @@ ZoneOpenAnimation& AddLooks(Zone& zone, Object& scenery, const Room& room) {
     looks.environmentDisabledMaterial = "locked";
     const Color floor = room.look.floor;
     looks.floorMeshRenderers = {
-        AddCheckedFloor(scenery, room.width, room.depth, floor, Lerp(floor, room.look.trim, 0.11f))};
+        AddCheckedFloor(scenery, room.width, room.depth, {floor, Lerp(floor, room.look.trim, 0.17f), Lerp(floor, room.look.trim, 0.42f)})};
     looks.wallsMeshRenderers = {AddWalls(scenery, room)};
 
     Object& open = scenery.AddChild("Open");
     open.SetActive(false);
     AddWalkableFloor(open, room.width, room.depth);
-    AddBayMats(open, room);
+    AddMats(open, room);
     looks.activeEnvironmentObject = open;
     looks.activeObjects = AddProps(open, room.layout.props);
     looks.activeObjects.emplace_back(AddEmblem(open, room));

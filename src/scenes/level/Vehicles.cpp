@@ -19,7 +19,6 @@ struct Car {
     bool startsLate;
 };
 
-// Timed so that the road in front of the hospital stays empty until the intro is over.
 constexpr std::array kCars{Car{"carRed", 0, false}, Car{"carTeal", 0, true}, Car{"carYellow", 3, false},
                            Car{"carPurple", 2, true}};
 
@@ -30,7 +29,7 @@ void BuildTraffic(const LevelSite& site) {
         Vec3 at;
         float yaw;
     };
-    const FloorPlan::Span road = site.plan.street.road;
+    const FloorPlan::Span road = site.plan.street.trafficLanes;
     const float middle = site.plan.building.width.Middle();
     const float eastbound = road.Middle() - road.Length() / 4;
     const float westbound = road.Middle() + road.Length() / 4;

@@ -13,7 +13,6 @@ constexpr float kCapOverhang = 0.4f;
 constexpr float kSkirtingHeight = 1.3f;
 constexpr float kSkirtingOverhang = 0.16f;
 constexpr float kPictureHeight = 3.1f;
-constexpr float kTile = 4;
 
 Vec3 Solid(Vec2 footprint, float height) { return {footprint.x, height, footprint.y}; }
 
@@ -68,23 +67,18 @@ Model& Walls::Build() { return Model::Attach(object, shapes.Build()); }
 void Walls::Add(Vec3 centre, Vec2 footprint, float height) {
     const float plaster = height - kCapHeight / 2;
     const float skirting = std::min(kSkirtingHeight, height / 3);
-    shapes.Box(centre + kUp * (plaster / 2), Solid(footprint, plaster), Paint::Shade(trim, 1.82f), 0);
+    shapes.Box(centre + kUp * (plaster / 2), Solid(footprint, plaster), Paint::Shade(trim, 1.7f), 0);
     // Pastels go muddy in the low light that falls on a wall facing the camera, so those are left unlit.
     if (footprint.x > footprint.y) {
         shapes.Plane(centre + Vec3(0, plaster / 2, -kThickness / 2 - 0.02f), {footprint.x, plaster},
-                     Paint::Shade(trim, 1.8f).Shaded(0.97f));
+                     Paint::Shade(trim, 1.68f).Shaded(0.97f));
         shapes.Turned({-90, 0, 0}).Glowing();
     }
-    shapes.Box(centre + kUp * (skirting / 2), Solid(footprint + kSkirtingOverhang, skirting), Paint::Shade(trim, 1.3f),
+    shapes.Box(centre + kUp * (skirting / 2), Solid(footprint + kSkirtingOverhang, skirting), Paint::Shade(trim, 1.1f),
                0);
     shapes.WithoutShadow();
     shapes.Box(centre + kUp * plaster, Solid(footprint + kCapOverhang, kCapHeight), trim, 0.22f);
     Block(object, footprint, centre);
-}
-
-Model& AddCheckedFloor(Object& parent, FloorPlan::Span x, FloorPlan::Span z, Color light, Color dark) {
-    return Model::Attach(parent.AddChild("Floor", Middle(x, z)),
-                         ModelBuilder().Checker({}, Extent(x, z), kTile, light, dark).Build());
 }
 
 }  // namespace wardsim

@@ -34,7 +34,4 @@ private:
     ModelBuilder shapes;
 };
 
-// A checked floor, as a child.
-Model& AddCheckedFloor(Object& parent, FloorPlan::Span x, FloorPlan::Span z, Color light, Color dark);
-
 }  // namespace wardsim

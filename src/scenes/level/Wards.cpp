@@ -1,6 +1,7 @@
 // The corridor and the rooms along it, a row of two at a time. The first row comes with the building. Each later one is
 // a building site until its area is bought, and the last area brings two rows, with a barrier between them.
 #include "platform/base/Assets.h"
+#include "scenes/level/Floors.h"
 #include "scenes/level/PlanReading.h"
 #include "scenes/level/Props.h"
 #include "scenes/level/TreatmentRoom.h"
@@ -21,8 +22,7 @@ using Span = FloorPlan::Span;
 
 constexpr int kLastRow = kRoomCount / 2 - 1;
 constexpr int kGatedRow = (LevelUpManager::kGatedZone - 1) / 2;
-constexpr Color kCorridorLight{0.97f, 0.98f, 1};
-constexpr Color kCorridorDark{0.91f, 0.94f, 0.98f};
+constexpr FloorLook kCorridorFloor{.light = {0.96f, 0.98f, 1}, .dark = {0.87f, 0.92f, 0.98f}, .border = {0.73f, 0.82f, 0.93f}, .isOpenEnded = true};
 
 // A stripe of each room's colour runs up the corridor and turns in at its door.
 void AddGuideLines(Object& scenery, const FloorPlan& plan, int row) {
@@ -34,7 +34,7 @@ void AddGuideLines(Object& scenery, const FloorPlan& plan, int row) {
     const float door = depth.from + plan.room.door.Middle();
     ModelBuilder lines;
     for (const int east : {0, 1}) {
-        const Color color = Paint::Shade(plan.rooms[2 * row + east].trim, 1.35f);
+        const Color color = Paint::Shade(plan.rooms[2 * row + east].trim, 1.15f);
         const float x = corridor.Middle() + (east ? kApart : -kApart);
         const Span across = east ? Span{x, corridor.to} : Span{corridor.from, x};
         lines.Plane({x, kHeight, depth.Middle()}, {kWidth, depth.Length()}, color);
@@ -45,9 +45,10 @@ void AddGuideLines(Object& scenery, const FloorPlan& plan, int row) {
 
 void BuildRow(const LevelSite& site, int row, Object& scenery) {
     const FloorPlan::Building& plan = site.plan.building;
-    AddCheckedFloor(scenery, plan.corridor, plan.Row(row), kCorridorLight, kCorridorDark);
+    AddCheckedFloor(scenery, plan.corridor, plan.Row(row), kCorridorFloor);
     AddWalkableFloor(scenery, plan.corridor, plan.Row(row));
     AddGuideLines(scenery, site.plan, row);
+    AddProps(scenery.AddChild("Furniture", {plan.corridor.Middle(), 0, plan.Row(row).from}), site.plan.corridor.props);
 
     Zone& west = BuildTreatmentRoom(site, 2 * row + 1, scenery);
     Zone& east = BuildTreatmentRoom(site, 2 * row + 2, scenery);
@@ -80,8 +81,14 @@ Object& AddBuildingSite(Object& scenery, const FloorPlan& plan, int firstRow, in
     const Span depth{building.Row(firstRow).from, building.Row(lastRow).to};
     const float middle = building.corridor.Middle();
     Object& site = scenery.AddChild("Building site");
-    Model::Attach(site.AddChild("Sand", Middle(building.width, depth)),
-                  ModelBuilder().Checker({}, Extent(building.width, depth), 12, "#dcb888", "#d8b280").Build());
+
+    // The corridor's slab is already poured, since the pads of the rooms to come lie on it.
+    ModelBuilder ground;
+    for (const Span x : {Span{building.width.from, building.corridor.from}, Span{building.corridor.to, building.width.to}}) {
+        ground.Checker(Middle(x, depth), Extent(x, depth), 8, "#e6c694", "#e1be88");
+    }
+    ground.Checker(Middle(building.corridor, depth), Extent(building.corridor, depth), 8, "#cfd5df", "#c4cbd8");
+    Model::Attach(site.AddChild("Ground"), ground.Build());
     for (int row = firstRow; row <= lastRow; ++row) {
         AddProps(site.AddChild("Materials", {middle, 0, building.Row(row).from}), plan.corridor.siteProps);
     }

@@ -15,7 +15,7 @@ namespace wardsim {
 namespace {
 
 constexpr Vec2 kBarSize{150, 36};
-constexpr float kBubbleSize = 150;
+constexpr float kBubbleSize = 124;
 constexpr float kPatientBubbleSize = 100;  // it opens to 1.3 times this
 constexpr int kFloatingTextOrder = 10;     // over bars and bubbles
 

@@ -14,6 +14,7 @@ constexpr float kCanvasScale = PurchaseAreaBehaviour::kStationCanvasScale;
 constexpr Vec2 kPadSize{115, 90};
 constexpr float kVideoPadSize = 84;
 constexpr float kTriggerHeight = 4;
+constexpr Vec3 kFaceStretch{1.02f, 1.2f, 1};
 
 // A character reaches a trigger with its edge, but should have to stand on the pad.
 constexpr float kTriggerInset = 0.5f;
@@ -38,29 +39,31 @@ void AddBoxTrigger(Object& object, Vec2 floorSize) {
 
 void AddRoundTrigger(Object& object, float radius) { Collider::AddSphere(object, radius - kTriggerInset, kUp); }
 
-// On the pad rather than below it, where a wall in front would hide it.
-Text& AddLabel(Canvas& canvas, std::string_view text, float height) {
-    return Kit::Title(canvas, Kit::At(Kit::kBottom, {0, height}, {104, 24}), text, 20);
+// Gives the parent of a pad's widgets. Like a marking on a road, it is drawn long so as to be read from a slant.
+RectTransform& AddFace(Canvas& canvas) {
+    RectTransform& face = Kit::Box(canvas, Kit::Fill(), "Face");
+    face.GetObject().SetLocalScale(kFaceStretch);
+    return face;
 }
 
 // The pad puts its price and its currency at fixed local positions; their holders move them to where they look right.
-void AddPrice(PurchaseAreaBehaviour& pad, Canvas& canvas) {
-    const RectTransform& amount = Kit::Box(canvas, Kit::At({13, -15.5f}, {}), "Amount");
+void AddPrice(PurchaseAreaBehaviour& pad, Kit::Parent face) {
+    const RectTransform& amount = Kit::Box(face, Kit::At({13, -15.5f}, {}), "Amount");
     pad.amountText = Kit::Title(amount, Kit::At({0, 17.5f}, {78, 42}), "", 37);
     pad.amountTextReferenceForPharmacy = Kit::Box(amount, Kit::At({0, 16}, {})).GetObject();
     pad.amountTextReferenceForPharmacy->SetLocalScale(0.9f);
 
-    const RectTransform& currency = Kit::Box(canvas, Kit::At({-38, 41}, {}), "Currency");
+    const RectTransform& currency = Kit::Box(face, Kit::At({-38, 41}, {}), "Currency");
     pad.currencyImage = Kit::Icon(currency, Kit::At({0, -40}, {27, 27}), "icon/money");
     pad.currencyImageReferenceForPharmacy = Kit::Box(currency, Kit::At({2, -41}, {})).GetObject();
     pad.currencyImageReferenceForPharmacy->SetLocalScale(0.9f);
-    pad.description = Kit::Title(canvas, Kit::At(Kit::kTop, {24, 18}, {30, 40}), "?", 36, "yellow").GetObject();
+    pad.description = Kit::Title(face, Kit::At(Kit::kTop, {24, 18}, {30, 40}), "?", 36, "yellow").GetObject();
     pad.description->SetActive(false);
 }
 
-void AddVideoOffer(PurchaseAreaBehaviour& pad, Canvas& canvas) {
-    Kit::Icon(canvas, Kit::At({-36, 1}, {27, 27}), "icon/video");
-    Kit::Title(canvas, Kit::At({16, 1}, {68, 34}), "FREE", 27, "yellow");
+void AddVideoOffer(PurchaseAreaBehaviour& pad, Kit::Parent face) {
+    Kit::Icon(face, Kit::At({-36, 1}, {27, 27}), "icon/video");
+    Kit::Title(face, Kit::At({16, 1}, {68, 34}), "FREE", 27, "yellow");
     pad.GetObject().tag = PurchaseAreaBehaviour::kWashingMachineTag;
     pad.GetObject().Add<FillOnTrigger>().fillImage = pad.greenFillImage;
 }
@@ -74,29 +77,31 @@ PurchaseAreaBehaviour& BuildPad(Object& object, PadKind kind) {
 
     Canvas& canvas = Kit::FloorCanvas(object, kPadSize, kCanvasScale);
     pad.canvasRectTransform = canvas.GetObject().Get<RectTransform>();
+    const RectTransform& face = AddFace(canvas);
     if (kind == PadKind::Zone) {
-        const Image& glow = Kit::Sprite(canvas, Kit::Fill(-8), "pad/glow", "yellow");
+        const Image& glow = Kit::Sprite(face, Kit::Fill(-8), "pad/glow", "yellow");
         Kit::Pulse(glow, 0.04f);
         pad.lockedObject = glow.GetObject();
     }
-    Kit::Sprite(canvas, Kit::Fill(), "pad/back");
-    pad.greenFillImage = Kit::Sprite(canvas, Kit::Fill(), "pad/fill", "green");
+    Kit::Sprite(face, Kit::Fill(), "pad/back");
+    pad.greenFillImage = Kit::Sprite(face, Kit::Fill(), "pad/fill", "green");
     pad.greenFillImage->fillMethod = Image::Fill::Vertical;
     pad.greenFillImage->fillAmount = 0;
-    pad.borderImage = Kit::Sprite(canvas, Kit::Fill(), "pad/border");
+    pad.borderImage = Kit::Sprite(face, Kit::Fill(), "pad/border");
     pad.borderImage->pixelsPerUnitMultiplier = PurchaseAreaBehaviour::kStationBorderMultiplier;
 
-    const Image& badge = Kit::Sprite(canvas, Kit::At(Kit::kTop, {0, 4}, {54, 54}), "pad/badge");
+    const Image& badge = Kit::Sprite(face, Kit::At(Kit::kTop, {0, 4}, {54, 54}), "pad/badge");
     pad.captionImage = Kit::Sprite(badge, Kit::Fill(9), style.icon);
     pad.captionImage->outlined = true;
-    pad.captionText = AddLabel(canvas, style.label, 17);
-    pad.blockImage = Kit::Icon(canvas, Kit::At({0, 1}, {36, 36}), "icon/lock");
+    // On the pad rather than below it, where a wall in front would hide it.
+    pad.captionText = Kit::Title(face, Kit::At(Kit::kBottom, {0, 18}, {104, 26}), style.label, 21);
+    pad.blockImage = Kit::Icon(face, Kit::At({0, 1}, {36, 36}), "icon/lock");
     pad.blockImage->SetActive(false);
 
     if (kind == PadKind::WashingMachine) {
-        AddVideoOffer(pad, canvas);
+        AddVideoOffer(pad, face);
     } else {
-        AddPrice(pad, canvas);
+        AddPrice(pad, face);
     }
     return pad;
 }
@@ -110,15 +115,17 @@ struct VideoLook {
 
 VideoLook BuildVideoLook(Object& object, const PadCaption& caption) {
     AddRoundTrigger(object, kVideoPadSize * kCanvasScale / 2);
-    Canvas& canvas = Kit::FloorCanvas(object, Vec2(kVideoPadSize), kCanvasScale);
-    Kit::Sprite(canvas, Kit::Fill(-3), "shape/circle", "ink").color.a = 0.8f;
-    Image& fill = Kit::Sprite(canvas, Kit::Fill(2), "shape/circle", "yellow");
+    const RectTransform& face = AddFace(Kit::FloorCanvas(object, Vec2(kVideoPadSize), kCanvasScale));
+    Kit::Sprite(face, Kit::Fill(-4), "pad/videoBack");
+    Image& fill = Kit::Sprite(face, Kit::Fill(2), "shape/circle", "yellow");
     fill.fillMethod = Image::Fill::Radial;
     fill.fillAmount = 0;
-    Image& border = Kit::Sprite(canvas, Kit::Fill(), "shape/dashedRing");
-    Image& icon = Kit::Icon(canvas, Kit::Fill(17, 20, 17, 14), caption.icon);
-    Kit::Icon(canvas, Kit::At(Kit::kTopLeft, {8, -12}, {32, 32}), "icon/video");
-    return {fill, border, icon, AddLabel(canvas, caption.label, 6)};
+    Image& border = Kit::Sprite(face, Kit::Fill(), "shape/dashedRing");
+    Image& icon = Kit::Icon(face, Kit::Fill(16, 22, 16, 10), caption.icon);
+    const Image& plate = Kit::Sprite(face, Kit::At(Kit::kBottom, {0, 6}, {116, 30}), "panel/pill", "ink");
+    Text& label = Kit::Title(plate, Kit::Fill(8, 1, 8, 1), caption.label, 20);
+    label.icon = "icon/video";
+    return {fill, border, icon, label};
 }
 
 }  // namespace
@@ -144,7 +151,8 @@ InteractableZoneBehaviour& AddStandPad(Object& parent, Vec3 localPosition, float
     Object& object = parent.AddChild("Stand Pad", localPosition);
     AddRoundTrigger(object, radius);
     const Canvas& canvas = Kit::FloorCanvas(object, Vec2(2 * radius / kCanvasScale), kCanvasScale);
-    Kit::Sprite(canvas, Kit::Fill(2), "shape/circle").color.a = 0.4f;
+    Kit::Sprite(canvas, Kit::Fill(-2), "pad/standBack");
+    Kit::Sprite(canvas, Kit::Centred(Vec2(40)), "icon/footprints", "ink").color.a = 0.4f;
 
     auto& pad = object.Add<InteractableZoneBehaviour>();
     pad.border = Kit::Sprite(canvas, Kit::Fill(), "pad/standRing");
