@@ -22,10 +22,10 @@ bool Fits(const Json& number) {
 }  // namespace
 
 std::string JsonFields::WriteText(const Function<void(JsonFields&)>& transfer) {
-    Json json;
-    JsonFields root(&json, "", /*reading=*/false);
+    std::string text;
+    JsonFields root(nullptr, "", &text);
     transfer(root);
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return text;
 }
 
 void JsonFields::ReadText(std::string_view text, const Function<void(JsonFields&)>& transfer) {
@@ -34,54 +34,68 @@ void JsonFields::ReadText(std::string_view text, const Function<void(JsonFields&
         if (depth > kMaxDepth) throw std::runtime_error("the JSON is nested too deeply");
         return true;
     };
-    Json json = Json::parse(text, limitDepth, /*allow_exceptions=*/false);
+    const Json json = Json::parse(text, limitDepth, /*allow_exceptions=*/false);
     if (json.is_discarded()) throw std::runtime_error("the text is not JSON");
-    JsonFields root(&json, "", /*reading=*/true);
+    JsonFields root(&json, "", nullptr);
     transfer(root);
 }
 
 template <class T>
-void JsonFields::TransferPlain(T& value, bool isRightType, const char* expected) {
-    if (reading) {
-        Expect(isRightType, expected);
-        node->get_to(value);
-    } else {
-        *node = value;
-    }
+void JsonFields::ReadPlain(T& value, bool isRightType, const char* expected) const {
+    Expect(isRightType, expected);
+    node->get_to(value);
 }
 
-void JsonFields::Transfer(bool& value) { TransferPlain(value, node->is_boolean(), "true or false"); }
+void JsonFields::Append(std::string_view piece) {
+    if (text) text->append(piece);
+}
+
+void JsonFields::Transfer(bool& value) {
+    if (text) return Append(value ? "true" : "false");
+    ReadPlain(value, node->is_boolean(), "true or false");
+}
 
 void JsonFields::Transfer(int& value) {
-    TransferPlain(value, node->is_number_integer() && Fits<int>(*node), "a 32-bit whole number");
+    if (text) return Append(std::to_string(value));
+    ReadPlain(value, node->is_number_integer() && Fits<int>(*node), "a 32-bit whole number");
 }
 
 void JsonFields::Transfer(float& value) {
     if (!std::isfinite(value)) value = 0;  // would be written as null, which could not be read back
-    TransferPlain(value, node->is_number() && Fits<float>(*node), "a number");
+    if (text) return Append(Json(value).dump());
+    ReadPlain(value, node->is_number() && Fits<float>(*node), "a number");
 }
 
-void JsonFields::Transfer(std::string& value) { TransferPlain(value, node->is_string(), "a text"); }
+void JsonFields::Transfer(std::string& value) {
+    if (text) return Append(Json(value).dump(-1, ' ', false, Json::error_handler_t::replace));
+    ReadPlain(value, node->is_string(), "a text");
+}
 
 bool JsonFields::IsNull() const { return node->is_null(); }
 
 bool JsonFields::BeginRecord() {
-    if (!reading) *node = Json::object();
+    Append("{");
+    if (text) return true;
     Expect(IsNull() || node->is_object(), "an object");
     return !IsNull();
 }
 
 size_t JsonFields::BeginList(size_t size) {
-    if (!reading) *node = Json::array_t(size);
+    Append("[");
+    if (text) return size;
     Expect(IsNull() || node->is_array(), "a list");
     return node->size();
 }
 
 JsonFields JsonFields::Member(const char* name) {
-    return {!reading || node->contains(name) ? &(*node)[name] : nullptr, name, reading};
+    if (text) text->append(text->back() == '{' ? "\"" : ",\"").append(name).append("\":");
+    return {node && node->contains(name) ? &(*node)[name] : nullptr, name, text};
 }
 
-JsonFields JsonFields::Element(size_t index) { return {&(*node)[index], key, reading}; }
+JsonFields JsonFields::Element(size_t index) {
+    if (index > 0) Append(",");
+    return {node ? &(*node)[index] : nullptr, key, text};
+}
 
 void JsonFields::Expect(bool condition, const char* expected) const {
     if (!condition) throw std::runtime_error(std::string(key) + (*key ? ": " : "") + "expected " + expected);

@@ -7,7 +7,8 @@
 //     };
 //
 // A field is a bool, int, float, string or enumeration, another record, or a vector or optional of those. A member that
-// the text lacks keeps its value, and so does a null record; a null list is empty. An empty optional is written as null.
+// the text lacks keeps its value, and so does a null record; a null list is empty. An empty optional is written as
+// null.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -25,7 +26,7 @@ class JsonFields {
 public:
     template <class T>
     JsonFields& operator()(const char* key, T& value) {
-        if (JsonFields member = Member(key); member.node) member.Transfer(value);
+        if (JsonFields member = Member(key); member.node || text) member.Transfer(value);
         return *this;
     }
 
@@ -41,7 +42,8 @@ public:
     }
 
 private:
-    JsonFields(nlohmann::ordered_json* node, const char* key, bool reading) : node(node), key(key), reading(reading) {}
+    JsonFields(const nlohmann::ordered_json* node, const char* key, std::string* text)
+        : node(node), key(key), text(text) {}
 
     static std::string WriteText(const Function<void(JsonFields&)>& transfer);
     static void ReadText(std::string_view text, const Function<void(JsonFields&)>& transfer);
@@ -59,6 +61,7 @@ private:
             value = static_cast<T>(number);
         } else if (BeginRecord()) {
             value.Fields(*this);
+            Append("}");
         }
     }
 
@@ -66,16 +69,18 @@ private:
     void Transfer(std::vector<T>& values) {
         values.resize(BeginList(values.size()));
         for (size_t i = 0; i < values.size(); i++) Element(i).Transfer(values[i]);
+        Append("]");
     }
 
     template <class T>
     void Transfer(std::optional<T>& value) {
-        if (reading && !IsNull()) value.emplace();
-        if (value && !(reading && IsNull())) Transfer(*value);
+        if (text ? !value : IsNull()) return Append("null");
+        Transfer(text ? *value : value.emplace());
     }
 
     template <class T>
-    void TransferPlain(T& value, bool isRightType, const char* expected);
+    void ReadPlain(T& value, bool isRightType, const char* expected) const;
+    void Append(std::string_view piece);  // does nothing while reading
     bool IsNull() const;
     bool BeginRecord();
     size_t BeginList(size_t size);
@@ -83,9 +88,9 @@ private:
     JsonFields Element(size_t index);
     void Expect(bool condition, const char* expected) const;
 
-    nlohmann::ordered_json* node;
+    const nlohmann::ordered_json* node;  // while reading
     const char* key;
-    bool reading;
+    std::string* text;  // while writing, which happens within a frame and so builds no document
 };
 
 }  // namespace wardsim

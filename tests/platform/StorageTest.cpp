@@ -53,6 +53,7 @@ TEST_F(StorageTest, APreferenceThatCouldNotBeWrittenGoesWithTheNext) {
     Restart();
     files->BreakAt(1, FaultyFiles::Fault::Error);
     Preferences::SetInt("first", 1);
+    Preferences::WaitForWrite();
     EXPECT_EQ(TakeErrors(), 1);
     Preferences::SetInt("second", 2);
     Restart();

@@ -15,6 +15,8 @@ constexpr float kPlaceSpacing = 3;
 constexpr int kRounds = 15;  // what is compared takes turns, so that both meet the same load on the machine
 constexpr int kFramesPerRound = 600;
 constexpr int kFramesBetweenLooks = 300;
+constexpr double kNotableFrameMs = 0.25;  // quicker ones are not listed
+const std::string kFramePrefix = "frame ";
 
 // A character that goes from place to place, through the level's triggers.
 class Stroller final : public Component {
@@ -93,12 +95,12 @@ Figures MeasurePlaythrough(const autoplay::Options& newGame) {
     Visit visit(newGame);
     while (!visit.IsPlayable() && visit.GetReport().violations.empty()) visit.Step();
 
-    double worstMs = 0, worstMinute = 0;
+    Figures figures;
+    int frames = 0;
     visit.aroundFrame = [&](const Action& frame) {
         const double ms = Timed(ThreadMs, frame);
-        if (ms <= worstMs) return;
-        worstMs = ms;
-        worstMinute = visit.GetReport().gameMinutes;
+        if (ms > kNotableFrameMs) figures[kFramePrefix + std::to_string(frames)] = ms;
+        frames++;
     };
     DrawStats most;
     while (!visit.GetReport().Milestone("complete")) {
@@ -108,10 +110,29 @@ Figures MeasurePlaythrough(const autoplay::Options& newGame) {
         const DrawStats stats = display.Rehearse();
         most = {std::max(most.drawCalls, stats.drawCalls), std::max(most.triangles, stats.triangles)};
     }
-    return {{"worstFrameMs", worstMs},
-            {"worstFrameMinute", worstMinute},
-            {"playthroughDrawCalls", most.drawCalls},
-            {"playthroughTriangles", most.triangles}};
+    figures.insert(
+        {{"frames", frames}, {"playthroughDrawCalls", most.drawCalls}, {"playthroughTriangles", most.triangles}});
+    return figures;
+}
+
+Figures CombinePlaythroughs(const std::vector<Figures>& runs) {
+    Figures combined{{"worstFrameMs", kNotableFrameMs}};
+    for (const auto& [key, value] : runs.front()) {
+        if (!key.starts_with(kFramePrefix)) {
+            combined[key] = value;
+            continue;
+        }
+        double best = value;
+        for (const Figures& run : runs) best = std::min(best, run.contains(key) ? run.at(key) : 0);
+        combined["worstSingleMs"] = std::max(combined["worstSingleMs"], value);
+        if (best <= combined["worstFrameMs"]) continue;
+        combined["worstFrameMs"] = best;
+        combined["worstFrame"] = std::stod(key.substr(kFramePrefix.size()));
+    }
+    if (std::ranges::any_of(runs, [&](const Figures& run) { return run.at("frames") != combined["frames"]; })) {
+        throw std::runtime_error("the play-through did not repeat");
+    }
+    return combined;
 }
 
 }  // namespace wardsim::bench

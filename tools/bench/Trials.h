@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "autoplay/Playthrough.h"
 
@@ -15,5 +16,9 @@ Figures MeasureFootprint(const autoplay::Options& finished);  // loading, and me
 Figures MeasureSimulation(const autoplay::Options& finished);
 Figures MeasureDrawing(const autoplay::Options& finished);
 Figures MeasurePlaythrough(const autoplay::Options& newGame);
+
+// Even CPU time counts the pauses that a virtual machine's host imposes, and among 400,000 frames one always meets such
+// a pause. A play-through repeats exactly, so each frame is taken at its best of several, each in a fresh process.
+Figures CombinePlaythroughs(const std::vector<Figures>& runs);
 
 }  // namespace wardsim::bench

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include "platform/audio/Synthesiser.h"
 #include "platform/base/MutedConsole.h"
@@ -19,6 +20,16 @@ ALCdevice* OpenQuietly() {
     return alcOpenDevice(nullptr);
 }
 
+// On a worker: merely copying a piece of music takes longer than a frame may.
+ALuint MakeBuffer(const Score& score) {
+    const std::vector<int16_t> samples = Synthesiser::Render(score);
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
+                 Synthesiser::kSampleRate);
+    return buffer;
+}
+
 }  // namespace
 
 AudioDevice* AudioDevice::Current() { return current->get(); }
@@ -27,7 +38,8 @@ bool AudioDevice::Open() {
     if (Current()) return true;
     ALCdevice* device = OpenQuietly();
     if (!device) return false;
-    const ALCint attributes[] = {ALC_FREQUENCY, Synthesiser::kSampleRate, 0};  // its own resampler is a rough one
+    // Its own resampler is a rough one, and sends to effects take memory even when there are none.
+    const ALCint attributes[] = {ALC_FREQUENCY, Synthesiser::kSampleRate, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context) {
         alcCloseDevice(device);
@@ -44,7 +56,7 @@ AudioDevice::AudioDevice() {
 
 AudioDevice::~AudioDevice() {
     for (const Voice& voice : voices) alDeleteSources(1, &voice.source);
-    for (const auto& [score, clip] : clips) alDeleteBuffers(1, &clip.buffer);
+    for (const auto& [score, clip] : clips) alDeleteBuffers(1, &clip.get());
     ALCcontext* context = alcGetCurrentContext();
     ALCdevice* device = alcGetContextsDevice(context);
     alcMakeContextCurrent(nullptr);
@@ -61,7 +73,7 @@ SoundHandle AudioDevice::Play(const Score& score, float gain, float pitch, bool 
     Voice* voice = Find(0);
     if (!voice) return {};
     const auto [clip, isNew] = clips.try_emplace(&score);
-    if (isNew) clip->second.samples = std::async(std::launch::async, [&score] { return Synthesiser::Render(score); });
+    if (isNew) clip->second = std::async(std::launch::async, MakeBuffer, std::cref(score));
 
     *voice = {voice->source, ++lastId, &clip->second, gain, loop ? 0.0f : 1.0f, 1 / kLoopFadeIn};
     alSourcei(voice->source, AL_LOOPING, loop);
@@ -71,16 +83,10 @@ SoundHandle AudioDevice::Play(const Score& score, float gain, float pitch, bool 
 }
 
 void AudioDevice::StartIfReady(Voice& voice) {
-    Clip& clip = *voice.awaited;
-    if (clip.samples.valid()) {
-        if (clip.samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        const std::vector<int16_t> samples = clip.samples.get();
-        alGenBuffers(1, &clip.buffer);
-        alBufferData(clip.buffer, AL_FORMAT_MONO16, samples.data(),
-                     static_cast<ALsizei>(samples.size() * sizeof(int16_t)), Synthesiser::kSampleRate);
-    }
+    const Clip& clip = *voice.awaited;
+    if (clip.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     voice.awaited = nullptr;
-    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(clip.buffer));
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(clip.get()));
     alSourcef(voice.source, AL_GAIN, voice.gain * voice.fade);
     alSourcePlay(voice.source);
 }

@@ -10,7 +10,6 @@
 #include "platform/audio/Score.h"
 #include "platform/audio/SoundPlayer.h"
 
-
 namespace wardsim {
 
 class AudioDevice {
@@ -31,10 +30,7 @@ public:
     void Step(float dt);
 
 private:
-    struct Clip {
-        std::future<std::vector<int16_t>> samples;
-        unsigned buffer = 0;
-    };
+    using Clip = std::shared_future<unsigned>;  // its buffer
 
     struct Voice {
         unsigned source = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <utility>
 
 #include "platform/base/Random.h"
 
@@ -35,19 +36,43 @@ float Frequency(const Note& note, float time) {
 
 using Block = std::array<float, kBlock>;
 
-struct Oscillator {
-    float cosine = 1, sine = 0;
+float Ramp(float from, float to, size_t sample) {
+    return from + (to - from) / kBlock * static_cast<float>(static_cast<int>(sample));
+}
 
-    void Add(Block& block, float frequency, float from, float to) {
-        if (frequency > kHighestPartial || from < 1e-4f) return;
-        const float turnCosine = std::cos(2 * kPi * frequency / kRate),
-                    turnSine = std::sin(2 * kPi * frequency / kRate);
-        for (size_t i = 0; i < kBlock; i++) {
-            block[i] += sine * Lerp(from, to, static_cast<float>(i) / kBlock);
-            const float nextCosine = cosine * turnCosine - sine * turnSine;
-            sine = sine * turnCosine + cosine * turnSine;
-            cosine = nextCosine;
+// Phases are points on the unit circle, and turning one is a complex product.
+Vec2 Turned(Vec2 phase, Vec2 by) { return {phase.x * by.x - phase.y * by.y, phase.y * by.x + phase.x * by.y}; }
+
+struct Oscillator {
+    Vec2 phase{1, 0};
+    float frequency = 0;
+    float level = 0;
+    float decayPerBlock = 1;
+    std::array<float, kBlock> cosines{}, sines{};  // of each sample's turn from the start of a block
+    Vec2 blockTurn{1, 0};
+
+    // Most notes hold their pitch, so this is seldom done; what is left for each sample depends on no other sample.
+    void Tune(float newFrequency) {
+        frequency = newFrequency;
+        const Vec2 step{std::cos(2 * kPi * frequency / kRate), std::sin(2 * kPi * frequency / kRate)};
+        cosines[0] = 1;
+        blockTurn = step;
+        for (size_t known = 1; known < kBlock; known *= 2, blockTurn = Turned(blockTurn, blockTurn)) {
+            for (size_t i = 0; i < known; i++) {
+                cosines[known + i] = cosines[i] * blockTurn.x - sines[i] * blockTurn.y;
+                sines[known + i] = sines[i] * blockTurn.x + cosines[i] * blockTurn.y;
+            }
         }
+    }
+
+    void Add(Block& block, float newFrequency) {
+        if (level < 1e-4f) return;
+        const float from = std::exchange(level, level * decayPerBlock), to = level;
+        if (newFrequency > kHighestPartial) return;
+        if (newFrequency != frequency) Tune(newFrequency);
+        const float cosine = phase.x, sine = phase.y;
+        for (size_t i = 0; i < kBlock; i++) block[i] += (sine * cosines[i] + cosine * sines[i]) * Ramp(from, to, i);
+        phase = Turned(phase, blockTurn);
     }
 };
 
@@ -71,25 +96,30 @@ struct Hiss {
 void AddNote(const Note& note, Random& random, std::vector<float>& mix) {
     const Instrument& instrument = *note.instrument;
     const Instrument::Noise& noise = instrument.noise;
-    std::vector<Oscillator> oscillators(instrument.partials.size());
+    std::vector<Oscillator> oscillators;
+    oscillators.reserve(instrument.partials.size());
+    for (const Instrument::Partial& partial : instrument.partials) {
+        oscillators.push_back({.level = partial.level, .decayPerBlock = Decayed(kBlock / kRate, partial.decay)});
+    }
+    float envelope = Envelope(note, 0);
     Hiss hiss;
     size_t position = Samples(note.start) % mix.size();
     for (size_t done = 0; done < Samples(note.length + instrument.release); done += kBlock) {
         const float time = static_cast<float>(done) / kRate, end = time + kBlock / kRate;
         const float frequency = Frequency(note, time);
         Block block{};
-        for (size_t i = 0; i < oscillators.size(); i++) {
-            const Instrument::Partial& partial = instrument.partials[i];
-            oscillators[i].Add(block, frequency * partial.ratio, partial.level * Decayed(time, partial.decay),
-                               partial.level * Decayed(end, partial.decay));
-        }
+        for (size_t i = 0; i < oscillators.size(); i++)
+            oscillators[i].Add(block, frequency * instrument.partials[i].ratio);
         if (const float level = noise.level * Decayed(time, noise.decay); level > 1e-4f) {
             hiss.Add(block, noise.centre * frequency / 440, noise.resonance, level, random);
         }
-        const float from = Envelope(note, time), to = Envelope(note, end);
-        for (size_t i = 0; i < kBlock; i++) {
-            mix[position] += block[i] * Lerp(from, to, static_cast<float>(i) / kBlock);
-            if (++position == mix.size()) position = 0;
+        const float from = std::exchange(envelope, Envelope(note, end));
+        for (size_t i = 0; i < kBlock; i++) block[i] *= Ramp(from, envelope, i);
+        for (std::span<float> rest = block; !rest.empty(); position %= mix.size()) {
+            const size_t count = std::min(rest.size(), mix.size() - position);
+            for (size_t i = 0; i < count; i++) mix[position + i] += rest[i];
+            rest = rest.subspan(count);
+            position += count;
         }
     }
 }

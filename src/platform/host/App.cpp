@@ -12,6 +12,7 @@
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/Scenes.h"
 #include "platform/sdk/VideoCard.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/MainThreadQueue.h"
 #include "platform/time/SequenceRunner.h"
 #include "platform/time/TweenEngine.h"
@@ -84,6 +85,7 @@ void App::Frame(float frameTime) {
 void App::SetPaused(bool paused) {
     SoundPlayer::SetPaused(paused);
     SceneGraph::SendPause(paused);
+    if (paused) Preferences::WaitForWrite();  // a phone may end a paused game without a word
 }
 
 void App::SetFocused(bool focused) {

@@ -8,13 +8,14 @@
 namespace wardsim::Gl {
 namespace {
 
-void AttachShader(GLuint program, GLenum stage, const char* source) {
+GLuint AttachShader(GLuint program, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
     const std::array texts{"#version 300 es\nprecision highp float;\n", source};
     glShaderSource(shader, texts.size(), texts.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 void AttachStorage(GLenum attachment, GLuint renderbuffer, GLenum format, int samples, glm::ivec2 size) {
@@ -26,9 +27,10 @@ void AttachStorage(GLenum attachment, GLuint renderbuffer, GLenum format, int sa
 }  // namespace
 
 Program::Program(const char* vertexSource, const char* fragmentSource) : id(glCreateProgram()) {
-    AttachShader(id, GL_VERTEX_SHADER, vertexSource);
-    AttachShader(id, GL_FRAGMENT_SHADER, fragmentSource);
+    const std::array shaders{AttachShader(id, GL_VERTEX_SHADER, vertexSource),
+                             AttachShader(id, GL_FRAGMENT_SHADER, fragmentSource)};
     glLinkProgram(id);
+    for (const GLuint shader : shaders) glDetachShader(id, shader);  // which frees it
     GLint linked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
     if (linked) return;

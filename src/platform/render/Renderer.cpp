@@ -68,7 +68,11 @@ struct Renderer::Passes {
     }
 };
 
-Renderer::Renderer() : passes(std::make_unique<Passes>()) { glDisable(GL_DITHER); }
+Renderer::Renderer() : passes(std::make_unique<Passes>()) {
+    glDisable(GL_DITHER);
+    glReleaseShaderCompiler();  // every program has been made, and a compiler holds megabytes
+}
+
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(unsigned framebuffer) {

@@ -2,7 +2,9 @@
 
 #include <limits>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 #include <variant>
 
 #include "platform/base/Log.h"
@@ -13,6 +15,53 @@ namespace wardsim::Preferences {
 namespace {
 
 using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+// The values live on in memory, and the next change writes them all.
+void TryFiles(const Action& operation) {
+    try {
+        operation();
+    } catch (const std::system_error& fault) {
+        Log::Error("Preferences: {}", fault.what());
+    }
+}
+
+std::string ToText(const Values& values) {
+    auto json = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        json[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+    }
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+// Of the changes that come while it is writing, it writes only the last. It finishes before it is destroyed.
+class Writer {
+public:
+    void Write(const Values& values, FileSystem& files, const std::string& path) {
+        const std::scoped_lock lock(mutex);
+        waiting = values;
+        if (std::exchange(isBusy, true)) return;
+        worker = std::jthread([this, &files, path] {
+            while (const auto taken = Take()) TryFiles([&] { files.Replace(path, ToText(*taken)); });
+        });
+    }
+
+    void Wait() {
+        if (worker.joinable()) worker.join();
+    }
+
+private:
+    std::optional<Values> Take() {
+        const std::scoped_lock lock(mutex);
+        isBusy = waiting.has_value();
+        return std::exchange(waiting, std::nullopt);
+    }
+
+    std::mutex mutex;
+    std::optional<Values> waiting;
+    bool isBusy = false;
+    std::jthread worker;  // last, so that it is joined before the rest goes
+};
 
 class Store {
 public:
@@ -39,28 +88,15 @@ public:
     }
 
     void Commit(std::string_view changedKey) {
-        auto json = nlohmann::json::object();
-        for (const auto& [key, value] : values) {
-            json[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
-        }
-        const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-        TryFiles([&] { App::Files().Replace(path, text); });
+        writer.Write(values, App::Files(), path);
         onChanged(changedKey);
     }
 
-    std::map<std::string, Value, std::less<>> values;
+    Values values;
     Event<std::string_view> onChanged;
+    Writer writer;
 
 private:
-    // The values live on in memory, and the next change writes them all.
-    static void TryFiles(const Action& operation) {
-        try {
-            operation();
-        } catch (const std::system_error& fault) {
-            Log::Error("Preferences: {}", fault.what());
-        }
-    }
-
     void Parse(const std::string& text) {
         const auto json = nlohmann::json::parse(text);
         if (!json.is_object()) throw std::runtime_error("expected an object");
@@ -121,6 +157,8 @@ std::vector<std::string> Keys() {
     for (const auto& [key, value] : store->values) keys.push_back(key);
     return keys;
 }
+
+void WaitForWrite() { store->writer.Wait(); }
 
 Event<std::string_view>& OnChanged() { return store->onChanged; }
 

@@ -1,5 +1,6 @@
-// The persistent key-value store, kept in prefs.json. Every change is written at once. A key that is missing, or holds
-// another type, reads as the fallback; a broken file is set aside. Main thread only.
+// The persistent key-value store, kept in prefs.json. Every change is written at once, by a worker, so that no frame
+// waits for the disk. A key that is missing, or holds another type, reads as the fallback; a broken file is set aside.
+// Main thread only.
 #pragma once
 
 #include <string>
@@ -21,6 +22,7 @@ void SetString(std::string_view key, std::string_view value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 std::vector<std::string> Keys();
+void WaitForWrite();
 
 Event<std::string_view>& OnChanged();  // with the key that was set to a new value, or deleted
 
