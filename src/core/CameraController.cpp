@@ -31,6 +31,11 @@ void CameraController::EnableCamera(CameraType type) {
     self.activeCamera = type;
 }
 
+void CameraController::LookAt(Object& target, CameraType type) {
+    GetCamera(type).SetTarget(&target);
+    EnableCamera(type);
+}
+
 const VirtualCameraCase& CameraController::GetCamera(CameraType type) {
     for (const VirtualCameraCase& each : Instance().virtualCameras) {
         if (each.cameraType == type) return each;

@@ -29,6 +29,7 @@ public:
     std::vector<VirtualCameraCase> virtualCameras;
 
     static void EnableCamera(CameraType type);
+    static void LookAt(Object& target, CameraType type);  // aims that camera, and enables it
     static const VirtualCameraCase& GetCamera(CameraType type);
     static void SetMainTarget(Object& target);  // of every virtual camera
 

@@ -25,4 +25,8 @@ FloatingTextBaseBehaviour* FloatingTextController::SpawnFloatingText(FloatingTex
     return &behaviour;
 }
 
+void FloatingTextController::SpawnMoneyText(int amount, Vec3 position) {
+    SpawnFloatingText(FloatingTextStyle::Money, "+" + std::to_string(amount), position);
+}
+
 }  // namespace wardsim

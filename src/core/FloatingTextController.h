@@ -29,6 +29,7 @@ public:
 
     // Null for a style without a case.
     static FloatingTextBaseBehaviour* SpawnFloatingText(FloatingTextStyle style, std::string_view text, Vec3 position);
+    static void SpawnMoneyText(int amount, Vec3 position);  // "+amount"
     static int32_t GetHash(std::string_view textStyleName) { return StableStringHash(textStyleName); }
 };
 

@@ -1,7 +1,6 @@
 #include "core/HospitalPreferences.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/SaveController.h"
 #include "platform/storage/Preferences.h"
@@ -9,12 +8,11 @@
 namespace wardsim {
 namespace {
 
-constexpr std::array<std::string_view, 7> kNumberKeys{
-    "CanPurchaseReceptionist",    "CanPurchaseClothWasher",    "ReceptionistPurchased", "ClothWasherPurchased",
-    "ReceptionistPlacedCurrency", "ClothWasherPlacedCurrency", "FirstTimeZone1"};
-
-bool IsNumberKey(std::string_view key) { return std::ranges::count(kNumberKeys, key) > 0; }
-bool IsSpeedKey(std::string_view key) { return key.starts_with("NurseSpeed"); }
+bool IsNumberKey(std::string_view key) {
+    return key == HospitalPreferences::kFirstTimeZone1 ||
+           std::ranges::count(HospitalPreferences::kLobbyStaffKeys, key) > 0;
+}
+bool IsSpeedKey(std::string_view key) { return key.starts_with(HospitalPreferences::kNurseSpeedPrefix); }
 bool IsHospitalKey(std::string_view key) { return IsNumberKey(key) || IsSpeedKey(key); }
 
 }  // namespace

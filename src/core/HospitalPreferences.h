@@ -3,6 +3,8 @@
 // opened zones were never saved. The save therefore carries its own copy of these keys, and at start-up the copy wins.
 #pragma once
 
+#include <array>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,13 @@ namespace wardsim {
 class HospitalPreferences : public ISaveObject {
 public:
     static constexpr std::string_view kSaveKey = "preferences";
+
+    // The keys that it keeps. The lobby's are in the order of LobbyStaffPrefKeys.
+    static constexpr std::array<const char*, 6> kLobbyStaffKeys{
+        "CanPurchaseReceptionist", "CanPurchaseClothWasher",     "ReceptionistPurchased",
+        "ClothWasherPurchased",    "ReceptionistPlacedCurrency", "ClothWasherPlacedCurrency"};
+    static constexpr std::string_view kFirstTimeZone1 = "FirstTimeZone1";
+    static constexpr std::string_view kNurseSpeedPrefix = "NurseSpeed";
 
     // After the save is loaded. While `owner` lives, a change of one of the keys makes the save required.
     static void MatchSave(const Entity& owner);

@@ -2,12 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "core/CurrenciesController.h"
 #include "core/CurrenciesHelper.h"
-#include "core/FloatingTextController.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
 #include "interface/LevelUpMoneyAnimation.h"
+#include "interface/Offers.h"
 #include "interface/UIGame.h"
 #include "interface/tutorial/TutorialController.h"
 #include "platform/audio/SoundPlayer.h"
@@ -24,8 +23,6 @@
 
 namespace wardsim {
 namespace {
-
-constexpr Vec3 kRewardTextOffset{0, 1, 2};
 
 void UnlockWhatComesWith(int hospitalLevel) {
     const Level& level = *LevelController::CurrentLevel();
@@ -87,9 +84,7 @@ void LevelUpPopup::OnVideoEnded(int watchedForLevel, bool hasReward) {
 void LevelUpPopup::Pay(int multiplier) {
     const int amount = CurrenciesHelper::Saturate(int64_t{currentMoneyAmount} * multiplier);
     currentMoneyAmount = 0;
-    CurrenciesController::Add(Currency::Type::Money, amount);
-    FloatingTextController::SpawnFloatingText(FloatingTextStyle::Money, fmt::format("+{}", amount),
-                                              PlayerBehavior::Instance().Position() + kRewardTextOffset);
+    Offers::PayReward(amount, PlayerBehavior::Instance().Position());
 }
 
 // It closes before the level rises: if the next level is already complete, the rise opens it again.

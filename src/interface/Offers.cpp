@@ -1,6 +1,7 @@
 #include "interface/Offers.h"
 
 #include "core/CurrenciesController.h"
+#include "core/FloatingTextController.h"
 #include "core/Sounds.h"
 #include "platform/audio/SoundPlayer.h"
 #include "services/AdsManager.h"
@@ -20,6 +21,12 @@ void WatchVideo(Lifetime owner, Action onReward) {
     AdsManager::ShowRewardBasedVideo(owner, [onReward = std::move(onReward)](bool hasReward) {
         if (hasReward) onReward();
     });
+}
+
+void PayReward(int amount, Vec3 position) {
+    constexpr Vec3 kTextOffset{0, 1, 2};
+    CurrenciesController::Add(Currency::Type::Money, amount);
+    FloatingTextController::SpawnMoneyText(amount, position + kTextOffset);
 }
 
 }  // namespace wardsim::Offers

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/Function.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Lifetime.h"
 
 namespace wardsim::Offers {
@@ -11,5 +12,8 @@ bool SpendTicket();  // false when none is held
 
 // Plays the button sound and asks for a video. The action runs only after a reward.
 void WatchVideo(Lifetime owner, Action onReward);
+
+// Pays straight into the balance, and shows the amount over whoever stands at `position`.
+void PayReward(int amount, Vec3 position);
 
 }  // namespace wardsim::Offers

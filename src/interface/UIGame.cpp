@@ -84,15 +84,13 @@ void UIGame::ShowControls(bool settingsAndMoney, bool tickets) {
 }
 
 void UIGame::ShowTip() {
-    if (!showingTips) Start(RunTip());
+    if (!tipTimer.IsRunning()) tipTimer = Start(RunTip());
 }
 
 Sequence UIGame::RunTip() {
-    showingTips = true;
     tip->SetActive(true);
     co_await Seconds(kTipSeconds);
     HideTip();
-    showingTips = false;
 }
 
 void UIGame::HideTip() { tip->SetActive(false); }

@@ -120,7 +120,7 @@ private:
     void OnUpdate() override;
     Sequence RunTip();
 
-    bool showingTips = false;
+    SequenceHandle tipTimer;
 };
 
 }  // namespace wardsim

@@ -1,5 +1,6 @@
 #include "interface/UISecretaryWindow.h"
 
+#include "core/HospitalPreferences.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
 #include "core/UpgradesController.h"
@@ -32,16 +33,6 @@ constexpr Vec2 kHidePosition{0, -2000};
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kBackdropAlpha = 0.9f;
 constexpr float kTabDelay = 0.1f;
-constexpr int kVaccinationZone = 2;
-constexpr std::string_view kFirstTimeZone1 = "FirstTimeZone1";
-
-Pool RowPool(const Template& row, int initialSize, Object& container) {
-    Pool::Settings settings;
-    settings.source = row;
-    settings.initialSize = initialSize;
-    settings.container = container;
-    return Pool(std::move(settings));
-}
 
 template <class Row>
 Row& TakeRow(Pool& pool) {
@@ -53,8 +44,8 @@ Row& TakeRow(Pool& pool) {
 }  // namespace
 
 void UISecretaryWindow::Initialise() {
-    doctorUIPool = RowPool(hireRow, 3, *tabs[kTabHire].rows);
-    upgradesUIPool = RowPool(upgradeRow, 1, *tabs[kTabUpgrades].rows);
+    doctorUIPool = Pool({.source = hireRow, .initialSize = 3, .container = tabs[kTabHire].rows});
+    upgradesUIPool = Pool({.source = upgradeRow, .initialSize = 1, .container = tabs[kTabUpgrades].rows});
     for (const auto& upgrade : UpgradesController::ActiveUpgrades()) {
         upgradeUIPanels.emplace_back(TakeRow<UpgradeUIPanel>(upgradesUIPool))->Initialise(*this, *upgrade);
     }
@@ -159,26 +150,24 @@ void UISecretaryWindow::OnClosed(Zone* closedZone) {
 
     const int zoneId = closedZone->id;
     SecretaryInteractionZone* desk = closedZone->Upgrade();
-    if (zoneId != 0 && zoneId != kVaccinationZone && desk && desk->isZoneActivatedAfterPurchase) {
+    if (zoneId != Zone::kLobby && zoneId != Zone::kVaccination && desk && desk->isZoneActivatedAfterPurchase) {
         desk->GrantStarsAfterPurchase();
     }
 
     const Level& level = *LevelController::CurrentLevel();
-    if (zoneId == 0 && LobbyStaff::IsAnyHired()) {
+    if (zoneId == Zone::kLobby && LobbyStaff::IsAnyHired()) {
         LobbyStaffPurchaser::UnlockVaccination();
-        if (const PurchaseAreaBehaviour* pad = level.zones.at(kVaccinationZone)->Pad()) {
+        if (const PurchaseAreaBehaviour* pad = LevelController::GetZone(Zone::kVaccination).Pad()) {
             PlayerBehavior::Instance().ShowPath(pad->GetObject());
         }
     }
-    if (zoneId == 1 && Preferences::GetInt(kFirstTimeZone1) == 0) {
-        Preferences::SetInt(kFirstTimeZone1, 1);
+    if (zoneId == Zone::kFirstRoom && Preferences::GetInt(HospitalPreferences::kFirstTimeZone1) == 0) {
+        Preferences::SetInt(HospitalPreferences::kFirstTimeZone1, 1);
         if (level.levelTutorialBehaviour) level.levelTutorialBehaviour->EnableLobbyStaffPurchasersTutorialCamera();
     }
 }
 
-Zone& UISecretaryWindow::Employer(bool isLobby) const {
-    return isLobby ? *LevelController::CurrentLevel()->zones.at(0) : *zone;
-}
+Zone& UISecretaryWindow::Employer(bool isLobby) const { return isLobby ? LevelController::Lobby() : *zone; }
 
 void UISecretaryWindow::OnNursePurchased(bool isRegistrar, bool isLobby) {
     OnNursePurchased(Employer(isLobby), isRegistrar);
@@ -195,7 +184,7 @@ void UISecretaryWindow::OnNursePurchased(Zone& employer, bool isRegistrar, Objec
         employer.UnlockNurse(isRegistrar);
     }
     AfterOneFrame([this] { RedrawRows(); });
-    if (&employer == zone && employer.id != 0 && IsRosterComplete()) SelectTabSoon();
+    if (&employer == zone && !employer.IsLobby() && IsRosterComplete()) SelectTabSoon();
     SoundPlayer::PlaySound(Sounds::kMoneySpend);
 }
 

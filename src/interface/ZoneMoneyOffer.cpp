@@ -21,7 +21,7 @@ constexpr int kLeastOffered = 250;
 
 Zone* PlayersZone() {
     const PlayerBehavior* player = PlayerBehavior::FindInstance();
-    return player ? LevelController::CurrentLevel()->zones.at(player->currentZoneID).Get() : nullptr;
+    return player ? &LevelController::GetZone(player->currentZoneID) : nullptr;
 }
 
 void ShowForm(Text& amountText, int amount, bool shown) {
@@ -50,7 +50,7 @@ void ZoneMoneyOffer::CollectAllZoneMoneySkipIt() {
 
 void ZoneMoneyOffer::Collect(std::string_view eventPrefix) {
     const Zone& zone = *PlayersZone();
-    zone.ForEachMoneyStack([](MoneyStackBehaviour& stack) { stack.PickMoney(); });
+    zone.PickAllMoney();
     UpdateCollectedZoneMoney();
     Analytics::SendToBoth(fmt::format("{}{}", eventPrefix, zone.id));
 }

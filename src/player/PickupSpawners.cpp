@@ -37,9 +37,9 @@ Object* PickupSpawner::GetOpenZoneSpawnArea() const {
     Object* nearest = nullptr;
     float nearestDistance = 0;
     for (const Ref<Zone>& zone : level->zones) {
-        if (zone->id != 0 && !zone->IsInUse()) continue;
+        if (!zone->IsLobby() && !zone->IsInUse()) continue;
         const std::span points = PointsOf(*zone);
-        for (Object* point : zone->id == 0 ? points.first(LobbyPointCount(*level, points.size())) : points) {
+        for (Object* point : zone->IsLobby() ? points.first(LobbyPointCount(*level, points.size())) : points) {
             const float distance = glm::distance(point->Position(), camera->Position());
             if ((nearest && distance >= nearestDistance) || !IsInView(*camera, point->Position())) continue;
             nearest = point;

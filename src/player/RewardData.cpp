@@ -1,7 +1,6 @@
 #include "player/RewardData.h"
 
-#include "core/CurrenciesController.h"
-#include "core/FloatingTextController.h"
+#include "core/CurrenciesHelper.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
 #include "interface/Offers.h"
@@ -12,8 +11,9 @@
 #include "platform/base/Random.h"
 #include "platform/time/TweenService.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/BoosterPadFiller.h"
+#include "player/GetMagnetMoney.h"
 #include "player/PickupSpawners.h"
 #include "player/PlayerBehavior.h"
 #include "services/Analytics.h"
@@ -24,9 +24,6 @@
 
 namespace wardsim {
 namespace {
-
-constexpr float kBoosterFillTime = 1;
-constexpr Vec3 kAmountTextOffset{0, 1, 2};
 
 void ForEveryPile(const Function<void(MoneyStackBehaviour&)>& visit) {
     for (const Ref<Zone>& zone : LevelController::CurrentLevel()->zones) zone->ForEachMoneyStack(visit);
@@ -142,29 +139,8 @@ void RewardData::GrantMagnet() {
 void RewardData::AddMoney(int moneyAmount) {
     PlayerBehavior& player = PlayerBehavior::Instance();
     SoundPlayer::PlaySound(Sounds::kCashbox);
-    CurrenciesController::Add(Currency::Type::Money, moneyAmount);
-    FloatingTextController::SpawnFloatingText(FloatingTextStyle::Money, "+" + std::to_string(moneyAmount),
-                                              player.Position() + kAmountTextOffset);
+    Offers::PayReward(moneyAmount, player.Position());
     player.PlayMoneyShower();
 }
-
-void BoosterPadFiller::Disable() {
-    state = 0;
-    GetObject().Get<Image>().fillAmount = 0;
-    SetActive(false);
-}
-
-void BoosterPadFiller::OnUpdate() {
-    if (mustStop) return;
-    if (state >= 1) {
-        mustStop = true;
-        rewardData->WatchAd();
-        return;
-    }
-    state += Time::Delta() / kBoosterFillTime;
-    GetObject().Get<Image>().fillAmount = Clamp01(state);
-}
-
-void GetMagnetMoney::UpdateText(int money) { amount->SetText("$" + std::to_string(money)); }
 
 }  // namespace wardsim

@@ -9,7 +9,6 @@ namespace wardsim {
 
 class BoosterPadFiller;
 class GetMagnetMoney;
-class Text;
 
 class RewardData : public Component {
 public:
@@ -48,28 +47,6 @@ private:
     int cashReward = 0;
     bool isOffering = false;
     Tween bundleTween;
-};
-
-// On the fill image of the magnet's pad, which is shown while the player stands there. Asks for one video a fill.
-class BoosterPadFiller : public Component {
-public:
-    Ref<RewardData> rewardData;
-
-    void Disable();
-
-private:
-    void OnEnable() override { mustStop = false; }
-    void OnUpdate() override;
-
-    float state = 0;
-    bool mustStop = false;
-};
-
-class GetMagnetMoney : public Component {
-public:
-    Ref<Text> amount;
-
-    void UpdateText(int money);
 };
 
 }  // namespace wardsim

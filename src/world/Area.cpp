@@ -16,6 +16,9 @@ namespace wardsim {
 namespace {
 
 constexpr int kAreasThatLeadToZones = 4;
+constexpr int kFirstZoneInAnArea = 3;
+constexpr int kZonesInAnArea = 2;
+constexpr float kLateRebuildDelay = 3;
 
 PerRun<bool> isNavMeshUpdating;  // one late rebuild covers every area that was restored as bought
 
@@ -36,13 +39,13 @@ void Area::Initialize() {
 }
 
 void Area::UpdateEnvironmentOnAreaPurchase(bool atInitialize) {
-    if (levelUnlockZone) levelUnlockZone->SetActive(false);
+    SetActiveIfPresent(levelUnlockZone, false);
     wardsim::SetActive(onPurchaseEnableObjects, true);
     wardsim::SetActive(onPurchaseDisableObjects, false);
     if (!atInitialize) {
         NavMeshRebuilder::Rebuild();
     } else if (!std::exchange(*isNavMeshUpdating, true)) {
-        After(3, [] { NavMeshRebuilder::Rebuild(); });
+        After(kLateRebuildDelay, [] { NavMeshRebuilder::Rebuild(); });
     }
 }
 
@@ -64,7 +67,7 @@ void Area::OnPurchaseCompleted() {
 
 Zone* Area::NextZone() const {
     const auto& zones = LevelController::CurrentLevel()->zones;
-    const int zoneId = 3 + 2 * id;
+    const int zoneId = kFirstZoneInAnArea + kZonesInAnArea * id;
     return id < kAreasThatLeadToZones && zoneId < std::ssize(zones) ? zones[zoneId].Get() : nullptr;
 }
 
@@ -75,8 +78,7 @@ void Area::UnlockZone(Zone& targetZone) {
 }
 
 void Area::Load(const AreaSave& save) {
-    placedCurrencyAmount = save.placedCurrencyAmount;
-    isOpened = save.isOpened;
+    LoadPurchase(save);
     isUnlocked = save.isUnlocked;
 }
 

@@ -3,6 +3,7 @@
 #include "core/PhysicsHelper.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/RefList.h"
 #include "platform/time/TweenService.h"
 
 namespace wardsim {
@@ -31,7 +32,7 @@ void DoorBehaviour::Swing(float leftAngle, float rightAngle, float time, Ease ea
 void DoorBehaviour::OnTriggerEnter(Collider& other) {
     Object* passer = &other.GetObject();
     if (passer->tag == PhysicsHelper::kTagVisitor) {
-        if (std::ranges::count(activeVisitors, passer, &Ref<Object>::Get) > 0) return;
+        if (Contains(activeVisitors, *passer)) return;
         activeVisitors.emplace_back(passer);
     } else if (passer->tag == PhysicsHelper::kTagPlayer) {
         isPlayerActive = true;

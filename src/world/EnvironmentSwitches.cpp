@@ -12,7 +12,7 @@ void HospitalEnvironmentOnOff::Active(bool show) {
         if (model) model->SetEnabled(show);
     }
     wardsim::SetActive(onObjects, show);
-    if (offGrass) offGrass->SetActive(!show);
+    SetActiveIfPresent(offGrass, !show);
 }
 
 void HospitalEnvironmentOnOff::GetObjs() {

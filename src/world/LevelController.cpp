@@ -20,6 +20,7 @@
 #include "world/PurchaseAreaAdTrigger.h"
 #include "world/PurchaseAreaBehaviour.h"
 #include "world/TableZoneAdButtonBehaviour.h"
+#include "world/Zone.h"
 
 namespace wardsim {
 namespace {
@@ -47,7 +48,8 @@ T& TakePlaced(Pool& pool, Vec3 position = {}, Vec3 eulerAngles = {}) {
 }
 
 bool StartsWithIntro(TutorialStage stage) {
-    return stage == TutorialStage::GotoPickMoney || stage == TutorialStage::PickMoney || stage == TutorialStage::OpenShop;
+    return stage == TutorialStage::GotoPickMoney || stage == TutorialStage::PickMoney ||
+           stage == TutorialStage::OpenShop;
 }
 
 }  // namespace
@@ -126,6 +128,10 @@ Level* LevelController::CurrentLevel() { return FindInstance() ? Instance().curr
 
 Event<Level&>& LevelController::OnLevelLoaded() { return *onLevelLoaded; }
 
+Zone& LevelController::GetZone(int id) { return *Instance().currentLevel->zones.at(id); }
+
+Zone& LevelController::Lobby() { return GetZone(Zone::kLobby); }
+
 void LevelController::RecalculatePickUpSpeed() {
     const PickUpSpeedStage& stage =
         UpgradesController::GetUpgrade<PickUpSpeedUpgrade>(UpgradeType::PlayerPickUpTime)->GetCurrentStage();
@@ -138,7 +144,9 @@ VisitorBehaviour& LevelController::SpawnVisitor() {
     return TakePlaced<VisitorBehaviour>(Instance().visitorPool, {}, kPatientFacing);
 }
 
-VisitorBehaviour& LevelController::SpawnVIP() { return TakePlaced<VisitorBehaviour>(Instance().vipPool, {}, kPatientFacing); }
+VisitorBehaviour& LevelController::SpawnVIP() {
+    return TakePlaced<VisitorBehaviour>(Instance().vipPool, {}, kPatientFacing);
+}
 
 NurseBehaviour& LevelController::SpawnNurse(Vec3 position, Vec3 eulerAngles) {
     return TakePlaced<NurseBehaviour>(Instance().nursePool, position, eulerAngles);

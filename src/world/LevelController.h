@@ -23,6 +23,7 @@ class PurchaseAreaBehaviour;
 class TableZoneAdButtonBehaviour;
 class VisitorBehaviour;
 class WaitingIndicatorBehaviour;
+class Zone;
 
 struct LevelData {
     int id = 0;
@@ -55,6 +56,9 @@ public:
 
     static Level* CurrentLevel();           // null until the level has started
     static Event<Level&>& OnLevelLoaded();  // once the navigation mesh is built
+
+    static Zone& GetZone(int id);  // of the current level
+    static Zone& Lobby();
 
     static VisitorBehaviour& SpawnVisitor();
     static VisitorBehaviour& SpawnVIP();

@@ -68,8 +68,7 @@ void MoneyStackBehaviour::PickMoney() {
 
     Haptics::Play();
     SoundPlayer::PlaySound(Sounds::kMoneyPickUp);
-    FloatingTextController::SpawnFloatingText(FloatingTextStyle::Money, "+" + std::to_string(amount),
-                                              Position() + kAmountTextOffset);
+    FloatingTextController::SpawnMoneyText(amount, Position() + kAmountTextOffset);
     After(0.1f, RefreshZoneMoneyLabel);
     SendBillsToPlayer();
     TutorialController::OnMoneyPicked();

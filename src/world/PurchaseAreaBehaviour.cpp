@@ -147,7 +147,8 @@ void PurchaseAreaBehaviour::DisableWithAnimation() {
     EndStand();
     ReleaseAdTrigger();
     scaleTween.Kill();
-    scaleTween = TweenService::Scale(GetObject(), 0.0f, 0.5f).SetEase(Ease::CircOut).OnComplete([this] { SetActive(false); });
+    scaleTween =
+        TweenService::Scale(GetObject(), 0.0f, 0.5f).SetEase(Ease::CircOut).OnComplete([this] { SetActive(false); });
 }
 
 void PurchaseAreaBehaviour::UsePharmacyLayout() {
@@ -157,7 +158,7 @@ void PurchaseAreaBehaviour::UsePharmacyLayout() {
 }
 
 void PurchaseAreaBehaviour::ResetChildsTransform() {
-    if (description) description->SetActive(false);
+    SetActiveIfPresent(description, false);
     if (!ShowsPrice()) return;
     amountText->GetObject().ResetLocal();
     amountText->GetObject().SetLocalPosition(kAmountPosition);

@@ -49,6 +49,7 @@ public:
 
     void Enable();
     void EnableWithAnimation();
+    void Enable(bool animation) { animation ? EnableWithAnimation() : Enable(); }
     void Disable();
     void DisableWithAnimation();
 

@@ -30,11 +30,7 @@ PurchaseAreaBehaviour& PurchaseObject::OfferPad(PadKind kind, std::optional<Colo
     PurchaseAreaBehaviour& taken = TakePad(kind);
     PlacePad(taken, Position() + purchaseZonePosition);
     taken.Initialise(*this, !isUnlocked, border.value_or(taken.BorderColor()), /*isAdAllowed=*/false);
-    if (animation) {
-        taken.EnableWithAnimation();
-    } else {
-        taken.Enable();
-    }
+    taken.Enable(animation);
     return taken;
 }
 
@@ -63,11 +59,6 @@ void PurchaseObject::ReleasePad(bool animation) {
     } else {
         own->Disable();
     }
-}
-
-void PurchaseObject::LoadPurchase(const PurchaseSave& save) {
-    placedCurrencyAmount = save.placedCurrencyAmount;
-    isOpened = save.isOpened;
 }
 
 }  // namespace wardsim

@@ -57,7 +57,11 @@ protected:
 
     void ReleasePad(bool animation);  // does nothing without a pad
 
-    void LoadPurchase(const PurchaseSave& save);
+    // From any of the records that hold a purchase.
+    void LoadPurchase(const auto& save) {
+        placedCurrencyAmount = save.placedCurrencyAmount;
+        isOpened = save.isOpened;
+    }
     PurchaseSave SavePurchase() const { return {0, placedCurrencyAmount, isOpened}; }
 
 private:

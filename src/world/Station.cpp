@@ -7,8 +7,7 @@ void Station::OnMoneyAdded(int amount, bool byStaff) {
 }
 
 void Station::Load(const TableSaveData& save) {
-    placedCurrencyAmount = save.placedCurrencyAmount;
-    isOpened = save.isOpened;
+    LoadPurchase(save);
     isUnlocked = save.isUnlocked;
     moneyStackAmount = save.moneyStackAmount;
 }

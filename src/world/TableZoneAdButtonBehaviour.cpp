@@ -1,12 +1,10 @@
 #include "world/TableZoneAdButtonBehaviour.h"
 
-#include "core/Sounds.h"
 #include "core/UIController.h"
-#include "platform/audio/SoundPlayer.h"
+#include "interface/Offers.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
-#include "services/AdsManager.h"
 #include "world/IPurchaseObject.h"
 
 namespace wardsim {
@@ -36,9 +34,7 @@ void TableZoneAdButtonBehaviour::Hide() {
 }
 
 void TableZoneAdButtonBehaviour::OnButtonClick() {
-    SoundPlayer::PlaySound(Sounds::kButton);
-    AdsManager::ShowRewardBasedVideo(*this, [this](bool hasReward) {
-        if (!hasReward) return;
+    Offers::WatchVideo(*this, [this] {
         AfterOneFrame([target = purchaseObject] {
             if (!target || target->IsOpened()) return;  // money got there first
             target->PlaceCurrency(target->RemainingAmount());

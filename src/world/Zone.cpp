@@ -41,7 +41,6 @@
 namespace wardsim {
 namespace {
 
-constexpr int kLastZoneWithTutorialDesk = 1;
 constexpr int kLastZoneWithFixedCashReward = 3;
 
 PerRun<Event<>> openedZones;
@@ -98,13 +97,13 @@ void Zone::InitialisePatientStations() {
 void Zone::InitialiseStaffAndEntrance() {
     if (secretaryBehaviour) InitialiseDesk();
     if (!std::exchange(hasSpawnedStaff, true)) nurseZoneSettings->Initialise(*this);
-    if (levelUnlockZone) levelUnlockZone->SetActive(false);
+    SetActiveIfPresent(levelUnlockZone, false);
     if (physicsDoorBehaviour) AfterOneFrame([this] { physicsDoorBehaviour->SetState(true); });
 }
 
 void Zone::InitialiseDesk() {
     secretaryBehaviour->Initialise(*this);
-    if (id <= kLastZoneWithTutorialDesk) {
+    if (id <= kFirstRoom) {  // the tutorial offers these desks
         TutorialController::OnMainUpgradeArea();
         return;
     }
@@ -140,7 +139,7 @@ void Zone::CreatePurchaseZone(const Object& zoneTransform) {
 }
 
 void Zone::OpenPurchaseAreaZone(int zoneId) {
-    if (zoneId == 0) {
+    if (zoneId == kLobby) {
         for (const ZonePurchaseCase& purchase : zonePurchaseCases) {
             Zone* linked = purchase.linkedZone;
             if (!linked || linked->IsInUse()) continue;
@@ -166,7 +165,8 @@ void Zone::CallArrowOnRestart() {
 
 void Zone::OnPurchaseCompleted() {
     PlayerBehavior& player = PlayerBehavior::Instance();
-    if (LevelTutorialBehaviour* tutorial = LevelController::CurrentLevel()->levelTutorialBehaviour) tutorial->HideArrows();
+    if (LevelTutorialBehaviour* tutorial = LevelController::CurrentLevel()->levelTutorialBehaviour)
+        tutorial->HideArrows();
 
     ActivateWithAnimation();
     LevelUpManager::Current().UpdateCurrentStars(starsGrantedAmount, /*doStarsAnimation=*/true);
@@ -206,7 +206,7 @@ void Zone::EnableAndDisableObjects() {
 }
 
 void Zone::OpenCurtains() {
-    After(id == 1 ? 1.5f : 0.5f, [this] { wardsim::SetActive(curtains, true); });
+    After(id == kFirstRoom ? 1.5f : 0.5f, [this] { wardsim::SetActive(curtains, true); });
 }
 
 void Zone::CheckLobbyCorridorBlockers() {
@@ -235,7 +235,8 @@ int Zone::CollectedMoney() const {
     int64_t total = 0;
     ForEachEarner([&](const Station& station) { total += station.moneyStackAmount; });
     if (roomZones) {
-        for (const RoomBehaviour* room : roomZones->roomBehaviours) total += room->isOpened ? room->moneyStackAmount : 0;
+        for (const RoomBehaviour* room : roomZones->roomBehaviours)
+            total += room->isOpened ? room->moneyStackAmount : 0;
     }
     return CurrenciesHelper::Saturate(total);
 }
@@ -246,6 +247,10 @@ void Zone::ForEachMoneyStack(const Function<void(MoneyStackBehaviour&)>& visit) 
     });
 }
 
+void Zone::PickAllMoney() const {
+    ForEachMoneyStack([](MoneyStackBehaviour& pile) { pile.PickMoney(); });
+}
+
 std::vector<MoneyStackBehaviour*> Zone::GetAllMoneyStacks() const {
     std::vector<MoneyStackBehaviour*> piles;
     ForEachMoneyStack([&](MoneyStackBehaviour& pile) { piles.push_back(&pile); });
@@ -253,8 +258,7 @@ std::vector<MoneyStackBehaviour*> Zone::GetAllMoneyStacks() const {
 }
 
 void Zone::Load(const ZoneSave& save) {
-    placedCurrencyAmount = save.placedCurrencyAmount;
-    isOpened = save.isOpened;
+    LoadPurchase(save);
     isUnlocked = save.isUnlocked;
     if (serviceArea) serviceArea->Load(save.serviceZone);
     if (roomZones) roomZones->Load(save.roomZone);
@@ -267,7 +271,8 @@ void Zone::Load(const ZoneSave& save) {
 }
 
 ZoneSave Zone::Save() const {
-    ZoneSave save{.id = id, .placedCurrencyAmount = placedCurrencyAmount, .isOpened = isOpened, .isUnlocked = isUnlocked};
+    ZoneSave save{
+        .id = id, .placedCurrencyAmount = placedCurrencyAmount, .isOpened = isOpened, .isUnlocked = isUnlocked};
     if (serviceArea) save.serviceZone = serviceArea->Save();
     if (roomZones) save.roomZone = roomZones->Save();
     if (shop) save.shopSave = shop->Save();

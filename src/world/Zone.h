@@ -51,6 +51,11 @@ struct ZoneQueue {
 
 class Zone : public PurchaseObject {
 public:
+    // The ids that the rules single out.
+    static constexpr int kLobby = 0;
+    static constexpr int kFirstRoom = 1;    // shock therapy: open from the start, and the tutorial's
+    static constexpr int kVaccination = 2;  // the first one for sale
+
     static constexpr float kDefaultNurseSpeed = 4.8f;
 
     Zone();
@@ -121,12 +126,14 @@ public:
     void OpenCurtains();
     void CheckLobbyCorridorBlockers();
 
+    bool IsLobby() const { return id == kLobby; }
     bool IsInUse() const { return isOpened || isPermanentOpened; }
     bool HasOpenedChair() const;
     SecretaryInteractionZone* Upgrade() const;  // the HR desk
 
     void OnMoneyAdded(int amount, bool byStaff);
     int CollectedMoney() const;
+    void PickAllMoney() const;
     std::vector<MoneyStackBehaviour*> GetAllMoneyStacks() const;
     void ForEachMoneyStack(const Function<void(MoneyStackBehaviour&)>& visit) const;  // the same, with no list
 

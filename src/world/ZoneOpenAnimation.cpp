@@ -1,8 +1,7 @@
 #include "world/ZoneOpenAnimation.h"
 
 #include "core/CameraController.h"
-#include "core/UIController.h"
-#include "interface/UIGame.h"
+#include "interface/tutorial/CameraFocus.h"
 #include "operations/stations/DispenserBuilding.h"
 #include "platform/base/Random.h"
 #include "platform/navigation/NavMeshRebuilder.h"
@@ -15,11 +14,7 @@ namespace {
 
 constexpr float kShortestPopIn = 0.5f;
 constexpr float kLongestPopIn = 1;
-
-void LookAt(CameraType camera, Object& target) {
-    CameraController::GetCamera(camera).SetTarget(&target);
-    CameraController::EnableCamera(camera);
-}
+constexpr float kStopSeconds = 2;  // of the camera, at each of its two sights
 
 }  // namespace
 
@@ -47,8 +42,8 @@ void ZoneOpenAnimation::ShowLook(bool open) {
     if (PaintsWalls()) {
         for (const Ref<Model>& wall : wallsMeshRenderers) wall->SetMaterial(material);
     }
-    if (activeEnvironmentObject) activeEnvironmentObject->SetActive(open);
-    if (disabledEnvironmentObject) disabledEnvironmentObject->SetActive(!open);
+    SetActiveIfPresent(activeEnvironmentObject, open);
+    SetActiveIfPresent(disabledEnvironmentObject, !open);
 }
 
 Sequence FirstZoneOpenAnimation::Opening() {
@@ -72,13 +67,10 @@ Sequence SecondZoneOpenAnimation::Opening() {
     NavMeshRebuilder::Rebuild();
     if (!entrance) co_return;
 
-    UIController::GamePage().DisableJoystick();
-    LookAt(CameraType::Entrance, *entrance);
-    co_await Seconds(2);
-    if (!zone->dispensers.empty()) LookAt(CameraType::Dispenser, zone->dispensers.front()->GetObject());
-    co_await Seconds(2);
-    CameraController::EnableCamera(CameraType::Main);
-    UIController::GamePage().EnableJoystick();
+    FocusCamera(*this, *entrance, 2 * kStopSeconds, CameraType::Entrance);
+    co_await Seconds(kStopSeconds);
+    if (!zone->dispensers.empty())
+        CameraController::LookAt(zone->dispensers.front()->GetObject(), CameraType::Dispenser);
 }
 
 }  // namespace wardsim

@@ -1,6 +1,7 @@
 // The zone as the meeting point of patients, stations and staff.
 #include <fmt/core.h>
 
+#include "core/HospitalPreferences.h"
 #include "operations/patients/VisitorBehaviour.h"
 #include "operations/staff/NurseBehaviour.h"
 #include "operations/staff/NurseZoneSettings.h"
@@ -15,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/scene/RefList.h"
 #include "platform/storage/Preferences.h"
 #include "player/PlayerBehavior.h"
 #include "world/Level.h"
@@ -34,16 +36,9 @@ ChairBehaviour* RandomFreeSeat(const Stations& stations) {
     return found ? &(*found)->Seat() : nullptr;
 }
 
-template <class T>
-bool Contains(const std::vector<Ref<T>>& list, const T& item) {
-    return std::ranges::count(list, &item, &Ref<T>::Get) > 0;
-}
-
 bool NeedsServer(const VisitorBehaviour* patient) {
     return patient && patient->isWaitingForOrder && !patient->hasServerAssigned;
 }
-
-Zone& Lobby() { return *LevelController::CurrentLevel()->zones.front(); }
 
 NurseBehaviour& SpawnFacing(Vec3 position, const Object& facing) {
     return LevelController::SpawnNurse(position, EulerAngles(facing.Rotation()));
@@ -66,7 +61,9 @@ ChairBehaviour* Zone::GetRandomServiceChair() const {
     return serviceArea ? RandomFreeSeat(serviceArea->serviceChairBehaviours) : nullptr;
 }
 
-ChairBehaviour* Zone::GetRandomFreeRoom() const { return roomZones ? RandomFreeSeat(roomZones->roomBehaviours) : nullptr; }
+ChairBehaviour* Zone::GetRandomFreeRoom() const {
+    return roomZones ? RandomFreeSeat(roomZones->roomBehaviours) : nullptr;
+}
 
 void Zone::AddCustomer(ServiceChairBehaviour& chair) {
     if (chair.Visitor() && !IfExists(chair)) filledServiceChairs.emplace_back(chair);
@@ -133,7 +130,7 @@ void Zone::SpawnNurse(bool isRegistrar) {
     if (isRegistrar) {
         AppointReceptionist(nurse);
     } else {
-        nurse.Initialise(Lobby(), *this, serviceQueue.serviceType);
+        nurse.Initialise(LevelController::Lobby(), *this, serviceQueue.serviceType);
     }
 }
 
@@ -145,13 +142,13 @@ void Zone::SpawnNurse(bool isRegistrar, const Object& spawnObject) {
         nurse.SetTargetPosition(GetNurseSpawnPosition(*counter->staffPosition));
         nurse.After(1, [this, &nurse] { AppointReceptionist(nurse); });
     } else {
-        nurse.Initialise(Lobby(), *this, serviceQueue.serviceType);
+        nurse.Initialise(LevelController::Lobby(), *this, serviceQueue.serviceType);
         nurse.SetWaitingState();
     }
 }
 
 void Zone::AppointReceptionist(NurseBehaviour& nurse) {
-    nurse.Initialise(Lobby(), *this, Item::Type::Registration);
+    nurse.Initialise(LevelController::Lobby(), *this, Item::Type::Registration);
     counter->appointedStaff = nurse;
     if (counter->receptionistSpeedUp) counter->receptionistSpeedUp->Initialise();
 }
@@ -166,7 +163,9 @@ void Zone::RecalculateNurses() {
     for (const Ref<NurseBehaviour>& nurse : activeNurseBehaviours) nurse->RecalculateMoveSpeed();
 }
 
-std::string Zone::NurseSpeedKey() const { return fmt::format("NurseSpeed{}{}", zoneName, id); }
+std::string Zone::NurseSpeedKey() const {
+    return fmt::format("{}{}{}", HospitalPreferences::kNurseSpeedPrefix, zoneName, id);
+}
 
 void Zone::SetNurseSpeed(bool fromStart) {
     const float stored = Preferences::GetFloat(NurseSpeedKey(), kDefaultNurseSpeed);

@@ -10,16 +10,14 @@ namespace {
 
 constexpr float kTorque = 5;
 
-bool IsPlayer(const Collider& collider) { return collider.GetObject().Find<PlayerBehavior>() != nullptr; }
-
 }  // namespace
 
 void PlayerTrigger::OnTriggerEnter(Collider& other) {
-    if (IsPlayer(other)) onTriggerEnter();
+    if (PlayerBehavior::Of(other)) onTriggerEnter();
 }
 
 void PlayerTrigger::OnTriggerExit(Collider& other) {
-    if (IsPlayer(other)) onTriggerExit();
+    if (PlayerBehavior::Of(other)) onTriggerExit();
 }
 
 void DrawLineBetweenCubes::OnUpdate() { lineRenderer->points = {cubeA->Position(), cubeB->Position()}; }

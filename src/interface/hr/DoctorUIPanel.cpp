@@ -40,11 +40,12 @@ std::string RoomEventName(const NurseSettings& settings, int id, std::string_vie
 const NurseSettings& DoctorUIPanel::Vacancy::Settings() const { return zone->nurseZoneSettings->nurseSettings.at(id); }
 
 bool DoctorUIPanel::Vacancy::IsFilled() const {
-    return zone->id == 0 ? LobbyStaff::IsHired(LobbyMember(Settings())) : id < zone->nurseZoneSettings->OpenedNurses();
+    return zone->IsLobby() ? LobbyStaff::IsHired(LobbyMember(Settings()))
+                           : id < zone->nurseZoneSettings->OpenedNurses();
 }
 
 bool DoctorUIPanel::Vacancy::IsNext() const {
-    return zone->id == 0 ? !IsFilled() : id == zone->nurseZoneSettings->OpenedNurses();
+    return zone->IsLobby() ? !IsFilled() : id == zone->nurseZoneSettings->OpenedNurses();
 }
 
 std::string DoctorUIPanel::Vacancy::EventName(std::string_view payment) const {
@@ -55,7 +56,7 @@ std::string DoctorUIPanel::Vacancy::EventName(std::string_view payment) const {
 
 void DoctorUIPanel::Vacancy::Fill(UISecretaryWindow& window) const {
     SaveController::MarkAsSaveIsRequired();
-    if (zone->id != 0) {
+    if (!zone->IsLobby()) {
         window.OnNursePurchased(*zone, /*isRegistrar=*/false);
         if (zone->nursePurchaseOnGround) zone->nursePurchaseOnGround->CheckIfAllNurseUnlocked();
         return;
@@ -104,7 +105,7 @@ void DoctorUIPanel::PurchaseButton() {
 
     CurrenciesController::Subtract(Currency::Type::Money, settings.price);
     vacancy.Fill(*window);
-    if (vacancy.zone->id == 0) Analytics::LogEvent(vacancy.EventName("MoneySpent"));
+    if (vacancy.zone->IsLobby()) Analytics::LogEvent(vacancy.EventName("MoneySpent"));
     SoundPlayer::PlaySound(Sounds::kButton);
 }
 

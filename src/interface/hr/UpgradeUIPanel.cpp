@@ -66,8 +66,8 @@ std::string UpgradeUIPanel::EventName(std::string_view payment) const {
     const int zoneId = window->GetZone()->id;
     for (const auto& [title, name] : kReported) {
         if (title != upgrade->title) continue;
-        return zoneId == 0 ? fmt::format("HR_{}_{}", name, payment)
-                           : fmt::format("Room_{}_{}_{}", zoneId, name, payment);
+        return zoneId == Zone::kLobby ? fmt::format("HR_{}_{}", name, payment)
+                                      : fmt::format("Room_{}_{}_{}", zoneId, name, payment);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "interface/indicators/InfoPopup.h"
 
+#include "core/PhysicsHelper.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
 #include "platform/host/Input.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr float kScaleTime = 0.3f;
 constexpr float kShowTime = 5;
-const Name kInfoTag = "Info";
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void InfoPopup::OnUpdate() {
     const PointerEvent* press = Input::FindEvent(PointerEvent::Phase::Down);
     if (isOpened || !press || !Camera::Main()) return;
     const auto hit = Physics::Raycast(Camera::Main()->ScreenToRay(press->position));
-    if (hit && hit->collider->GetObject().tag == kInfoTag) Open();
+    if (hit && hit->collider->Tag() == PhysicsHelper::kTagInfo) Open();
 }
 
 void InfoPopup::Open() {
@@ -34,7 +34,9 @@ void InfoPopup::Open() {
     scaling = TweenService::Scale(*infoPopup, {1.5f, 1.5f, 1}, kScaleTime);
     After(kShowTime, [this] {
         isOpened = false;
-        scaling = TweenService::Scale(*infoPopup, {0, 0, 1}, kScaleTime).OnComplete([popup = infoPopup] { popup->SetActive(false); });
+        scaling = TweenService::Scale(*infoPopup, {0, 0, 1}, kScaleTime).OnComplete([popup = infoPopup] {
+            popup->SetActive(false);
+        });
     });
 }
 

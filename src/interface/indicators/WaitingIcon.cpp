@@ -45,7 +45,7 @@ void WaitingIcon::OnDisable() {
     for (const auto& [popup, object] : {std::pair(&request, iconImg), std::pair(&impatience, noSeatIcon)}) {
         popup->scaling.Kill();
         popup->isOpen = false;
-        if (object) object->SetActive(false);
+        SetActiveIfPresent(object, false);
     }
 }
 

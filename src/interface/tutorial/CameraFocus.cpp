@@ -11,8 +11,7 @@ void FocusCamera(const Component& owner, Object& target, float seconds, CameraTy
         UIController::GamePage().EnableJoystick();
     });
     UIController::GamePage().DisableJoystick();
-    CameraController::GetCamera(camera).SetTarget(&target);
-    CameraController::EnableCamera(camera);
+    CameraController::LookAt(target, camera);
 }
 
 }  // namespace wardsim

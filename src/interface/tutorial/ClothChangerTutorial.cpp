@@ -10,7 +10,7 @@
 namespace wardsim {
 namespace {
 
-bool IsGownQueueFull() { return LevelController::CurrentLevel()->zones.at(0)->hangerQueue->CheckQueueSizeFull(); }
+bool IsGownQueueFull() { return LevelController::Lobby().hangerQueue->CheckQueueSizeFull(); }
 bool HasWasher() { return LobbyStaff::IsHired(LobbyStaffType::ClothWasher); }
 
 }  // namespace

@@ -36,7 +36,6 @@ constexpr float kArrowDisableDistance = 7;
 constexpr float kSecondPatientDelay = 1.25f;
 constexpr float kChairStepDelay = 2;
 constexpr float kAutoSpawnDelay = 0.5f;
-constexpr float kHangerHintScale = 0.033f;
 
 // Work is marked on the ring to stand in: over the station itself the marker would be behind the instruction.
 constexpr Vec3 kOverRing{0, 5, 0};
@@ -88,7 +87,9 @@ void LevelTutorialBehaviour::Subscribe() {
     events.onAreaUnlock.Add(*this, &Self::OnAreaUnlockArrow);
     events.onTucShopOpen.Add(*this, &Self::OnTucShopUnlock);
     events.onTucShopUnlocked.Add(*this, &Self::OnShopUnlockArrow);
-    events.onShowHrReceptionistText.Add(*this, [this] { Start(ShowHireTip()); });
+    events.onShowHrReceptionistText.Add(*this, [this] {
+        if (!hireTip.IsRunning()) hireTip = Start(ShowHireTip());
+    });
 }
 
 // A purchase can reach the disk before the stage that follows it, and nothing can be bought twice.
@@ -197,10 +198,7 @@ void LevelTutorialBehaviour::OnRoomOpened() {
 }
 
 void LevelTutorialBehaviour::OnClothesDropped() {
-    if (Object* hint = hanger->hangerIndicator) {
-        hint->SetLocalScale(kHangerHintScale);
-        hint->SetActive(false);
-    }
+    hanger->ShowHint(false);
     initialZone->animalSpawner->StartAutoSpawn(kAutoSpawnDelay);
     After(kChairStepDelay, [] {
         if (IsIn(DropClothes)) TutorialController::EnableTutorial(OpenServiceChair);  // not again for a second drop

@@ -104,7 +104,7 @@ private:
     Ref<Level> level;
     std::string_view shownText;  // comes back after a hire tip
     Tween pendingMarker;
-    bool canShowHireTip = true;
+    SequenceHandle hireTip;  // runs on through the pause that follows the tip
 };
 
 }  // namespace wardsim

@@ -35,6 +35,8 @@ constexpr Vec3 kMarkerOffset{0, 8, 0};
 constexpr float kMarkerDelay = 0.25f;
 constexpr float kFocusDelay = 1;
 constexpr float kRevealDelay = 0.9f;  // into a focus, when the camera has arrived
+constexpr float kHireTipSeconds = 7;
+constexpr float kHireTipPause = 15;
 
 // Zones, areas and the shop are pointed out only to a player who has help in the lobby.
 bool IsGuiding() { return TutorialController::IsDone() && LobbyStaff::IsAnyHired(); }
@@ -68,7 +70,7 @@ void LevelTutorialBehaviour::ResumeGuidance() {
     OnMainUpgrade();  // the lobby's desk, and with a hire the zones and the shop
     if (LobbyStaff::IsAnyHired()) {
         LobbyStaffPurchaser::UnlockVaccination();
-        for (size_t i = 2; i + 1 < level->zones.size(); i++) level->zones[i]->CallArrowOnRestart();
+        for (size_t i = Zone::kVaccination; i + 1 < level->zones.size(); i++) level->zones[i]->CallArrowOnRestart();
     }
     OnServiceUpgrade();
 }
@@ -130,13 +132,10 @@ void LevelTutorialBehaviour::DisableReceptionistTutorialText() {
 }
 
 Sequence LevelTutorialBehaviour::ShowHireTip() {
-    if (!canShowHireTip) co_return;
-    canShowHireTip = false;
     UIController::GamePage().SetTutorialText(kHireReceptionist, true);
-    co_await Seconds(7);
+    co_await Seconds(kHireTipSeconds);
     ShowText(shownText);
-    co_await Seconds(15);
-    canShowHireTip = true;
+    co_await Seconds(kHireTipPause);
 }
 
 void LevelTutorialBehaviour::PointAtSoon(const Object& target) {

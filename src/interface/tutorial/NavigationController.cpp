@@ -13,11 +13,7 @@ constexpr float kShrinkDistance = 7;  // before it hides, so that it never cover
 
 void NavigationController::Initialise() {
     BecomeInstance();
-    Pool::Settings settings;
-    settings.name = "Navigation Arrow";
-    settings.source = arrow;
-    settings.initialSize = 1;
-    arrowPool = Pool(std::move(settings));
+    arrowPool = Pool({.name = "Navigation Arrow", .source = arrow, .initialSize = 1});
     activeArrows.clear();
 }
 
@@ -48,7 +44,7 @@ NavigationController::ArrowCase::ArrowCase(Object& parent, Object& arrow, const 
 void NavigationController::ArrowCase::DisableArrow() {
     if (isTargetReached) return;
     isTargetReached = true;
-    if (arrow) arrow->SetActive(false);
+    SetActiveIfPresent(arrow, false);
 }
 
 void NavigationController::ArrowCase::UpdateData(const Target& newTarget, float newHideDistance, bool newAutoDisable) {

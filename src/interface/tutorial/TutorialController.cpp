@@ -22,10 +22,7 @@ PerRun<State> state;
 
 void TutorialController::Initialise() {
     BecomeInstance();
-    Pool::Settings settings;
-    settings.source = tutorialArrow;
-    settings.initialSize = 1;
-    arrowPool = Pool(std::move(settings));
+    arrowPool = Pool({.source = tutorialArrow, .initialSize = 1});
 
     state->save = SaveController::GetSaveObject<TutorialSave>(TutorialSave::kKey);
     EnableTutorial(StageToResume(state->save->tutorialStage));

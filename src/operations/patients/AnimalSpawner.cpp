@@ -24,7 +24,7 @@ Wait RandomWait() { return Seconds(Random::Rules().Range(0.5f, 1.5f)); }
 }  // namespace
 
 void AnimalSpawner::Initialise(Zone& owner) {
-    if (owner.id != 0) return;
+    if (!owner.IsLobby()) return;
     zone = owner;
     vipActive = false;
 }

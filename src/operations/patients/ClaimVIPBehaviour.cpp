@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/CurrenciesController.h"
-#include "core/FloatingTextController.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
 #include "interface/Offers.h"
@@ -78,9 +76,7 @@ void ClaimVIPBehaviour::CloseBriefcaseAndLeave() {
 
 void ClaimVIPBehaviour::AddMoney(int moneyAmount) const {
     SoundPlayer::PlaySound(Sounds::kMoneyPickUp);
-    CurrenciesController::Add(Currency::Type::Money, moneyAmount);
-    FloatingTextController::SpawnFloatingText(FloatingTextStyle::Money, "+" + std::to_string(moneyAmount),
-                                              worldPos + Vec3(0, 1, 2));
+    Offers::PayReward(moneyAmount, worldPos);
     Haptics::Play();
     PlayerBehavior::Instance().PlayMoneyShower();
 }

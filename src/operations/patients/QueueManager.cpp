@@ -3,6 +3,7 @@
 #include "interface/indicators/WaitingIcon.h"
 #include "operations/patients/VisitorBehaviour.h"
 #include "platform/base/Random.h"
+#include "platform/scene/RefList.h"
 #include "platform/time/TweenService.h"
 
 namespace wardsim {
@@ -12,7 +13,7 @@ VisitorBehaviour* QueueManager::Head() const {
 }
 
 bool QueueManager::Contains(const VisitorBehaviour& customer) const {
-    return std::ranges::count(customersInQueue, &customer, &Ref<VisitorBehaviour>::Get) > 0;
+    return wardsim::Contains(customersInQueue, customer);
 }
 
 void QueueManager::AddCustomerInQueue(VisitorBehaviour& customer) {

@@ -240,7 +240,7 @@ void VisitorBehaviour::CarryClothes(Object& robe, DispenserBuilding& hanger) {
     if (carriedGown) return;
     carriedGown = robe;
     EnableHands(0);
-    if (briefcase) briefcase->SetActive(false);
+    SetActiveIfPresent(briefcase, false);
 
     robe.SetParent(carryingContainer);
     robe.SetLocalPosition({});
@@ -251,7 +251,7 @@ void VisitorBehaviour::CarryClothes(Object& robe, DispenserBuilding& hanger) {
 
 void VisitorBehaviour::DestroyClothes() {
     if (Object* gown = std::exchange(carriedGown, nullptr)) gown->Destroy();
-    if (briefcase) briefcase->SetActive(true);
+    SetActiveIfPresent(briefcase, true);
     DisableHands(0);
 }
 
@@ -271,9 +271,7 @@ void VisitorBehaviour::StopGivingShock() const {
     if (auto* gown = visitorAnimator->GetObject().FindInChildren<ShockTherapyCloths>()) gown->StopGivingShock();
 }
 
-void VisitorBehaviour::ShowIsVipPopUp(bool show) const {
-    if (showVipPopUp) showVipPopUp->SetActive(show);
-}
+void VisitorBehaviour::ShowIsVipPopUp(bool show) const { SetActiveIfPresent(showVipPopUp, show); }
 
 void VisitorBehaviour::PresentBriefcase() const {
     visitorAnimator->SetBool(kHoldingBriefcase, true);
@@ -282,12 +280,12 @@ void VisitorBehaviour::PresentBriefcase() const {
         briefcaseAnimator->SetEnabled(true);
         briefcaseAnimator->SetBool(kBriefcaseClose, false);
     }
-    if (briefcaseGlowParticle) briefcaseGlowParticle->SetActive(true);
+    SetActiveIfPresent(briefcaseGlowParticle, true);
 }
 
 void VisitorBehaviour::CloseBriefcase() const {
     if (briefcaseAnimator) briefcaseAnimator->SetBool(kBriefcaseClose, true);
-    if (briefcaseGlowParticle) briefcaseGlowParticle->SetActive(false);
+    SetActiveIfPresent(briefcaseGlowParticle, false);
 }
 
 void VisitorBehaviour::PutBriefcaseAway() const {

@@ -1,7 +1,6 @@
 #include "operations/staff/LobbyStaffPrefKeys.h"
 
-#include <array>
-
+#include "core/HospitalPreferences.h"
 #include "platform/storage/Preferences.h"
 
 namespace wardsim::LobbyStaff {
@@ -19,12 +18,7 @@ LobbyStaffPrefKeys HiredKey(LobbyStaffType member) {
 
 }  // namespace
 
-const char* KeyName(LobbyStaffPrefKeys key) {
-    static constexpr std::array kNames{"CanPurchaseReceptionist",    "CanPurchaseClothWasher",
-                                       "ReceptionistPurchased",      "ClothWasherPurchased",
-                                       "ReceptionistPlacedCurrency", "ClothWasherPlacedCurrency"};
-    return kNames[static_cast<size_t>(key)];
-}
+const char* KeyName(LobbyStaffPrefKeys key) { return HospitalPreferences::kLobbyStaffKeys[static_cast<size_t>(key)]; }
 
 int Get(LobbyStaffPrefKeys key) { return Preferences::GetInt(KeyName(key), 0); }
 void Set(LobbyStaffPrefKeys key, int value) { Preferences::SetInt(KeyName(key), value); }

@@ -19,18 +19,15 @@
 namespace wardsim {
 namespace {
 
-constexpr int kVaccinationZone = 2;
-
 PerRun<bool> hasLobbyPurchaseZonesCalled;
 PerRun<bool> hasVaccinationUnlockingCalled;
 
-Zone& GetZone(int id) { return *LevelController::CurrentLevel()->zones[id]; }
 LevelTutorialBehaviour& Tutorial() { return *LevelController::CurrentLevel()->levelTutorialBehaviour; }
 
 // Hiring both on the pads earns the desk.
 void OpenDeskOnceBothAreHired() {
     if (!LobbyStaff::IsHired(LobbyStaffType::Receptionist) || !LobbyStaff::IsHired(LobbyStaffType::ClothWasher)) return;
-    const Zone& lobby = GetZone(0);
+    const Zone& lobby = LevelController::Lobby();
     if (!lobby.Upgrade()->isOpened) {
         lobby.Upgrade()->OnPurchaseCompleted();
     } else if (!UIController::GamePage().IsLevelUpPopupShown()) {
@@ -69,7 +66,7 @@ void LobbyStaffPurchaser::OnPurchaseCompleted() {
     if (LobbyStaff::IsHired(lobbyStaffType) || hiring.IsActive()) return;
     const bool isReceptionist = lobbyStaffType == LobbyStaffType::Receptionist;
     Analytics::LogEvent(isReceptionist ? "Receptionist_Ground" : "ClothWasher_Ground");
-    UIController::GetPage<UISecretaryWindow>().ApplyNurseSettings(GetZone(0));
+    UIController::GetPage<UISecretaryWindow>().ApplyNurseSettings(LevelController::Lobby());
     OpenPurchaseZones();
     if (isReceptionist || !LobbyStaff::IsHired(LobbyStaffType::Receptionist)) {
         LevelUpManager::Current().UpdateCurrentStars(starsGrantedAmount, /*doStarsAnimation=*/true);
@@ -85,7 +82,7 @@ void LobbyStaffPurchaser::Hire() {
     LobbyStaff::MarkHired(lobbyStaffType);
     if (isReceptionist) {
         Tutorial().DisableReceptionistTutorialText();
-    } else if (const PurchaseAreaBehaviour* pad = GetZone(kVaccinationZone).Pad()) {
+    } else if (const PurchaseAreaBehaviour* pad = LevelController::GetZone(Zone::kVaccination).Pad()) {
         PlayerBehavior::Instance().ShowPath(pad->GetObject());
     }
     After(0.2f, UnlockVaccination);
@@ -96,7 +93,7 @@ void LobbyStaffPurchaser::OpenPurchaseZones() {
 }
 
 void LobbyStaffPurchaser::UnlockVaccination() {
-    Zone& zone = GetZone(kVaccinationZone);
+    Zone& zone = LevelController::GetZone(Zone::kVaccination);
     if (zone.isOpened || std::exchange(*hasVaccinationUnlockingCalled, true)) return;
     Tutorial().OnVaccinationUnlockMovement(zone);
 }

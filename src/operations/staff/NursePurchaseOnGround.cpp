@@ -22,6 +22,11 @@ constexpr float kFirstCheckDelay = 3;
 constexpr float kHiddenAfterUse = 15;
 constexpr float kFocusDuration = 2;
 
+// Limits on the staff's speed. The first is on the zone's figure, the others on its first nurse's agent.
+constexpr float kLastOfferedSpeed = 6;
+constexpr float kSpeedUpLimit = 10;
+constexpr float kClosingSpeed = 50;
+
 // Zero in a zone without staff.
 float FirstMemberSpeed(const Zone& zone) {
     return zone.ActiveNurses().empty() ? 0 : zone.ActiveNurses().front()->Agent().speed;
@@ -57,7 +62,7 @@ void NursePurchaseOnGround::CheckIfAllNurseUnlocked() {
     SetActiveIfPresent(fakeNurse, IsInHireMode());
     unlockNurseImage->SetActive(IsInHireMode());
     speedUpNurseImage->SetActive(!IsInHireMode());
-    if (!zone->ActiveNurses().empty() && zone->ZoneNurseSpeed() > 6) {
+    if (!zone->ActiveNurses().empty() && zone->ZoneNurseSpeed() > kLastOfferedSpeed) {
         nurseUpgradeOnGround->SetActive(false);
     } else {
         Close();
@@ -65,7 +70,7 @@ void NursePurchaseOnGround::CheckIfAllNurseUnlocked() {
 }
 
 void NursePurchaseOnGround::Close() const {
-    if (FirstMemberSpeed(*zone) > 50) SetActiveIfPresent(closingObject, false);
+    if (FirstMemberSpeed(*zone) > kClosingSpeed) SetActiveIfPresent(closingObject, false);
 }
 
 void NursePurchaseOnGround::FillComplete() {
@@ -86,7 +91,7 @@ Sequence NursePurchaseOnGround::GrantReward() {
     if (hires) {
         Analytics::LogEvent(eventPrefix + "_NurseBuy_Ad");
         fakeNurse ? zone->UnlockNurse(/*isRegistrar=*/false, *fakeNurse) : zone->UnlockNurse(/*isRegistrar=*/false);
-    } else if (!zone->ActiveNurses().empty() && FirstMemberSpeed(*zone) < 10) {
+    } else if (!zone->ActiveNurses().empty() && FirstMemberSpeed(*zone) < kSpeedUpLimit) {
         Analytics::LogEvent(eventPrefix + "_NurseSpeed_Ad");
         zone->SetNurseSpeed(/*fromStart=*/false);
         Close();

@@ -26,6 +26,12 @@ namespace wardsim {
 namespace {
 
 constexpr float kPadStoppingDistance = 0.5f;
+constexpr float kHangerReach = 7;
+
+// Squared speeds at which a walker that is close enough counts as arrived.
+constexpr float kAtIdlePoint = 5;
+constexpr float kAtStation = 2;
+constexpr float kAtShop = 0.2f;
 
 class NurseStateBehaviour : public StateBehaviour<NurseStateMachineController> {
 public:
@@ -99,7 +105,7 @@ public:
     }
 
     void Tick() override {
-        if (TakeWork() || !HasArrived(agent.stoppingDistance, 5)) return;
+        if (TakeWork() || !HasArrived(agent.stoppingDistance, kAtIdlePoint)) return;
         member.SetState(NurseState::Waiting);
         const ServiceBehavior* area = member.GetZone().serviceArea;
         if (!area || area->serviceChairBehaviours.empty()) return;
@@ -122,7 +128,7 @@ public:
         if (GiveUpAtFullHanger()) return;
         if (isPicking) {
             if (!member.HasFreeSpace()) member.SetState(NurseState::DeliveringItem);
-        } else if (HasArrived(agent.stoppingDistance, 2)) {
+        } else if (HasArrived(agent.stoppingDistance, kAtStation)) {
             Halt();
             isPicking = true;
             Machine().EnableDispenserForStaff(member);
@@ -145,7 +151,7 @@ public:
     void Tick() override {
         if (GiveUpAtFullHanger()) return;
         if (!hasDelivered) {
-            if (!HasArrived(7, 2)) return;
+            if (!HasArrived(kHangerReach, kAtStation)) return;
             Halt();
             hasDelivered = true;
         }
@@ -190,7 +196,7 @@ public:
     }
 
     void Tick() override {
-        if (isServicing || !HasArrived(agent.stoppingDistance, 2)) return;
+        if (isServicing || !HasArrived(agent.stoppingDistance, kAtStation)) return;
         isServicing = true;
         Halt();
         member.targetServiceChair->ProvideServiceByStaff(member, visit ? patient.Get() : nullptr);
@@ -221,7 +227,7 @@ public:
         TucShopBehaviour& shop = member.TucShop();
         if (reached) {
             if (shop.CheckShopEmpty()) Close(shop);
-        } else if (!member.hasReachedShop && HasArrived(agent.stoppingDistance, 0.2f)) {
+        } else if (!member.hasReachedShop && HasArrived(agent.stoppingDistance, kAtShop)) {
             Restock();
             member.visitorAnimator->SetBool(NurseBehaviour::kShopKeeper, true);
             shop.HoldDoorOpen(false);

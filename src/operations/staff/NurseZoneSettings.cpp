@@ -10,7 +10,7 @@ namespace wardsim {
 bool NurseSettings::EnoughMoney() const { return CurrenciesController::HasAmount(Currency::Type::Money, price); }
 
 void NurseZoneSettings::Initialise(Zone& zone) const {
-    if (zone.id == 0) {
+    if (zone.IsLobby()) {
         if (LobbyStaff::IsHired(LobbyStaffType::Receptionist)) zone.SpawnNurse(/*isRegistrar=*/true);
         if (LobbyStaff::IsHired(LobbyStaffType::ClothWasher)) zone.SpawnNurse(/*isRegistrar=*/false);
     } else {

@@ -65,11 +65,11 @@ void SecretaryInteractionZone::OnPurchaseCompleted() {
         OpenWindowAfterPurchase();
     }
 
-    if (zoneId == 0 && level.levelTutorialBehaviour) level.levelTutorialBehaviour->OpenLobbyStaffPurchaser();
-    if (zoneId == 1) {
+    if (zoneId == Zone::kLobby && level.levelTutorialBehaviour) level.levelTutorialBehaviour->OpenLobbyStaffPurchaser();
+    if (zoneId == Zone::kFirstRoom) {
         LobbyStaff::Offer(LobbyStaffType::Receptionist);
         LobbyStaff::Offer(LobbyStaffType::ClothWasher);
-        PlayerBehavior::Instance().ShowPath(level.zones[0]->Upgrade()->GetObject());
+        PlayerBehavior::Instance().ShowPath(LevelController::Lobby().Upgrade()->GetObject());
     }
     SaveController::MarkAsSaveIsRequired();
     TutorialController::OnMainUpgradeArea();
@@ -104,7 +104,7 @@ void SecretaryInteractionZone::OpenWindowAfterPurchase() {
 
 void SecretaryInteractionZone::GrantStarsAfterPurchase() {
     isZoneActivatedAfterPurchase = false;
-    if (secretaryBehaviour->GetZone().id == 1 || !CheckOppositeZoneHrPurchase()) {
+    if (secretaryBehaviour->GetZone().id == Zone::kFirstRoom || !CheckOppositeZoneHrPurchase()) {
         LevelUpManager::Current().UpdateCurrentStars(starsGrantedAmount, /*doStarsAnimation=*/true);
     }
 }
@@ -134,7 +134,7 @@ void SecretaryInteractionZone::ResetRing() const {
 }
 
 void SecretaryInteractionZone::Load(const DeskSave& save) {
-    LoadPurchase({save.id, save.placedCurrencyAmount, save.isOpened});
+    LoadPurchase(save);
     isUnlocked = save.isUnlocked;
 }
 

@@ -15,7 +15,7 @@ namespace wardsim {
 void CollectAllZoneMoneyRewardedAd::CollectAllZoneMoneyRewarded() const {
     Offers::WatchVideo(*this, [] {
         const int zoneId = PlayerBehavior::Instance().currentZoneID;
-        LevelController::CurrentLevel()->zones.at(zoneId)->ForEachMoneyStack([](auto& pile) { pile.PickMoney(); });
+        LevelController::GetZone(zoneId).PickAllMoney();
         Analytics::SendCustomEvent(fmt::format("Room_{}_Magnet_Ad", zoneId));
     });
 }

@@ -29,7 +29,7 @@ void DispenserBehaviour::CreatePurchaseZone(bool animation) {
     PurchaseAreaBehaviour& offered = TakePad(washingMachine ? PadKind::WashingMachine : PadKind::Upgrade);
     PlacePad(offered, purchaseZonePosition);
     offered.InitialiseUpgrade(*this);
-    animation ? offered.EnableWithAnimation() : offered.Enable();
+    offered.Enable(animation);
 }
 
 void DispenserBehaviour::OnPurchaseCompleted() {
@@ -52,7 +52,7 @@ void DispenserBehaviour::ActivateWithAnimation() {
 }
 
 void DispenserBehaviour::Load(const TableSaveData& save) {
-    LoadPurchase({0, save.placedCurrencyAmount, save.isOpened});
+    LoadPurchase(save);
     upgradeLevel = std::clamp(save.upgradeLevel, 0, std::max(static_cast<int>(machineUpgrades.size()) - 1, 0));
 }
 

@@ -234,9 +234,13 @@ void DispenserBuilding::RegroupClothes() const {
 void DispenserBuilding::CheckItemCount() const {
     using enum TutorialStage;
     const TutorialStage stage = TutorialController::CurrentTutorialStage();
-    if (IsMachine() || !hangerIndicator || (stage != PickClothes && stage != OpenServiceChair && stage != Done)) return;
-    hangerIndicator->SetActive(!ItemExists());
-    if (ItemExists()) hangerIndicator->SetLocalScale(kHiddenHintScale);
+    if (!IsMachine() && (stage == PickClothes || stage == OpenServiceChair || stage == Done)) ShowHint(!ItemExists());
+}
+
+void DispenserBuilding::ShowHint(bool shown) const {
+    if (!hangerIndicator) return;
+    hangerIndicator->SetActive(shown);
+    if (!shown) hangerIndicator->SetLocalScale(kHiddenHintScale);
 }
 
 void DispenserBuilding::OnTriggerEnter(Collider& other) {

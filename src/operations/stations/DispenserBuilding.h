@@ -44,6 +44,7 @@ public:
 
     void Initialise();
     void SetUnlockState(bool state);
+    void ShowHint(bool shown) const;  // the hanger's sign that it is empty
     void InitUpgrades();
     void Upgrade() { InitUpgrades(); }
 

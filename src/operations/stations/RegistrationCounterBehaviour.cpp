@@ -34,6 +34,8 @@ constexpr int kStars = 3;
 constexpr int kQueueLengthForTip = 4;
 constexpr float kWalkOutChance = 0.6f;
 constexpr float kTurnDuration = 0.4f;
+constexpr float kTipCheckInterval = 20;
+constexpr float kTipDelay = 10;  // the queue must still be long then
 
 Quat FacingTheQueue() { return Euler(0, 180, 0); }
 
@@ -58,7 +60,7 @@ void RegistrationCounterBehaviour::Initialise(bool openingAnimation) {
 
     CheckToShowTips();
     tipChecks.Kill();
-    tipChecks = InvokeRepeating(1, 20, [this] { CheckToShowTips(); });
+    tipChecks = InvokeRepeating(1, kTipCheckInterval, [this] { CheckToShowTips(); });
 }
 
 void RegistrationCounterBehaviour::CreatePurchaseZone(bool animation) {
@@ -215,7 +217,7 @@ bool RegistrationCounterBehaviour::NeedsReceptionist() const {
 
 void RegistrationCounterBehaviour::CheckToShowTips() {
     if (!NeedsReceptionist()) return;
-    After(10, [this] {
+    After(kTipDelay, [this] {
         if (NeedsReceptionist()) UIController::GamePage().ShowTip();
     });
 }

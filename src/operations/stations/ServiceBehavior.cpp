@@ -15,7 +15,7 @@ namespace wardsim {
 void ServiceBehavior::Initialise(Zone& owner) {
     StationGroup::Initialise(owner);
     waitingServiceCustomers.clear();
-    if (owner.id == 1 && (isOpened || isPermanentOpened)) TutorialController::OnServiceUpgradeArea();
+    if (owner.id == Zone::kFirstRoom && (isOpened || isPermanentOpened)) TutorialController::OnServiceUpgradeArea();
 }
 
 void ServiceBehavior::OnServiceChairOpened() const {
@@ -31,8 +31,8 @@ void ServiceBehavior::CheckChairsOpened() const {
     if (ChairsOpened() < 2) return;
     const int zoneId = GetZone().id;
 
-    TucShopBehaviour& shop = *LevelController::CurrentLevel()->zones[0]->shop;
-    if (zoneId == 2 && !shop.onceOpened) {
+    TucShopBehaviour& shop = *LevelController::Lobby().shop;
+    if (zoneId == Zone::kVaccination && !shop.onceOpened) {
         shop.CreatePurchaseZone(/*animation=*/true);
         TutorialController::OnTucShopUnlock();
         return;

@@ -26,10 +26,11 @@
 namespace wardsim {
 namespace {
 
-constexpr int kShockZone = 1;
 constexpr int kShockLayer = 2;
 constexpr float kPlayerStepDuration = 0.14f;
 constexpr float kAttentionDuration = 5;
+constexpr float kFreeRideDelay = 2;
+constexpr float kFreeRideCloseDelay = 3.5f;  // so that the offer is not dismissed unread
 
 }  // namespace
 
@@ -72,7 +73,7 @@ void ServiceProvider::ProvideService() {
     if (!isPlayerEnteredZone || !visitorSeated || currentStaff) return;
     playerBehavior->RemoveItems(/*disableHands=*/true);
     visitorSeated->ShowIsVipPopUp(false);
-    if (chair->GetZone().id == kShockZone) {
+    if (chair->GetZone().id == Zone::kFirstRoom) {
         playerBehavior->Graphics().GiveShock(true);
         visitorSeated->GiveShock();
     }
@@ -181,9 +182,9 @@ void ServiceProvider::SendOn(VisitorBehaviour& patient) const {
 }
 
 void ServiceProvider::OfferFreeRide() const {
-    After(2, [] { UIController::GamePage().initialSpeedPowerupPopup->SetActive(true); });
-    After(3.5f, [] { UIController::GamePage().initialSpeedPowerupPopupClose->interactable = true; });
-    const ServiceBehavior& firstArea = *LevelController::CurrentLevel()->zones[1]->serviceArea;
+    After(kFreeRideDelay, [] { UIController::GamePage().initialSpeedPowerupPopup->SetActive(true); });
+    After(kFreeRideCloseDelay, [] { UIController::GamePage().initialSpeedPowerupPopupClose->interactable = true; });
+    const ServiceBehavior& firstArea = *LevelController::GetZone(Zone::kFirstRoom).serviceArea;
     if (const PurchaseAreaBehaviour* pad = firstArea.serviceChairBehaviours.at(1)->Pad()) {
         playerBehavior->ShowPath(pad->GetObject());
     }

@@ -56,7 +56,7 @@ void StationGroup::Offer(bool animation) {
     PurchaseAreaBehaviour& offered = TakePad(PadKind::TableArea);
     offered.TransformInitialise(purchaseZoneTransform->Position(), kNoRotation, kPadSize);
     offered.Initialise(*this, /*blockState=*/false, zone->purchaseZoneColor, isAllowedAdOpening);
-    animation ? offered.EnableWithAnimation() : offered.Enable();
+    offered.Enable(animation);
 
     lockObject->SetActive(true);
     solidLockContainer->SetActive(false);
@@ -111,7 +111,7 @@ void StationGroup::ReportIfComplete(bool withCustomEvent) const {
 }
 
 void StationGroup::Load(const StationGroupSave& save) {
-    LoadPurchase({save.id, save.placedCurrencyAmount, save.isOpened});
+    LoadPurchase(save);
     for (size_t i = 0; i < std::min(StationCount(), save.roomsSaveData.size()); i++) {
         StationAt(i).Load(save.roomsSaveData[i]);
     }

@@ -5,6 +5,7 @@
 #include "operations/patients/VisitorBehaviour.h"
 #include "operations/staff/NurseBehaviour.h"
 #include "platform/base/Random.h"
+#include "platform/scene/RefList.h"
 #include "platform/time/TweenService.h"
 #include "services/Analytics.h"
 #include "world/DoorBehaviour.h"
@@ -139,10 +140,6 @@ Vec3 TucShopBehaviour::TakeBuyerSlot() {
 
 void TucShopBehaviour::OnBuyerLeft(const VisitorBehaviour& buyer) { std::erase(shopQueue, &buyer); }
 
-bool TucShopBehaviour::IsListed(const VisitorBehaviour* buyer) const {
-    return std::ranges::count(shopQueue, buyer, &Ref<VisitorBehaviour>::Get) > 0;
-}
-
 void TucShopBehaviour::OnTriggerEnter(Collider& other) {
     VisitorBehaviour* buyer = VisitorBehaviour::Of(other);
     if (!buyer || !std::exchange(buyer->isGoingToBuy, false)) return;
@@ -154,7 +151,7 @@ void TucShopBehaviour::OnTriggerEnter(Collider& other) {
 Sequence TucShopBehaviour::Serve(Ref<VisitorBehaviour> buyer) {
     staff->StepTo(staffPosition->Position(), staffPosition->Rotation(), 0.4f);
     co_await Seconds(LevelController::SellerDuration());
-    if (!IsListed(buyer)) co_return;  // the shop has closed
+    if (!Contains(shopQueue, *buyer)) co_return;  // the shop has closed
     if (Object* item = GetShopItems()) {
         OnMoneyAdded(itemPrice, /*byStaff=*/true);
         item->SetActive(false);

@@ -70,7 +70,6 @@ private:
     void OpenStaff();
     Sequence Restock(size_t firstItem, bool offItems);
     Sequence Serve(Ref<VisitorBehaviour> buyer);
-    bool IsListed(const VisitorBehaviour* buyer) const;
 
     std::vector<Ref<VisitorBehaviour>> shopQueue;
     size_t nextPosNo = 0;

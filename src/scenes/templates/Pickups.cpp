@@ -4,6 +4,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
+#include "player/BoosterPadFiller.h"
+#include "player/GetMagnetMoney.h"
 #include "player/PickupSpawners.h"
 #include "player/RewardData.h"
 #include "scenes/kit/Kit.h"
