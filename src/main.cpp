@@ -11,8 +11,6 @@ namespace wardsim {
 namespace {
 
 constexpr int kUsageStatus = 2;
-constexpr int kLeastSide = 120;
-constexpr int kGreatestSide = 8192;
 
 template <class Number>
 bool ReadNumber(std::string_view text, Number& number) {
@@ -24,7 +22,8 @@ glm::ivec2 ReadSize(std::string_view text) {
     const size_t cross = text.find('x');
     glm::ivec2 size(0);
     if (cross == std::string_view::npos || !ReadNumber(text.substr(0, cross), size.x) ||
-        !ReadNumber(text.substr(cross + 1), size.y) || size != glm::clamp(size, kLeastSide, kGreatestSide)) {
+        !ReadNumber(text.substr(cross + 1), size.y) ||
+        size != glm::clamp(size, WindowSettings::kLeastSide, WindowSettings::kGreatestSide)) {
         throw CLI::ValidationError("--size", "expected WxH, each from 120 to 8192, such as 540x960");
     }
     return size;
@@ -49,11 +48,13 @@ int Play(int argc, char** argv) {
         ->type_name("DIR");
     options
         .add_option_function<std::string>(
-            "--size", [&](const std::string& text) { settings.size = ReadSize(text); }, "The window's size (default: 540x960)")
+            "--size", [&](const std::string& text) { settings.size = ReadSize(text); },
+            "The window's size (default: 540x960)")
         ->type_name("WxH");
     options
         .add_option_function<std::string>(
-            "--seed", [&](const std::string& text) { settings.seed = ReadSeed(text); }, "Makes the random numbers repeat")
+            "--seed", [&](const std::string& text) { settings.seed = ReadSeed(text); },
+            "Makes the random numbers repeat")
         ->type_name("N");
     options.add_flag("--verbose", settings.verbose, "Logs everything, to the terminal too");
     try {

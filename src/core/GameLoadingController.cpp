@@ -10,7 +10,6 @@
 namespace wardsim {
 namespace {
 constexpr float kPollInterval = 0.1f;
-constexpr float kReadyProgress = 0.9f;
 }  // namespace
 
 void GameLoadingController::OnCreate() {
@@ -40,8 +39,8 @@ Sequence GameLoadingController::Load(Action onSceneLoaded) {
     operation->allowActivation = false;
     while (!operation->isDone) {
         co_await Seconds(kPollInterval);
-        TweenService::Fill(*loadingBar, Clamp01(operation->progress / kReadyProgress), kPollInterval);
-        if (operation->progress < kReadyProgress) continue;
+        TweenService::Fill(*loadingBar, Clamp01(operation->progress / SceneLoad::kReadyProgress), kPollInterval);
+        if (operation->progress < SceneLoad::kReadyProgress) continue;
 
         operation->allowActivation = true;
         std::exchange(onSceneLoaded, nullptr)();

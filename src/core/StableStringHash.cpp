@@ -1,24 +1,10 @@
 #include "core/StableStringHash.h"
 
 #include <array>
-#include <bit>
+
+#include "platform/base/Utf8.h"
 
 namespace wardsim {
-namespace {
-
-uint32_t TakeCodePoint(std::string_view& text) {
-    const auto lead = static_cast<uint8_t>(text.front());
-    const int ones = std::countl_one(lead);
-    uint32_t point = lead & (0x7fU >> ones);
-    text.remove_prefix(1);
-    for (int i = 1; i < ones && !text.empty(); i++) {
-        point = point << 6 | (static_cast<uint8_t>(text.front()) & 0x3fU);
-        text.remove_prefix(1);
-    }
-    return point;
-}
-
-}  // namespace
 
 int32_t StableStringHash(std::string_view text) {
     std::array<uint32_t, 2> lanes{5381, 5381};

@@ -1,11 +1,14 @@
 #include "interface/PlayTransformTween.h"
 
 namespace wardsim {
+namespace {
+
+constexpr PoseProperty::Kind kWholePose[] = {PoseProperty::kPosition, PoseProperty::kRotation, PoseProperty::kScale};
+
+}  // namespace
 
 void PlayTransformTween::OnCreate() {
-    for (const Property property : {Property::Position, Property::Rotation, Property::Scale}) {
-        initial[static_cast<int>(property)] = Current(property);
-    }
+    for (const PoseProperty::Kind kind : kWholePose) initial[kind] = Property(kind).Read();
     if (callType == CallType::AtCreation) PlayTweenWithOriginalDelay();
 }
 
@@ -28,7 +31,7 @@ void PlayTransformTween::PlayTweenReverse() {
     if (tweenType == TweenType::RotateAdd) return;
     NamedTween back = IsShake() ? Describe({}) : DescribeReverse();
     if (IsShake()) back.delay = 0;
-    if (HasTarget()) back.value = initial[static_cast<int>(TweenedProperty())];
+    if (HasTarget()) back.value = initial[TweenedKind()];
     Play(back);
 }
 
@@ -45,7 +48,7 @@ void PlayTransformTween::PlayTweenReverseWithOriginalDelayAlways() {
 }
 
 void PlayTransformTween::SetCurrentValuesAsTarget() {
-    if (HasTarget()) tweenValue = Current(TweenedProperty());
+    if (HasTarget()) tweenValue = Property(TweenedKind()).Read();
 }
 
 void PlayTransformTween::Play(const NamedTween& parameters) {
@@ -79,39 +82,8 @@ NamedTween PlayTransformTween::DescribeReverse() const {
     return tween;
 }
 
-PlayTransformTween::Property PlayTransformTween::TweenedProperty() const {
-    switch (tweenType) {
-        case TweenType::MoveTo:
-        case TweenType::MoveFrom:
-        case TweenType::ShakePosition:
-        case TweenType::PunchPosition: return Property::Position;
-        case TweenType::ScaleTo:
-        case TweenType::ScaleFrom:
-        case TweenType::ShakeScale:
-        case TweenType::PunchScale: return Property::Scale;
-        default: return Property::Rotation;
-    }
-}
-
-Vec3 PlayTransformTween::Current(Property property) const {
-    const Object& self = GetObject();
-    if (property == Property::Position) return isLocal ? self.LocalPosition() : self.Position();
-    if (property == Property::Rotation) return isLocal ? self.LocalEuler() : EulerAngles(self.Rotation());
-    return self.LocalScale();
-}
-
-void PlayTransformTween::Restore(Property property) const {
-    Object& self = GetObject();
-    const Vec3 value = initial[static_cast<int>(property)];
-    switch (property) {
-        case Property::Position: isLocal ? self.SetLocalPosition(value) : self.SetPosition(value); break;
-        case Property::Rotation: isLocal ? self.SetLocalEuler(value) : self.SetRotation(Euler(value)); break;
-        case Property::Scale: self.SetLocalScale(value); break;
-    }
-}
-
 void PlayTransformTweenReward::RestoreStart() const {
-    for (const Property property : {Property::Position, Property::Rotation, Property::Scale}) Restore(property);
+    for (const PoseProperty::Kind kind : kWholePose) Restore(kind);
 }
 
 NamedTween PlayTransformTweenReward::DescribeReverse() const {

@@ -46,27 +46,25 @@ public:
     void SetCurrentValuesAsTarget();
 
 protected:
-    enum class Property { Position, Rotation, Scale };
-
-    void Restore(Property property) const;
+    void Restore(PoseProperty::Kind kind) const { Property(kind).Write(initial[kind]); }
     NamedTween Describe(const Callback& callback) const;
-    bool IsPunch() const { return tweenType >= TweenType::PunchPosition && tweenType <= TweenType::PunchScale; }
+    bool IsPunch() const { return NamedTween::IsPunch(tweenType); }
 
 private:
-    virtual void RestoreStart() const { Restore(TweenedProperty()); }
+    virtual void RestoreStart() const { Restore(TweenedKind()); }
     virtual NamedTween DescribeReverse() const;
 
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Play(const NamedTween& parameters);
-    Property TweenedProperty() const;
-    Vec3 Current(Property property) const;
+    PoseProperty Property(PoseProperty::Kind kind) const { return {GetObject(), kind, isLocal}; }
+    PoseProperty::Kind TweenedKind() const { return NamedTween::PropertyOf(tweenType); }
     float CallDelay() const { return useCallDelay ? callDelayTime : 0; }
-    bool HasTarget() const { return tweenType <= TweenType::ScaleFrom; }
-    bool IsShake() const { return tweenType >= TweenType::ShakePosition && tweenType <= TweenType::ShakeScale; }
+    bool HasTarget() const { return NamedTween::HasTarget(tweenType); }
+    bool IsShake() const { return NamedTween::IsShake(tweenType); }
 
-    Vec3 initial[3]{};  // by Property
+    Vec3 initial[3]{};  // by PoseProperty::Kind
     Tween pending;
     Tween playing;
 };

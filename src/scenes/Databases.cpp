@@ -8,7 +8,15 @@
 namespace wardsim {
 namespace {
 
-std::vector<Data> Registry(std::string_view name) { return Assets::Load("registries.json")[name].Items(); }
+// Without an entry of each of the needed types the game would run, but could not be played.
+std::vector<Data> Registry(std::string_view name, std::initializer_list<std::string_view> neededTypes = {}) {
+    const Data registry = Assets::Load("registries.json")[name];
+    for (const std::string_view type : neededTypes) {
+        const auto isOfType = [type](const Data& entry) { return entry["type"].AsText() == type; };
+        registry.Expect(std::ranges::any_of(registry.Items(), isOfType), "an entry of the type " + std::string(type));
+    }
+    return registry.Items();
+}
 
 Currency::Type ReadCurrencyType(const Data& name) {
     return static_cast<Currency::Type>(name.AsChoice({Currency::kTypeNames[0], Currency::kTypeNames[1]}));
@@ -72,7 +80,7 @@ std::unique_ptr<BaseUpgrade> ReadUpgrade(const Data& upgrades, UpgradeType type)
 
 std::vector<Currency> LoadCurrencies() {
     std::vector<Currency> currencies;
-    for (const Data& entry : Registry("currencies")) {
+    for (const Data& entry : Registry("currencies", {Currency::kTypeNames[0], Currency::kTypeNames[1]})) {
         entry.AllowOnly({"type", "icon", "model", "displayAlways"});
         currencies.push_back({.currencyType = ReadCurrencyType(entry["type"]),
                               .icon = entry["icon"].AsName(),
@@ -84,7 +92,7 @@ std::vector<Currency> LoadCurrencies() {
 
 std::vector<Item> LoadItems() {
     std::vector<Item> items;
-    for (const Data& entry : Registry("items")) {
+    for (const Data& entry : Registry("items", {"PickClothes", "HangedRobe"})) {
         entry.AllowOnly({"type", "model", "height", "holderScale", "shownAtScale"});
         items.push_back({.itemType = Item::ReadType(entry["type"]),
                          .icon = "icon/" + entry["type"].AsText(),
@@ -98,7 +106,8 @@ std::vector<Particle> LoadParticles() {
     std::vector<Particle> particles;
     for (const Data& entry : Registry("particles")) {
         const Name effect = entry.AsName();
-        particles.push_back({effect.Text(), {effect, [effect](Object& object) { object.Add<ParticleSystem>(effect); }}});
+        particles.push_back(
+            {effect.Text(), {effect, [effect](Object& object) { object.Add<ParticleSystem>(effect); }}});
     }
     return particles;
 }

@@ -82,6 +82,12 @@ TEST_F(SceneTest, AnExceptionEndsOnlyItsCallbackButAFatalErrorEndsTheRun) {
     EXPECT_THROW(Step(), FatalError);
 }
 
+TEST_F(SceneTest, ASceneThatCannotBeBuiltEndsTheRun) {
+    settings.scenes = {{"Broken", [](Object& scene) { scene.Child(0); }}};
+    Restart();
+    EXPECT_THROW(Step(), FatalError);
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndSurvivesAScaleOfZero) {
     Object& parent = Object::Create("Parent");
     parent.SetPose({1, 2, 3}, Euler(0, 90, 0));

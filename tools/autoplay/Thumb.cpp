@@ -39,7 +39,7 @@ bool Thumb::FlyTo(Vec3 target, float frameTime) {
     while (nextCorner + 1 < path.corners.size() && glm::length(wayTo(path.corners[nextCorner])) < reach) nextCorner++;
 
     const Vec3 way = wayTo(nextCorner < path.corners.size() ? path.corners[nextCorner] : target);
-    Steer(Normalised(Vec2(way.x, way.z)) * std::clamp(glm::length(way) / fullStep, kSmallestDeflection, 1.0f));
+    Steer(Normalised(OnPlan(way)) * std::clamp(glm::length(way) / fullStep, kSmallestDeflection, 1.0f));
     return false;
 }
 

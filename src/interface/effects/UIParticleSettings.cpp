@@ -17,7 +17,6 @@ float AsNumber(const Data& data) { return data.AsFloat(); }
 UIParticleSettings UIParticleSettings::Read(const Data& data) {
     data.AllowOnly({"sprite", "playOnAwake", "startDelay", "size", "color", "gravity", "circle", "rect", "spherize",
                     "lifetime", "perSecond", "bursts", "angle", "speed", "velocity", "scaleCurve", "spin", "gradient"});
-    const auto list = [&data](std::string_view key) { return data.Has(key) ? data[key].Items() : std::vector<Data>(); };
 
     UIParticleSettings s;
     s.sprite = data["sprite"].AsName();
@@ -39,12 +38,14 @@ UIParticleSettings UIParticleSettings::Read(const Data& data) {
     ReadPair(data, "velocity", s.speed3dValues, &Data::AsVec2);
     ReadPair(data, "spin", s.angularSpeed, AsNumber);
 
-    for (const Data& burst : list("bursts")) {
-        s.bursts.push_back({burst["count"].AsInt(0), burst.Get("loops", 1), burst.Get("interval", 0.0f), burst.Get("delay", 0.0f)});
+    for (const Data& burst : data.ItemsOf("bursts")) {
+        s.bursts.push_back(
+            {burst["count"].AsInt(0), burst.Get("loops", 1), burst.Get("interval", 0.0f), burst.Get("delay", 0.0f)});
     }
-    for (const Data& key : list("gradient")) s.colorOverLifetimeGradient.push_back({key[0].AsFloat(0, 1), key[1].AsColor()});
+    for (const Data& key : data.ItemsOf("gradient"))
+        s.colorOverLifetimeGradient.push_back({key[0].AsFloat(0, 1), key[1].AsColor()});
     std::vector<Curve::Key> keys;
-    for (const Data& key : list("scaleCurve")) keys.push_back({key[0].AsFloat(0, 1), key[1].AsFloat()});
+    for (const Data& key : data.ItemsOf("scaleCurve")) keys.push_back({key[0].AsFloat(0, 1), key[1].AsFloat()});
     s.scaleCurve = Curve(std::move(keys));
     return s;
 }

@@ -67,8 +67,7 @@ void AnimationClip::Read(const Data& data) {
         events.clear();
         for (const auto& [name, time] : data["events"].Members()) events.push_back({name, time.AsFloat(0, 1)});
     }
-    if (!data.Has("bones")) return;
-    for (const auto& [bone, channels] : data["bones"].Members()) {
+    for (const auto& [bone, channels] : data.MembersOf("bones")) {
         channels.AllowOnly({"turn", "move", "scale", "show", "linear"});
         auto track = std::ranges::find(tracks, Name(bone), &Track::bone);
         if (track == tracks.end()) track = tracks.insert(track, {bone, {}});

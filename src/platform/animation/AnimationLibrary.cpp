@@ -39,12 +39,10 @@ AnimationController::State ReadState(const Data& data, AnimationController& cont
     state.name = data.Get("name", data["clip"].AsName());
     for (const auto& track : state.clip->tracks) state.trackBones.push_back(UseBone(controller, track));
     data.Expect(controller.bones.size() <= AnimationController::kMaxBones, "fewer bones in one controller");
-    if (data.Has("when")) {
-        for (const Data& condition : data["when"].Items()) {
-            const std::string_view text = condition.AsText();
-            const bool wanted = !text.starts_with('!');
-            state.conditions.push_back({UseParameter(controller, text.substr(wanted ? 0 : 1), Kind::Bool), wanted});
-        }
+    for (const Data& condition : data.ItemsOf("when")) {
+        const std::string_view text = condition.AsText();
+        const bool wanted = !text.starts_with('!');
+        state.conditions.push_back({UseParameter(controller, text.substr(wanted ? 0 : 1), Kind::Bool), wanted});
     }
     if (data.Has("trigger")) state.trigger = UseParameter(controller, data["trigger"].AsName(), Kind::Trigger);
     state.onlyOnRequest = data.Get("onRequest", state.trigger >= 0);
@@ -62,14 +60,9 @@ AnimationController ReadController(const Data& data, const Clips& clips) {
     data.AllowOnly({"floats", "startOn", "layers", "preview"});
     AnimationController controller;
     controller.preview = data.Get("preview", Name());
-    if (data.Has("startOn")) {
-        for (const Data& name : data["startOn"].Items())
-            controller.parameters.push_back({name.AsName(), Kind::Bool, 1});
-    }
-    if (data.Has("floats")) {
-        for (const auto& [name, initial] : data["floats"].Members()) {
-            controller.parameters.push_back({name, Kind::Float, initial.AsFloat()});
-        }
+    for (const Data& name : data.ItemsOf("startOn")) controller.parameters.push_back({name.AsName(), Kind::Bool, 1});
+    for (const auto& [name, initial] : data.MembersOf("floats")) {
+        controller.parameters.push_back({name, Kind::Float, initial.AsFloat()});
     }
     for (const Data& entry : data["layers"].Items()) {
         entry.AllowOnly({"name", "weight", "additive", "states"});
@@ -86,8 +79,7 @@ AnimationController ReadController(const Data& data, const Clips& clips) {
 AnimationLibrary::AnimationLibrary(std::span<const Data> files) {
     for (const Data& file : files) {
         file.AllowOnly({"clips", "controllers"});
-        if (!file.Has("clips")) continue;
-        for (const auto& [name, data] : file["clips"].Members()) {
+        for (const auto& [name, data] : file.MembersOf("clips")) {
             data.Expect(!clips.contains(name), "a name that no other clip has");
             AnimationClip clip = data.Has("base") ? FindClip(clips, data["base"]) : AnimationClip();
             clip.Read(data);
@@ -95,8 +87,7 @@ AnimationLibrary::AnimationLibrary(std::span<const Data> files) {
         }
     }
     for (const Data& file : files) {
-        if (!file.Has("controllers")) continue;
-        for (const auto& [name, data] : file["controllers"].Members()) {
+        for (const auto& [name, data] : file.MembersOf("controllers")) {
             data.Expect(!controllers.contains(name), "a name that no other controller has");
             controllers[name] = ReadController(data, clips);
             controllerNames.emplace_back(name);

@@ -83,10 +83,6 @@ void Animator::SetLayerWeight(int layer, float weight) {
     poseChanged = true;
 }
 
-float Animator::GetLayerWeight(int layer) const {
-    return layer >= 0 && layer < std::ssize(layers) ? layers[layer].weight : 0;
-}
-
 void Animator::Play(Name state) {
     ChooseStates();  // so that parameters set before this call do not cut it short
     for (size_t i = 0; i < layers.size(); i++) {
@@ -209,7 +205,6 @@ bool Animator::Advance(size_t layer, Playback& playback, float seconds, bool rai
 }
 
 void Animator::Pose() {
-    ChooseStates();
     if (!std::exchange(poseChanged, false)) return;
     BonePose pose[AnimationController::kMaxBones];
     BonePose below[AnimationController::kMaxBones];
@@ -253,7 +248,9 @@ void Animator::StepAll() {
 }
 
 void Animator::PoseSeen(const Function<bool(Vec3 centre, float radius)>& isSeen) {
-    for (Animator* animator : AllLive()) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a part that a clip shows or hides may hold an animator of its own
+    for (size_t i = 0; i < AllLive().size(); i++) {
+        Animator* animator = AllLive()[i];
         if (animator->cullRadius == 0 || isSeen(animator->Position(), animator->cullRadius)) animator->Pose();
     }
 }

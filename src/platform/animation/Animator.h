@@ -28,9 +28,8 @@ public:
     void SetTrigger(Name parameter);
     void ResetTrigger(Name parameter);
 
-    int GetLayerIndex(Name layer) const;  // -1 for an unknown layer, which the next two ignore
+    int GetLayerIndex(Name layer) const;  // -1 for an unknown layer, which SetLayerWeight ignores
     void SetLayerWeight(int layer, float weight);
-    float GetLayerWeight(int layer) const;
 
     // Starts a state from its beginning. It runs to its end, or until the parameters choose a new state.
     void Play(Name state);
@@ -41,7 +40,7 @@ public:
     void SetRig(Object& rig);
     Object* FindBone(Name bone) const;  // in the current rig, or else anywhere under the object
 
-    // Moves the parts to where the clips have them now.
+    // Moves the parts to where the last step left the clips. It changes no state, since it is not called unseen.
     void Pose();
 
     float speed = 1;

@@ -18,7 +18,7 @@ Instrument ReadInstrument(const Data& data) {
                           .bend = data.Get("bend", Vec2(0)),
                           .vibrato = data.Get("vibrato", Vec2(0)),
                           .tremolo = data.Get("tremolo", Vec2(0))};
-    for (const Data& partial : data.Has("partials") ? data["partials"].Items() : std::vector<Data>()) {
+    for (const Data& partial : data.ItemsOf("partials")) {
         instrument.partials.push_back({partial[0].AsFloat(0.01f, 64), partial[1].AsFloat(0), partial[2].AsFloat(0)});
     }
     if (data.Has("noise")) {
@@ -50,7 +50,7 @@ struct Step {
 
 std::vector<Step> ReadSteps(const Data& notes) {
     std::vector<Step> steps;
-    for (const Data& line : notes.IsList() ? notes.Items() : std::vector{notes}) {
+    for (const Data& line : notes.OneOrMany()) {
         std::istringstream words(line.AsText());
         for (std::string word; words >> word;) {
             if (word == "|") continue;

@@ -74,7 +74,6 @@ void PlayRandomMusic() {
     if (!state->settings.music.empty()) PlayMusic(Random::Cosmetic().Pick(state->settings.music));
 }
 
-Name CurrentMusic() { return state->music; }
 float GetVolume() { return state->settings.volume; }
 bool GetVibrationState() { return state->settings.vibration; }
 int PlayCount(Name clip) { return state->plays[clip].count; }

@@ -38,7 +38,6 @@ SoundHandle PlaySound(Name clip, float volume = 1, float pitch = 1);
 // Loops a track, fading out the one before it. Asking for the current track only changes its volume and pitch.
 void PlayMusic(Name clip, float volume = 1, float pitch = 1);
 void PlayRandomMusic();
-Name CurrentMusic();
 
 float GetVolume();
 void SetVolume(float volume);

@@ -94,6 +94,18 @@ std::vector<std::pair<std::string, Data>> Data::Members() const {
     return members;
 }
 
+std::vector<Data> Data::OneOrMany() const { return IsList() ? Items() : std::vector{*this}; }
+
+std::vector<Data> Data::ItemsOf(std::string_view key) const {
+    if (!Has(key)) return {};
+    return (*this)[key].Items();
+}
+
+std::vector<std::pair<std::string, Data>> Data::MembersOf(std::string_view key) const {
+    if (!Has(key)) return {};
+    return (*this)[key].Members();
+}
+
 void Data::AllowOnly(std::initializer_list<std::string_view> keys) const {
     Expect(IsRecord(), "a record");
     for (const auto& member : node->items()) {

@@ -28,6 +28,11 @@ public:
     std::vector<Data> Items() const;
     std::vector<std::pair<std::string, Data>> Members() const;           // in file order
     void AllowOnly(std::initializer_list<std::string_view> keys) const;  // catches misspelt keys
+    std::vector<Data> OneOrMany() const;                                 // its items, or itself if it is no list
+
+    // Of an optional member: none when it is missing.
+    std::vector<Data> ItemsOf(std::string_view key) const;
+    std::vector<std::pair<std::string, Data>> MembersOf(std::string_view key) const;
 
     bool IsNumber() const;
     bool IsText() const;

@@ -32,4 +32,11 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
 
 Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, t)); }
 
+Mat4 Placement(Vec3 at, Quat turn, Vec3 scale) {
+    Mat4 matrix = glm::mat4_cast(turn);
+    for (int axis = 0; axis < 3; axis++) matrix[axis] *= scale[axis];
+    matrix[3] = Vec4(at, 1);
+    return matrix;
+}
+
 }  // namespace wardsim

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/ext/quaternion_common.hpp>
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/ext/quaternion_geometric.hpp>
@@ -12,6 +13,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 
 namespace wardsim {
 
@@ -35,6 +37,12 @@ struct Ray {
 struct Rect {
     Vec2 min;
     Vec2 max;
+
+    // The start of a box around points: it holds nothing until it is given one.
+    static Rect Empty() {
+        return {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    }
+    Rect With(Vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
 
     Vec2 Size() const { return max - min; }
     Vec2 Centre() const { return (min + max) * 0.5f; }
@@ -62,6 +70,7 @@ Vector Normalised(const Vector& v) {
 }
 
 inline Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+inline Vec2 OnPlan(Vec3 v) { return {v.x, v.z}; }
 
 // Euler angles are applied about z, then x, then y.
 Quat Euler(Vec3 degrees);
@@ -69,5 +78,8 @@ inline Quat Euler(float x, float y, float z) { return Euler({x, y, z}); }
 Vec3 EulerAngles(Quat rotation);  // each in [0, 360)
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat Slerp(Quat from, Quat to, float t);
+
+// Scales, then turns, then moves.
+Mat4 Placement(Vec3 at, Quat turn = kNoRotation, Vec3 scale = Vec3(1));
 
 }  // namespace wardsim

@@ -7,8 +7,8 @@ void AtEndOfRun(void (*reset)(void*), void* holder);
 void EndRun();
 }  // namespace detail
 
-// The only kind of mutable static in the program. The value is made on first use and dropped when the App ends, so
-// that one process can play any number of runs.
+// The one home for static state that a run can observe. The value is made on first use and dropped when the App ends,
+// so that one process can play any number of runs. Only tables and caches that change no outcome may outlast a run.
 //
 //     static inline PerRun<bool> hasBeenShown;   if (!*hasBeenShown) ...
 //     namespace { PerRun<State> state; }         state->count++;

@@ -22,7 +22,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr glm::ivec2 kDefaultSize{540, 960};
-constexpr int kLeastSide = 120;
 constexpr std::chrono::milliseconds kPausedPoll{50};
 
 std::atomic<bool> stopSignalled = false;
@@ -48,7 +47,7 @@ public:
         : window(settings.title.c_str(), settings.size.value_or(kDefaultSize), !settings.size),
           device(std::make_shared<DesktopDevice>(window.Handle())),
           app({settings.dataFolder, settings.seed, device, settings.scenes}) {
-        SDL_SetWindowMinimumSize(window.Handle(), kLeastSide, kLeastSide);
+        SDL_SetWindowMinimumSize(window.Handle(), WindowSettings::kLeastSide, WindowSettings::kLeastSide);
         SDL_StopTextInput();
         SoundPlayer::OpenDevice();
     }

@@ -12,6 +12,9 @@
 namespace wardsim {
 
 struct WindowSettings {
+    static constexpr int kLeastSide = 120;
+    static constexpr int kGreatestSide = 8192;
+
     std::string title;
     std::string dataFolder;
     std::optional<glm::ivec2> size;  // without one, a portrait window that fits the screen

@@ -1,7 +1,5 @@
 #include "platform/navigation/Crowd.h"
 
-#include <glm/common.hpp>
-
 #include "platform/base/PerRun.h"
 
 namespace wardsim {

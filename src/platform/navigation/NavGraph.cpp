@@ -1,13 +1,11 @@
 #include "platform/navigation/NavGraph.h"
 
-#include <glm/common.hpp>
 #include <span>
 
 #include "platform/base/Log.h"
 #include "platform/base/PerRun.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/TileCutter.h"
-#include "platform/physics/PointGrid.h"
 
 namespace wardsim {
 namespace {
@@ -74,11 +72,12 @@ size_t NavGraph::Index(dtPolyRef polygon) const {
 void NavGraph::FindIslands() {
     std::vector<dtPolyRef> all;
     firstPolygons.resize(kMostTiles);
+    bounds = Rect::Empty();
     for (const auto& [coord, data] : tiles) {
         const dtMeshTile& tile = *mesh.getTileAt(coord.x, coord.z, 0);
         const dtPolyRef base = mesh.getPolyRefBase(&tile);
         const Rect own = TileMask::Bounds(coord);
-        bounds = all.empty() ? own : Rect{glm::min(bounds.min, own.min), glm::max(bounds.max, own.max)};
+        bounds = bounds.With(own.min).With(own.max);
         firstPolygons[mesh.decodePolyIdTile(base)] = all.size();
         for (int i = 0; i < tile.header->polyCount; i++) all.push_back(base | static_cast<dtPolyRef>(i));
     }

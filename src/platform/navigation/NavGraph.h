@@ -34,7 +34,6 @@ public:
     // All at once, so that nobody walks on a half-changed floor.
     void Replace(std::vector<Tile>& changed, float floorHeight);
     uint32_t Version() const { return version; }  // 0 until the first build
-    float FloorHeight() const { return height; }
 
     std::optional<Place> Nearest(Vec3 point, float maxDistance = 1000) const;
     bool Holds(const Place& place) const;  // still, after a change

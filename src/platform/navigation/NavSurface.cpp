@@ -1,12 +1,10 @@
 #include "platform/navigation/NavSurface.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
 
 #include "platform/base/PerRun.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/TileCutter.h"
-#include "platform/physics/PointGrid.h"
 
 namespace wardsim {
 namespace {

@@ -1,7 +1,5 @@
 #include "platform/navigation/TileMask.h"
 
-#include <glm/common.hpp>
-
 #include "platform/navigation/NavMesh.h"
 
 namespace wardsim {
@@ -35,7 +33,9 @@ TileCoord TileMask::TileAt(Vec2 point) {
     return {static_cast<int>(std::floor(point.x / kTileSize)), static_cast<int>(std::floor(point.y / kTileSize))};
 }
 
-Rect TileMask::Bounds(TileCoord tile) { return {Vec2(tile.x, tile.z) * kTileSize, Vec2(tile.x + 1, tile.z + 1) * kTileSize}; }
+Rect TileMask::Bounds(TileCoord tile) {
+    return {Vec2(tile.x, tile.z) * kTileSize, Vec2(tile.x + 1, tile.z + 1) * kTileSize};
+}
 
 void TileMask::AddFloor(TileCoord tile, const Footprint& floor) { Paint(tile, floor, kRounding, true); }
 

@@ -1,6 +1,5 @@
 #include "platform/physics/Cloth.h"
 
-#include "platform/base/PerRun.h"
 #include "platform/physics/Volume.h"
 
 namespace wardsim {
@@ -12,8 +11,6 @@ constexpr float kInertia = 0.94f;
 constexpr float kPullToRest = 0.012f;  // stands in for weight, and keeps the pleats
 constexpr float kThickness = 0.3f;
 
-PerRun<std::vector<Cloth*>> cloths;
-
 // Threads go slack, but never stretch.
 Vec3 Excess(Vec3 span, float restLength) {
     const float length = glm::length(span);
@@ -22,16 +19,10 @@ Vec3 Excess(Vec3 span, float restLength) {
 
 }  // namespace
 
-std::span<Cloth* const> Cloth::All() { return *cloths; }
-
 void Cloth::OnEnable() {
-    cloths->push_back(this);
-    points.resize(static_cast<size_t>(columns) * rows);
-    previous.resize(points.size());
-    simulatedUntil = -1;
+    JoinLiveList();
+    points.clear();  // so that it starts at rest
 }
-
-void Cloth::OnDisable() { std::erase(*cloths, this); }
 
 Vec3 Cloth::RestPoint(int column, int row) const {
     const float across = static_cast<float>(column) / static_cast<float>(columns - 1);

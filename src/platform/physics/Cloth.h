@@ -7,10 +7,11 @@
 
 #include "platform/base/Color.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/LiveList.h"
 
 namespace wardsim {
 
-class Cloth : public Component {
+class Cloth : public Component, public LiveList<Cloth> {
 public:
     Vec2 size{4, 6};
     int columns = 13;  // of points
@@ -22,14 +23,12 @@ public:
     // counts too, so that a sphere can be for the cloth alone.
     std::vector<Ref<Collider>> sphereColliders;
 
-    static std::span<Cloth* const> All();  // the live ones
-
     // For the renderer: moves the cloth on to this frame and gives its points in the world, row by row from the top.
     std::span<const Vec3> Simulate();
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { LeaveLiveList(); }
     Vec3 RestPoint(int column, int row) const;
     void Advance();
 

@@ -1,7 +1,5 @@
 #include "platform/physics/Collider.h"
 
-#include <glm/common.hpp>
-
 #include "platform/physics/ContactWorld.h"
 
 namespace wardsim {

@@ -9,8 +9,6 @@
 
 namespace wardsim {
 
-inline Vec2 OnPlan(Vec3 point) { return {point.x, point.z}; }
-
 class PointGrid {
 public:
     PointGrid() { heads.fill(kNone); }

@@ -1,10 +1,8 @@
 #include "platform/physics/Volume.h"
 
-#include <glm/common.hpp>
 #include <limits>
 
 #include "platform/physics/Collider.h"
-#include "platform/physics/PointGrid.h"
 
 namespace wardsim {
 

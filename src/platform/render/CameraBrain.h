@@ -11,7 +11,6 @@ class Camera;
 class CameraBrain final : public Component {
 public:
     VirtualCamera* LiveCamera() const { return liveCamera; }
-    bool IsBlending() const { return blend < 1; }
 
 private:
     void OnEnable() override;

@@ -3,9 +3,16 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
+
 #include "platform/base/Math.h"
 
 namespace wardsim::Gl {
+
+// GL takes a place in a bound buffer as a pointer.
+inline const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}  // NOLINT(performance-no-int-to-ptr)
 
 class Resource {
 public:

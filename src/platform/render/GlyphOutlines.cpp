@@ -11,7 +11,6 @@
 namespace wardsim {
 namespace {
 
-
 class Face {
 public:
     explicit Face(const char* file) {
@@ -124,9 +123,9 @@ Outline Outline::OfIcon(Name icon, float size, float tolerance) {
         UnknownAssets::Report("icon glyph", icon);
         return outline;
     }
-    Rect box{outline.contours[0][0], outline.contours[0][0]};
+    Rect box = Rect::Empty();
     for (const std::vector<Vec2>& contour : outline.contours) {
-        for (const Vec2& point : contour) box = {glm::min(box.min, point), glm::max(box.max, point)};
+        for (const Vec2& point : contour) box = box.With(point);
     }
     CentreAndScale(outline, box.Centre(), size);
     return outline;

@@ -28,8 +28,6 @@ Model& Model::Attach(Object& object, std::shared_ptr<const ModelData> data) {
     return model;
 }
 
-bool Model::Exists(Name model) { return ModelLibrary::Get().FindModel(model) != nullptr; }
-
 Object* Model::FindPart(Name part) const {
     for (const Piece& piece : pieces) {
         if (piece.part->name == part) return piece.object;

@@ -18,7 +18,6 @@ public:
     // An unknown name is reported once, and shows nothing.
     static Model& Attach(Object& object, Name model);
     static Model& Attach(Object& object, std::shared_ptr<const ModelData> data);
-    static bool Exists(Name model);
 
     Object* FindPart(Name part) const;
     Object& Part(Name part) const;  // a missing one is reported once, and made as an empty child

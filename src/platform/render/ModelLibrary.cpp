@@ -11,8 +11,7 @@ namespace wardsim {
 namespace {
 
 void ReadSlots(const Data& record, Slots& slots) {
-    if (!record.Has("slots")) return;
-    for (const auto& [slot, color] : record["slots"].Members()) slots.Set(slot, ReadShadedColor(color));
+    for (const auto& [slot, color] : record.MembersOf("slots")) slots.Set(slot, ReadShadedColor(color));
 }
 
 Material ReadMaterial(const Data& record) {
@@ -131,12 +130,10 @@ private:
 
     void ReadContents(const Data& record, int index) {
         if (record.Has("extends")) {
-            const Data bases = record["extends"];
-            for (const Data& base : bases.IsList() ? bases.Items() : std::vector{bases}) Extend(index, findModel(base));
+            for (const Data& base : record["extends"].OneOrMany()) Extend(index, findModel(base));
         }
         if (record.Has("shapes")) AddShapes(index, ReadShapes(record["shapes"], findModel));
-        if (!record.Has("parts")) return;
-        for (const auto& [name, part] : record["parts"].Members()) ReadPart(name, part, index);
+        for (const auto& [name, part] : record.MembersOf("parts")) ReadPart(name, part, index);
     }
 
     // The first part is someone else's object, so its placement goes into what it holds.

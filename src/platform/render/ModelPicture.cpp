@@ -59,11 +59,9 @@ Rect Frame(const std::vector<Face>& faces, const ModelData::Framing& framing, Qu
     Vec2 centre = toCamera * framing.centre;
     float radius = framing.radius;
     if (radius <= 0) {
-        Rect seen{Vec2(kFar), Vec2(-kFar)};
+        Rect seen = Rect::Empty();
         for (const Face& face : faces) {
-            for (const Corner& corner : face) {
-                seen = {glm::min(seen.min, Vec2(corner.position)), glm::max(seen.max, Vec2(corner.position))};
-            }
+            for (const Corner& corner : face) seen = seen.With(corner.position);
         }
         centre = seen.Centre();
         radius = std::max(seen.Size().x, seen.Size().y) / 2 / kFilled;

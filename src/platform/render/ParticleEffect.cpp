@@ -49,9 +49,7 @@ Emitter ReadEmitter(const Data& record) {
     emitter.grow = record.Get("grow", emitter.grow);
     emitter.fade = record.Get("fade", emitter.fade);
     emitter.follow = record.Get("follow", emitter.follow);
-    if (record.Has("colors")) {
-        for (const Data& color : record["colors"].Items()) emitter.colors.push_back(ReadShadedColor(color));
-    }
+    for (const Data& color : record.ItemsOf("colors")) emitter.colors.push_back(ReadShadedColor(color));
     if (emitter.colors.empty()) emitter.colors.push_back(kWhite);
     return emitter;
 }

@@ -33,12 +33,13 @@ void main() {
 
 Rect FloorInView(const Camera& camera) {
     const Vec2 screen = App::GetDevice().screenSize;
-    Rect floor{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    Rect floor = Rect::Empty();
     for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Ray ray = camera.ScreenToRay(corner * screen);
         const float drop = std::max(0.0f, ray.origin.y - Renderer::kFloorHeight);
-        const Vec3 hit = ray.origin + ray.direction * std::min(camera.farPlane, drop / std::max(1e-3f, -ray.direction.y));
-        floor = {glm::min(floor.min, Vec2(hit.x, hit.z)), glm::max(floor.max, Vec2(hit.x, hit.z))};
+        const Vec3 hit =
+            ray.origin + ray.direction * std::min(camera.farPlane, drop / std::max(1e-3f, -ray.direction.y));
+        floor = floor.With(OnPlan(hit));
     }
     return {floor.min - 1.5f, floor.max + 1.5f};  // for what lies a little lower, and for the blur
 }

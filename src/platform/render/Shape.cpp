@@ -1,7 +1,6 @@
 #include "platform/render/Shape.h"
 
 #include <charconv>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/base/Assets.h"
 #include "platform/base/Guarded.h"
@@ -22,8 +21,8 @@ Vec3 Sides(const Shape& shape) {
         case Shape::Kind::Disc: return {2 * size.x, 0, 2 * size.x};
         case Shape::Kind::Lathe:
         case Shape::Kind::Polygon: {
-            Rect bounds{shape.points->front(), shape.points->front()};
-            for (const Vec2& point : *shape.points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+            Rect bounds = Rect::Empty();
+            for (const Vec2& point : *shape.points) bounds = bounds.With(point);
             if (shape.kind == Shape::Kind::Polygon) return {bounds.Size(), size.z};
             return {2 * bounds.max.x, bounds.Size().y, 2 * bounds.max.x};
         }
@@ -75,13 +74,6 @@ void Shape::Settle() {
     const float radius = std::max({sides.x, sides.z, kind == Kind::Sphere ? sides.y : 0}) / 2;
     const float smoothness = kind == Kind::Disc ? 10 : 7;
     detail = std::clamp(2 * static_cast<int>(std::lround(smoothness * std::sqrt(radius))), 6, 24);
-}
-
-Mat4 Placement(Vec3 at, Quat turn, Vec3 scale) {
-    Mat4 matrix = glm::mat4_cast(turn);
-    for (int axis = 0; axis < 3; axis++) matrix[axis] *= scale[axis];
-    matrix[3] = Vec4(at, 1);
-    return matrix;
 }
 
 }  // namespace wardsim

@@ -56,7 +56,4 @@ struct Shape {
     static float DefaultRound(Vec3 boxSize) { return std::min(0.2f, std::min({boxSize.x, boxSize.y, boxSize.z}) / 5); }
 };
 
-// Scales, then turns, then moves.
-Mat4 Placement(Vec3 at, Quat turn = kNoRotation, Vec3 scale = Vec3(1));
-
 }  // namespace wardsim

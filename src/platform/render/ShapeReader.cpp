@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <glm/gtc/quaternion.hpp>
 
 namespace wardsim {
 namespace {
@@ -150,8 +149,7 @@ Shapes ReadIncluded(const Data& entry, const Shape& style, const ModelFinder& fi
         shape.glow |= style.glow;
         shape.shadow &= style.shadow;
     }
-    if (!entry.Has("slots")) return shapes;
-    for (const auto& [slot, text] : entry["slots"].Members()) {
+    for (const auto& [slot, text] : entry.MembersOf("slots")) {
         const Paint filling = ReadPaint(text);
         for (Shape& shape : shapes) {
             FillSlot(shape.paint, slot, filling);
@@ -211,8 +209,7 @@ Shapes ReadEntry(const Data& entry, Shape style, const ModelFinder& findModel) {
     const Mat4 placement = ReadPlacement(entry);
     for (Shape& shape : shapes) shape.transform = placement * shape.transform;
     if (entry.Has("repeat")) {
-        const Data repeat = entry["repeat"];
-        for (const Data& rule : repeat.IsList() ? repeat.Items() : std::vector{repeat}) Repeat(rule, shapes);
+        for (const Data& rule : entry["repeat"].OneOrMany()) Repeat(rule, shapes);
     }
     if (entry.Has("mirror")) Mirror(entry["mirror"], shapes);
     return shapes;

@@ -123,7 +123,7 @@ void AddLines(DrawList& list) {
 }
 
 void AddCloths(DrawList& list, const WorldView& view) {
-    for (Cloth* cloth : Cloth::All()) {
+    for (Cloth* cloth : Cloth::AllLive()) {
         const Vec3 scale = glm::abs(cloth->GetObject().WorldScale());
         const float reach = std::max(cloth->size.x * scale.x, cloth->size.y * scale.y);
         if (view.frustum.Touches({cloth->Position(), Vec3(reach)})) AddCloth(list, view, *cloth);

@@ -49,18 +49,14 @@ void main() {
     result = vec4(color * (1.0 - loss * (shade.r + 0.7 * shade.g * shade.g)), 1.0);
 })";
 
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's way to give an offset
-}
-
 void Describe(const Gl::VertexArray& array, const Gl::Buffer& vertices, const Gl::Buffer& indices) {
     array.Bind();
     vertices.Bind(GL_ARRAY_BUFFER);
     indices.Bind(GL_ELEMENT_ARRAY_BUFFER);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(0));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), Offset(sizeof(Vec3)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Gl::Offset(0));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), Gl::Offset(sizeof(Vec3)));
     glBindVertexArray(0);
 }
 
@@ -160,7 +156,7 @@ void WorldPass::DrawLayer(DrawList::Layer layer) {
     const auto count = static_cast<int>(list.layers[layer].Size());
     if (count == 0) return;
     (layer == DrawList::kMergedSolid || layer == DrawList::kMergedGround ? merged : streamed).Bind();
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(layerOffsets[layer]));
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Gl::Offset(layerOffsets[layer]));
     glBindVertexArray(0);
     stats += {1, count / 3};
 }

@@ -56,8 +56,10 @@ private:
     virtual void OnApplicationQuit() {}
 
     // A component that has no step of a kind says so the first time it is asked, and is not asked again.
-    virtual void OnUpdate() { steps[0].wanted = false; }
-    virtual void OnLateUpdate() { steps[1].wanted = false; }
+    virtual void OnUpdate() { steps[kUpdate].wanted = false; }
+    virtual void OnLateUpdate() { steps[kLateUpdate].wanted = false; }
+
+    enum StepKind { kUpdate, kLateUpdate, kStepKinds };
 
     struct Step {
         int slot = -1;  // in the scene graph's list
@@ -65,7 +67,7 @@ private:
     };
 
     Object* object = nullptr;
-    Step steps[2];
+    Step steps[kStepKinds];
     bool enabled = true;
     bool created = false;
     bool live = false;

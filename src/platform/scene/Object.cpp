@@ -1,6 +1,5 @@
 #include "platform/scene/Object.h"
 
-#include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 
 #include "platform/scene/SceneGraph.h"
@@ -134,9 +133,7 @@ void Object::MarkMoved() {
 }
 
 void Object::RecomputeWorld() const {
-    const glm::mat3 axes = glm::mat3_cast(localRotation);
-    worldMatrix = Mat4(Vec4(axes[0] * localScale.x, 0), Vec4(axes[1] * localScale.y, 0),
-                       Vec4(axes[2] * localScale.z, 0), Vec4(localPosition, 1));
+    worldMatrix = Placement(localPosition, localRotation, localScale);
     worldRotation = localRotation;
     worldScale = localScale;
     if (parent) {

@@ -18,8 +18,8 @@ struct State {
     std::vector<Object*> roots;
     std::vector<Ref<Object>> doomed;
     std::vector<Ref<Component>> unstarted;
-    std::array<StepList, 2> stepLists;
-    std::vector<Component*> switched;  // a stack: callbacks switch further objects while we work through it
+    std::array<StepList, 2> stepLists;  // by Component::StepKind
+    std::vector<Component*> switched;   // a stack: callbacks switch further objects while we work through it
 };
 
 PerRun<State> state;
@@ -106,8 +106,8 @@ void SceneGraph::RunStarts() {
     unstarted.clear();
 }
 
-void SceneGraph::RunUpdates() { RunSteps(0, &Component::OnUpdate); }
-void SceneGraph::RunLateUpdates() { RunSteps(1, &Component::OnLateUpdate); }
+void SceneGraph::RunUpdates() { RunSteps(Component::kUpdate, &Component::OnUpdate); }
+void SceneGraph::RunLateUpdates() { RunSteps(Component::kLateUpdate, &Component::OnLateUpdate); }
 
 void SceneGraph::RunSteps(int kind, void (Component::*step)()) {
     StepList& list = state->stepLists[kind];
@@ -122,7 +122,8 @@ void SceneGraph::RunSteps(int kind, void (Component::*step)()) {
     }
     if (!std::exchange(list.hasGaps, false)) return;
     std::erase(list.components, nullptr);
-    for (int slot = 0; Component * component : list.components) component->steps[kind].slot = slot++;
+    int slot = 0;
+    for (Component* component : list.components) component->steps[kind].slot = slot++;
 }
 
 void SceneGraph::QueueDestruction(Object& object) { state->doomed.emplace_back(object); }

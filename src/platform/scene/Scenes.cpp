@@ -7,7 +7,6 @@
 namespace wardsim::Scenes {
 namespace {
 
-constexpr float kReadyProgress = 0.9f;
 constexpr float kProgressPerFrame = 0.3f;
 
 struct Request {
@@ -25,13 +24,24 @@ struct State {
 
 PerRun<State> state;
 
+// Without its scene the game would wait behind the loading screen for ever.
+void Build(const Template& scene) {
+    try {
+        scene.Instantiate();
+    } catch (const FatalError&) {
+        throw;
+    } catch (const std::exception& failure) {
+        throw FatalError("cannot build the scene \"" + scene.name.Text() + "\": " + failure.what());
+    }
+}
+
 void Activate(const Request& request) {
     const Template scene = state->scenes[request.index];
     if (request.mode == Mode::Replace) {
         SceneGraph::DestroySceneObjects();
         state->activeIndex = request.index;
     }
-    scene.Instantiate();
+    Build(scene);
     request.load->progress = 1;
     request.load->isDone = true;
     Guarded([&] { state->onLoaded(scene.name, request.mode); });
@@ -44,7 +54,7 @@ void Register(Template scene) { state->scenes.push_back(std::move(scene)); }
 void Load(Name scene, Mode mode) {
     const auto found = std::ranges::find(state->scenes, scene, &Template::name);
     if (found == state->scenes.end()) throw FatalError("There is no scene named \"" + scene.Text() + "\"");
-    LoadAsync(static_cast<int>(found - state->scenes.begin()), mode)->progress = kReadyProgress;
+    LoadAsync(static_cast<int>(found - state->scenes.begin()), mode)->progress = SceneLoad::kReadyProgress;
 }
 
 std::shared_ptr<SceneLoad> LoadAsync(int buildIndex, Mode mode) {
@@ -62,8 +72,8 @@ std::span<Object* const> Roots() { return SceneGraph::Roots(); }
 void StepLoads() {
     if (state->requests.empty()) return;
     const Request request = state->requests.front();
-    if (request.load->progress < kReadyProgress) {
-        request.load->progress = std::min(request.load->progress + kProgressPerFrame, kReadyProgress);
+    if (request.load->progress < SceneLoad::kReadyProgress) {
+        request.load->progress = std::min(request.load->progress + kProgressPerFrame, SceneLoad::kReadyProgress);
     } else if (request.load->allowActivation) {
         state->requests.erase(state->requests.begin());
         Guarded([&] { Activate(request); });

@@ -11,8 +11,10 @@
 
 namespace wardsim {
 
-// An asynchronous load. Its progress stops at 0.9 until activation is allowed.
+// An asynchronous load. Its progress stops at kReadyProgress until activation is allowed.
 struct SceneLoad {
+    static constexpr float kReadyProgress = 0.9f;
+
     float progress = 0;
     bool allowActivation = true;
     bool isDone = false;

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <initializer_list>
-#include <optional>
-#include <string_view>
 #include <vector>
 
 namespace wardsim {
 
-// After Linear, each family comes as In, Out and InOut. QuadOutIn is the odd one out, hence its place.
+// After Linear, each family comes as In, Out and InOut. Only Quad has an OutIn too, and its InOut comes last.
 enum class Ease {
     // clang-format off
     Linear,

@@ -9,41 +9,18 @@ namespace {
 
 using Operation = NamedTween::Operation;
 
-// The vector that an operation works on.
-struct Property {
-    enum Kind { kPosition, kRotation, kScale };
-
-    Object& object;
-    Kind kind;
-    bool isLocal;
-
-    Vec3 Read() const {
-        if (kind == kScale) return object.LocalScale();
-        if (kind == kPosition) return isLocal ? object.LocalPosition() : object.Position();
-        return EulerAngles(isLocal ? object.LocalRotation() : object.Rotation());
-    }
-
-    void Write(Vec3 value) const {
-        if (kind == kScale) return object.SetLocalScale(value);
-        if (kind == kPosition) return isLocal ? object.SetLocalPosition(value) : object.SetPosition(value);
-        isLocal ? object.SetLocalEuler(value) : object.SetRotation(Euler(value));
-    }
-};
-
-Property::Kind KindOf(Operation operation) {
-    const int index = static_cast<int>(operation);
-    if (operation == Operation::RotateAdd) return Property::kRotation;
-    return static_cast<Property::Kind>(operation < Operation::ShakePosition ? index / 2 : index % 3);
+bool StartsFromValue(Operation operation) {
+    return operation == Operation::MoveFrom || operation == Operation::RotateFrom || operation == Operation::ScaleFrom;
 }
 
-Tween Travel(const Property& property, const NamedTween& parameters) {
+Tween Travel(const PoseProperty& property, const NamedTween& parameters) {
     Vec3 from = property.Read();
     Vec3 to = parameters.value;
     if (parameters.operation == Operation::RotateAdd) {
         to += from;
     } else {
-        if (property.kind == Property::kRotation) to -= 360.0f * glm::round((to - from) / 360.0f);  // the short way
-        if (static_cast<int>(parameters.operation) % 2 == 1) {                                      // a "From"
+        if (property.kind == PoseProperty::kRotation) to -= 360.0f * glm::round((to - from) / 360.0f);  // the short way
+        if (StartsFromValue(parameters.operation)) {
             std::swap(from, to);
             property.Write(from);
         }
@@ -54,8 +31,8 @@ Tween Travel(const Property& property, const NamedTween& parameters) {
 }
 
 // A shake or a punch: an offset that dies away, leaving the object as it was.
-Tween Disturb(const Property& property, const NamedTween& parameters) {
-    const bool isShake = parameters.operation < Operation::PunchPosition;
+Tween Disturb(const PoseProperty& property, const NamedTween& parameters) {
+    const bool isShake = NamedTween::IsShake(parameters.operation);
     const Vec3 rest = property.Read();
     return TweenService::Progress(property.object, parameters.time, [=, amount = parameters.value](float t) {
         Vec3 swing(std::sin(t * 6 * kPi) * (1 - t));
@@ -66,11 +43,36 @@ Tween Disturb(const Property& property, const NamedTween& parameters) {
 
 }  // namespace
 
+Vec3 PoseProperty::Read() const {
+    if (kind == kScale) return object.LocalScale();
+    if (kind == kPosition) return isLocal ? object.LocalPosition() : object.Position();
+    return EulerAngles(isLocal ? object.LocalRotation() : object.Rotation());
+}
+
+void PoseProperty::Write(Vec3 value) const {
+    if (kind == kScale) return object.SetLocalScale(value);
+    if (kind == kPosition) return isLocal ? object.SetLocalPosition(value) : object.SetPosition(value);
+    isLocal ? object.SetLocalEuler(value) : object.SetRotation(Euler(value));
+}
+
+PoseProperty::Kind NamedTween::PropertyOf(Operation operation) {
+    switch (operation) {
+        case Operation::MoveTo:
+        case Operation::MoveFrom:
+        case Operation::ShakePosition:
+        case Operation::PunchPosition: return PoseProperty::kPosition;
+        case Operation::ScaleTo:
+        case Operation::ScaleFrom:
+        case Operation::ShakeScale:
+        case Operation::PunchScale: return PoseProperty::kScale;
+        default: return PoseProperty::kRotation;
+    }
+}
+
 Tween PlayNamedTween(Object& object, const NamedTween& parameters) {
-    const Property property{object, KindOf(parameters.operation), parameters.isLocal};
-    const bool travels =
-        parameters.operation < Operation::ShakePosition || parameters.operation == Operation::RotateAdd;
-    return (travels ? Travel(property, parameters) : Disturb(property, parameters))
+    const PoseProperty property{object, NamedTween::PropertyOf(parameters.operation), parameters.isLocal};
+    const bool disturbs = NamedTween::IsShake(parameters.operation) || NamedTween::IsPunch(parameters.operation);
+    return (disturbs ? Disturb(property, parameters) : Travel(property, parameters))
         .SetDelay(parameters.delay)
         .SetLoop(parameters.loopType)
         .SetUnscaled(parameters.ignoreTimeScale)

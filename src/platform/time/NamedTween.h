@@ -10,6 +10,18 @@ namespace wardsim {
 
 class Object;
 
+// One of the three vectors of an object's pose.
+struct PoseProperty {
+    enum Kind { kPosition, kRotation, kScale };
+
+    Vec3 Read() const;
+    void Write(Vec3 value) const;
+
+    Object& object;
+    Kind kind;
+    bool isLocal;  // a scale always is
+};
+
 struct NamedTween {
     enum class Operation {
         // clang-format off
@@ -17,6 +29,15 @@ struct NamedTween {
         ShakePosition, ShakeRotation, ShakeScale, PunchPosition, PunchRotation, PunchScale, RotateAdd,
         // clang-format on
     };
+
+    static PoseProperty::Kind PropertyOf(Operation operation);
+    static bool HasTarget(Operation operation) { return operation <= Operation::ScaleFrom; }
+    static bool IsShake(Operation operation) {
+        return operation >= Operation::ShakePosition && operation <= Operation::ShakeScale;
+    }
+    static bool IsPunch(Operation operation) {
+        return operation >= Operation::PunchPosition && operation <= Operation::PunchScale;
+    }
 
     Operation operation = Operation::MoveTo;
     Vec3 value{0};  // a position, Euler angles or a scale; the amount of a shake, punch or RotateAdd

@@ -58,11 +58,11 @@ private:
 };
 
 Rect BoundsOf(const Figure& figure) {
-    Rect box{Vec2(kFar), Vec2(-kFar)};
+    Rect box = Rect::Empty();
     for (const Figure::Piece& piece : figure.pieces) {
         if (piece.cuts) continue;
         for (const auto& contour : piece.contours) {
-            for (const Vec2& p : contour) box = {glm::min(box.min, p - piece.radius), glm::max(box.max, p + piece.radius)};
+            for (const Vec2& p : contour) box = box.With(p - piece.radius).With(p + piece.radius);
         }
     }
     return box;

@@ -1,7 +1,5 @@
 #include "platform/ui/RectTransform.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "platform/host/App.h"
 #include "platform/ui/Canvas.h"
 
@@ -39,9 +37,8 @@ WidgetFrame WidgetFrame::OfChild(const Object& child) const {
         area = {glm::max(area.min, FromScreen(safe.min)), glm::min(area.max, FromScreen(safe.max))};
     }
 
-    Mat4 local = glm::mat4_cast(child.LocalRotation());
-    for (int axis = 0; axis < 3; axis++) local[axis] *= child.LocalScale()[axis];
-    local[3] = Vec4(child.LocalPosition() + Vec3(own ? own->AnchorPoint(area) : area.Centre(), 0), 1);
+    const Vec3 anchor(own ? own->AnchorPoint(area) : area.Centre(), 0);
+    const Mat4 local = Placement(anchor + child.LocalPosition(), child.LocalRotation(), child.LocalScale());
     return {matrix * local, own ? own->RectWithin(area) : Rect{area.Size() / -2.0f, area.Size() / 2.0f}};
 }
 

@@ -1,8 +1,8 @@
 #include "platform/ui/TextLayout.h"
 
-#include <bit>
 #include <limits>
 
+#include "platform/base/Utf8.h"
 #include "platform/render/Outline.h"
 #include "platform/ui/FieldAtlas.h"
 #include "platform/ui/Text.h"
@@ -13,16 +13,6 @@ namespace {
 constexpr float kShrinkStep = 0.94f;
 
 }  // namespace
-
-char32_t TextLayout::TakeLetter(std::string_view& utf8) {
-    const auto first = static_cast<unsigned char>(utf8.front());
-    const int ones = std::countl_one(first);
-    const size_t length = std::min<size_t>(std::max(ones, 1), utf8.size());
-    char32_t letter = first & (0x7fU >> ones);
-    for (size_t i = 1; i < length; i++) letter = letter << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3fU);
-    utf8.remove_prefix(length);
-    return letter;
-}
 
 float TextLayout::Height() const {
     return static_cast<float>(lines.size() - 1) * kLineHeight + Outline::kCapitalHeight;
@@ -62,7 +52,7 @@ void TextLayout::BreakLines(const Text& text, float maxWidth, FieldAtlas& atlas)
 
     while (!rest.empty()) {
         const Line soFar{{start, rest.data()}, width};
-        const char32_t letter = TakeLetter(rest);
+        const char32_t letter = TakeCodePoint(rest);
         if (letter == '\n') {
             endLine(soFar);
             continue;

@@ -26,8 +26,6 @@ public:
     void Arrange(const Text& text, Vec2 room, FieldAtlas& atlas);
     float Height() const;  // in ems, from the top of the capitals to the last baseline
 
-    static char32_t TakeLetter(std::string_view& utf8);
-
     float fontSize = 0;
     std::vector<Line> lines;
 

@@ -1,7 +1,6 @@
 #include "platform/ui/UiRenderer.h"
 
 #include <cstddef>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/host/App.h"
 #include "platform/render/Gl.h"
@@ -95,8 +94,6 @@ struct ModelPicture {
     Texture texture{GL_RGBA8, kPictureSize, 3};
 };
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }  // NOLINT(performance-no-int-to-ptr)
-
 // Widgets overhang their canvas, so it counts as three times its size.
 bool IsInView(const WidgetFrame& frame, const Mat4& viewProjection) {
     const Mat4 toClip = viewProjection * frame.matrix;
@@ -123,7 +120,7 @@ struct UiRenderer::State {
         using Vertex = UiMesh::Vertex;
         const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
             glEnableVertexAttribArray(index);
-            glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
+            glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), Gl::Offset(offset));
         };
         layout.Bind();
         vertices.Bind(GL_ARRAY_BUFFER);
@@ -137,7 +134,7 @@ struct UiRenderer::State {
     }
 
     void PaintInWorld(Canvas::Space space, const View& view) {
-        const Mat4 facing = glm::mat4_cast(view.rotation);
+        const Mat4 facing = Placement({}, view.rotation);
         seen.clear();
         for (const Canvas* canvas : Canvas::AllLive()) {
             if (canvas->space != space) continue;
@@ -204,7 +201,7 @@ struct UiRenderer::State {
             (batch.model ? pictureProgram : shapeProgram).Use();
             (batch.model ? pictures.at(batch.model).texture : fields).Bind();
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                           Offset(batch.firstIndex * sizeof(uint32_t)));
+                           Gl::Offset(batch.firstIndex * sizeof(uint32_t)));
             stats += {1, static_cast<int>(batch.indexCount / 3)};
         }
         glDepthMask(GL_TRUE);

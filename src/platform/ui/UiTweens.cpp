@@ -21,13 +21,9 @@ Tween Fade(CanvasGroup& group, float to, float duration) { return Field(group, g
 Tween Fade(Graphic& graphic, float to, float duration) { return Field(graphic, graphic.color.a, to, duration); }
 Tween Tint(Graphic& graphic, Color to, float duration) { return Field(graphic, graphic.color, to, duration); }
 Tween Fill(Image& image, float to, float duration) { return Field(image, image.fillAmount, to, duration); }
-Tween AnchoredMove(RectTransform& rect, Vec2 to, float duration) { return LocalMove(rect.GetObject(), Vec3(to, 0), duration); }
-Tween Resize(RectTransform& rect, Vec2 sizeDelta, float duration) { return Field(rect, rect.sizeDelta, sizeDelta, duration); }
-
-Tween PreferredHeight(LayoutElement& element, float to, float duration) {
-    return Field(element, element.preferredHeight, to, duration);
+Tween AnchoredMove(RectTransform& rect, Vec2 to, float duration) {
+    return LocalMove(rect.GetObject(), Vec3(to, 0), duration);
 }
-
 Tween SliderValue(Slider& slider, float to, float duration, bool wholeNumbers) {
     return Value(slider, slider.Value(), to, duration,
                  [&slider, wholeNumbers](float value) { slider.SetValue(wholeNumbers ? std::round(value) : value); });

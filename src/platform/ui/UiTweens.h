@@ -20,7 +20,6 @@ Tween Fade(Graphic& graphic, float to, float duration);
 Tween Tint(Graphic& graphic, Color to, float duration);
 Tween Fill(Image& image, float to, float duration);
 Tween AnchoredMove(RectTransform& rect, Vec2 to, float duration);
-Tween Resize(RectTransform& rect, Vec2 sizeDelta, float duration);
 Tween PreferredHeight(LayoutElement& element, float to, float duration);
 Tween SliderValue(Slider& slider, float to, float duration, bool wholeNumbers = false);
 

@@ -1,6 +1,7 @@
 #include "platform/ui/WidgetPainter.h"
 
 #include "platform/base/UnknownAssets.h"
+#include "platform/base/Utf8.h"
 #include "platform/render/Outline.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/IdleMotion.h"
@@ -209,7 +210,7 @@ void WidgetPainter::PaintLines(const Text& text, const Rect& area, Color color, 
         if (i == 0 && text.icon) pen.x += (TextLayout::kIconSize + TextLayout::kIconGap) * size;
         if (asOutline) pen.y -= kLetterOutlineDrop / FieldAtlas::kTexelsPerEm * size;
         for (std::string_view rest = layout.lines[i].letters; !rest.empty();) {
-            const FieldAtlas::Entry& letter = atlas.Letter(TextLayout::TakeLetter(rest));
+            const FieldAtlas::Entry& letter = atlas.Letter(TakeCodePoint(rest));
             PaintField(letter, pen, size, asOutline ? kLetterOutline : 0, {color, color});
             pen.x += letter.advance * size;
         }

@@ -1,6 +1,5 @@
 // The main page's offers that may stay up while the player moves. Only their buttons take touches.
 #include "interface/Countdown.h"
-#include "interface/PlayTransformTween.h"
 #include "interface/UIGame.h"
 #include "interface/ZoneMoneyOffer.h"
 #include "operations/patients/ClaimSpecialVIPBehaviour.h"
@@ -8,6 +7,7 @@
 #include "operations/stations/RefillPanelBehaviour.h"
 #include "scenes/interface/Pages.h"
 #include "scenes/interface/Widgets.h"
+#include "scenes/templates/Motion.h"
 
 namespace wardsim {
 namespace {
@@ -126,14 +126,9 @@ void BuildCashCard(UIGame& page, Parent column) {
     page.cashBundle = Box(card, kCardPicture, "Cash Bundle").GetObject();
     for (const float y : {-18.0f, 0.0f, 18.0f}) Icon(*page.cashBundle, At({0, y}, Vec2(110)), "icon/money");
     page.cashBundle->SetLocalScale(0);
-    auto& wobble = page.cashBundle->Add<PlayTransformTween>();
+    auto& wobble =
+        PlayWhenShown(*page.cashBundle, PlayTransformTween::TweenType::RotateTo, {0, 0, 14}, 0.4f, Ease::SineInOut);
     wobble.SetEnabled(false);
-    wobble.callType = PlayTransformTween::CallType::OnEnable;
-    wobble.playFromInitialValues = true;
-    wobble.tweenType = NamedTween::Operation::RotateTo;
-    wobble.tweenValue = {0, 0, 14};
-    wobble.duration = 0.4f;
-    wobble.easeType = Ease::SineInOut;
     wobble.loopType = Tween::Loop::PingPong;
 
     const OfferButtons buttons = VideoOrTicket(card, kWideButton, "FREE", "Take");
@@ -148,7 +143,8 @@ void BuildCashCard(UIGame& page, Parent column) {
 
 void BuildSideOffers(UIGame& page, Object& safeArea) {
     constexpr float kHeight = 800;
-    RectTransform& column = Column(safeArea, At(kTopRight, {-25 - kSideWidth / 2, -326 - kHeight / 2}, {kSideWidth, kHeight}), 22);
+    RectTransform& column =
+        Column(safeArea, At(kTopRight, {-25 - kSideWidth / 2, -326 - kHeight / 2}, {kSideWidth, kHeight}), 22);
     page.speedBikeCountdown = AddCountdown(page, column, "Ride Countdown", "icon/bike");
     page.speedBikeStatus = page.speedBikeCountdown->status;
     page.receptionistCountdown = AddCountdown(page, column, "Receptionist Countdown", "icon/receptionistGreen");

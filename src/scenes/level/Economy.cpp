@@ -1,12 +1,13 @@
 #include "scenes/level/Economy.h"
 
+#include "scenes/characters/PatientTemplates.h"
 #include "scenes/level/PlanReading.h"
+#include "world/PurchaseShop.h"
 
 namespace wardsim {
 namespace {
 
 // Fixed by the rules.
-constexpr int kStarterMoney = 350;
 constexpr int kLobbyStars = 6;  // for the reception and the laundry
 constexpr size_t kLastGateLevel = 10;
 
@@ -18,13 +19,9 @@ Economy::MachineStage ReadMachineStage(const Data& data) {
     return {data["price"].AsInt(0), data["capacity"].AsInt(1), data["period"].AsFloat(0.05f)};
 }
 
-bool IsTreatment(Item::Type type) {
-    return (type >= Item::Type::Shock && type <= Item::Type::Xray) || type >= Item::Type::Asthma;
-}
-
 Item::Type ReadTreatment(const Data& data) {
     const Item::Type type = Item::ReadType(data);
-    data.Expect(IsTreatment(type), "a treatment");
+    data.Expect(std::ranges::count(kTreatments, type) > 0, "a treatment");
     return type;
 }
 
@@ -121,7 +118,8 @@ Economy Economy::Read(const Data& data) {
 
     const int tutorialCost =
         economy.building + economy.reception + economy.laundry + economy.changingRooms[0] + economy.rooms[0].chairs[0];
-    data["building"].Expect(tutorialCost <= kStarterMoney, "the tutorial's five purchases to cost at most 350");
+    data["building"].Expect(tutorialCost <= PurchaseShop::kStarterMoney,
+                            "the tutorial's five purchases to cost at most 350");
     CheckTreatments(economy, data["rooms"]);
     CheckLevels(economy, data["levels"]);
     return economy;

@@ -11,13 +11,24 @@ constexpr float kWasherReach = 7;
 // The reception stops only once this many wait for a gown, and one with no seat would stand for ever.
 constexpr size_t kLeastLobbySeats = 4;
 
+// The floor is cut into tiles and planted with trees, so a stray digit would take all the memory there is.
+constexpr float kFurthest = 1000;
+constexpr int kLongestRow = 200;
+
+Vec2 ReadPair(const Data& data) {
+    data.Expect(data.Size() == 2, "a list of two numbers");
+    return {data[0].AsFloat(-kFurthest, kFurthest), data[1].AsFloat(-kFurthest, kFurthest)};
+}
+
+float ReadLength(const Data& data, float least = 1) { return data.AsFloat(least, kFurthest); }
+
 Vec3 ReadPlace(const Data& data) {
-    const Vec2 place = data.AsVec2();
+    const Vec2 place = ReadPair(data);
     return {place.x, 0, place.y};
 }
 
 FloorPlan::Span ReadSpan(const Data& data) {
-    const Vec2 ends = data.AsVec2();
+    const Vec2 ends = ReadPair(data);
     data.Expect(ends.x < ends.y, "the lower end first");
     return {ends.x, ends.y};
 }
@@ -26,10 +37,12 @@ std::vector<FloorPlan::Prop> ReadProps(const Data& list) {
     std::vector<FloorPlan::Prop> props;
     for (const Data& data : list.Items()) {
         data.AllowOnly({"model", "at", "yaw", "scale", "blocks", "count", "step"});
-        FloorPlan::Prop prop{data["model"].AsName(), ReadPlace(data["at"]), data.Get("yaw", 0.0f),
-                             data.Get("scale", 1.0f), data.Get("blocks", Vec2(0))};
+        FloorPlan::Prop prop{data["model"].AsName(), ReadPlace(data["at"]), data.Get("yaw", 0.0f)};
+        if (data.Has("scale")) prop.scale = data["scale"].AsFloat(0.01f, 10);
+        if (data.Has("blocks")) prop.blocks = ReadPair(data["blocks"]);
+        const int count = data.Has("count") ? data["count"].AsInt(1, kLongestRow) : 1;
         props.push_back(prop);
-        for (int i = 1; i < data.Get("count", 1); ++i) {
+        for (int i = 1; i < count; ++i) {
             prop.at += ReadPlace(data["step"]);
             props.push_back(prop);
         }
@@ -42,24 +55,25 @@ FloorPlan::Grove ReadGrove(const Data& data) {
 }
 
 FloorPlan::Rug ReadRug(const Data& data) {
-    return {ReadSpan(data["x"]), ReadSpan(data["z"]), data["color"].AsColor(), data.Get("tile", 0.0f), data.Get("icon", Name())};
+    return {ReadSpan(data["x"]), ReadSpan(data["z"]), data["color"].AsColor(),
+            data.Has("tile") ? ReadLength(data["tile"], 0.5f) : 0, data.Get("icon", Name())};
 }
 
 FloorPlan::Queue ReadQueue(const Data& data) {
-    return {ReadPlace(data["head"]), ReadPlace(data["step"]), data["slots"].AsInt(2)};
+    return {ReadPlace(data["head"]), ReadPlace(data["step"]), data["slots"].AsInt(2, kLongestRow)};
 }
 
 FloorPlan::Building ReadBuilding(const Data& data) {
-    const float centre = data["centre"].AsFloat();
+    const float centre = data["centre"].AsFloat(-kFurthest, kFurthest);
     const auto centred = [centre](float width) { return FloorPlan::Span{centre - width / 2, centre + width / 2}; };
-    const float front = data["front"].AsFloat();
+    const float front = data["front"].AsFloat(-kFurthest, kFurthest);
 
     FloorPlan::Building building;
-    building.roomSize = data["roomSize"].AsVec2();
-    building.corridor = centred(data["corridorWidth"].AsFloat(kLeastDoorWidth));
-    building.entrance = centred(data["entranceWidth"].AsFloat(kLeastDoorWidth));
+    building.roomSize = {ReadLength(data["roomSize"][0]), ReadLength(data["roomSize"][1])};
+    building.corridor = centred(ReadLength(data["corridorWidth"], kLeastDoorWidth));
+    building.entrance = centred(ReadLength(data["entranceWidth"], kLeastDoorWidth));
     building.width = centred(building.corridor.Length() + 2 * building.roomSize.x);
-    building.lobby = {front, front + data["lobbyDepth"].AsFloat(1)};
+    building.lobby = {front, front + ReadLength(data["lobbyDepth"])};
     building.pad = ReadPlace(data["pad"]);
     data["pad"].Expect(building.pad.z < front, "a place in front of the building");
     return building;
@@ -146,8 +160,8 @@ FloorPlan::RoomLook ReadRoomLook(const Data& data) {
 }
 
 FloorPlan::Corridor ReadCorridor(const Data& data) {
-    FloorPlan::Corridor corridor{ReadPlace(data["areaPad"]), ReadPlace(data["cash"]), ReadPlace(data["magnet"]),
-                                 data["fence"].AsFloat(), ReadProps(data["props"]), ReadProps(data["siteProps"])};
+    FloorPlan::Corridor corridor{ReadPlace(data["areaPad"]), ReadPlace(data["cash"]),  ReadPlace(data["magnet"]),
+                                 ReadLength(data["fence"]),  ReadProps(data["props"]), ReadProps(data["siteProps"])};
     data["areaPad"].Expect(corridor.areaPad.z > 0 && corridor.areaPad.z < corridor.fence,
                            "a place between the barrier and the fence");
     return corridor;
@@ -181,9 +195,11 @@ FloorPlan::Room FloorPlan::Room::Mirrored() const {
 }
 
 FloorPlan FloorPlan::Read(const Data& data) {
-    return {data["floorHeight"].AsFloat(), ReadBuilding(data["building"]),
-            ReadStreet(data["street"]),    ReadLobby(data["lobby"]),
-            ReadRoom(data["room"]),        ReadList(data["rooms"], kRoomCount, ReadRoomLook),
+    return {ReadBuilding(data["building"]),
+            ReadStreet(data["street"]),
+            ReadLobby(data["lobby"]),
+            ReadRoom(data["room"]),
+            ReadList(data["rooms"], kRoomCount, ReadRoomLook),
             ReadCorridor(data["corridor"])};
 }
 

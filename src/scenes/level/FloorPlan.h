@@ -94,7 +94,6 @@ struct FloorPlan {
 
     static FloorPlan Read(const Data& data);
 
-    float floorHeight = 0;
     Building building;
     Street street;
     Lobby lobby;

@@ -7,6 +7,7 @@
 #include "operations/stations/ServiceBehavior.h"
 #include "operations/stations/ServiceChairBehaviour.h"
 #include "platform/base/Assets.h"
+#include "platform/render/Renderer.h"
 #include "scenes/level/LevelParts.h"
 #include "scenes/templates/Pickups.h"
 #include "world/Level.h"
@@ -52,7 +53,7 @@ void BuildLevel(Object& root) {
     const FloorPlan plan = FloorPlan::Read(Assets::Load("floorplan.json"));
     const Economy economy = Economy::Read(Assets::Load("economy.json"));
     auto& level = root.Add<Level>();
-    const LevelSite site{plan, economy, level, root.AddChild("Ground", kUp * plan.floorHeight)};
+    const LevelSite site{plan, economy, level, root.AddChild("Ground", kUp * Renderer::kFloorHeight)};
 
     BuildStreet(site);
     BuildTraffic(site);

@@ -1,9 +1,9 @@
 #include "scenes/level/Props.h"
 
-#include "interface/PlayTransformTween.h"
 #include "platform/navigation/NavBlocker.h"
 #include "platform/navigation/NavFloor.h"
 #include "platform/physics/Collider.h"
+#include "scenes/templates/Motion.h"
 
 namespace wardsim {
 namespace {
@@ -37,13 +37,7 @@ std::vector<Ref<Object>> AddProps(Object& parent, std::span<const FloorPlan::Pro
 
 Object& AddRising(Object& parent, Name name) {
     Object& object = parent.AddChild(name);
-    auto& rise = object.Add<PlayTransformTween>();
-    rise.callType = PlayTransformTween::CallType::OnEnable;
-    rise.playFromInitialValues = true;
-    rise.tweenType = PlayTransformTween::TweenType::ScaleFrom;
-    rise.tweenValue = {1, 0.15f, 1};
-    rise.duration = 0.8f;
-    rise.easeType = Ease::BackOut;
+    PlayWhenShown(object, PlayTransformTween::TweenType::ScaleFrom, {1, 0.15f, 1}, 0.8f, Ease::BackOut);
     return object;
 }
 

@@ -1,6 +1,5 @@
 #include "scenes/templates/Pickups.h"
 
-#include "interface/PlayTransformTween.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
@@ -9,6 +8,7 @@
 #include "player/PickupSpawners.h"
 #include "player/RewardData.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/templates/Motion.h"
 
 namespace wardsim {
 namespace {
@@ -16,18 +16,6 @@ namespace {
 constexpr float kRadius = 2.4f;
 constexpr float kCanvasScale = 0.06f;
 constexpr float kHoverHeight = 1.4f;
-
-PlayTransformTween& PlayWhenShown(Object& object, PlayTransformTween::TweenType type, Vec3 value, float duration,
-                                  Ease ease) {
-    auto& tween = object.Add<PlayTransformTween>();
-    tween.callType = PlayTransformTween::CallType::OnEnable;
-    tween.playFromInitialValues = true;
-    tween.tweenType = type;
-    tween.tweenValue = value;
-    tween.duration = duration;
-    tween.easeType = ease;
-    return tween;
-}
 
 // It pops up, then bobs and sways.
 void AddHoveringModel(Object& pickup, Name model) {

@@ -59,6 +59,14 @@ protected:
     std::vector<std::string> events;
 };
 
+TEST_F(AnimatorTest, BeingDrawnDoesNotUseUpATrigger) {
+    animator->SetTrigger("Hop");
+    animator->Pose();
+    animator->ResetTrigger("Hop");
+    RunFor(1);
+    EXPECT_THAT(events, testing::IsEmpty());
+}
+
 TEST_F(AnimatorTest, FadesToTheStateThatTheBoolsChoose) {
     EXPECT_EQ(Posed("leg").x, 1);  // with no fade into the first state
     animator->SetBool("Run", true);
@@ -133,6 +141,7 @@ TEST_F(AnimatorTest, HidingResetsItButDisablingOnlyPausesIt) {
     animator->SetActive(false);
     animator->SetActive(true);
     EXPECT_FALSE(animator->GetBool("Run"));
+    Step();
     EXPECT_EQ(Posed("arm").x, 1);
 }
 

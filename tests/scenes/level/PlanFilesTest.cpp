@@ -1,12 +1,10 @@
 // A designer's slip that would make the game impossible to finish is refused when the file is read.
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/base/Assets.h"
 #include "scenes/level/Economy.h"
 #include "scenes/level/FloorPlan.h"
+#include "support/Files.h"
 
 namespace wardsim {
 namespace {
@@ -18,9 +16,7 @@ struct Slip {
 };
 
 Data Edited(const std::string& file, const Slip& slip) {
-    std::ostringstream content;
-    content << std::ifstream(Assets::ResourceFolder() + "/assets/" + file).rdbuf();
-    std::string text = content.str();
+    std::string text = ReadFile(Assets::ResourceFolder() + "/assets/" + file);
     const size_t from = text.find_first_of("-0123456789", text.find(slip.key));
     text.replace(from, text.find_first_of(",]}", from) - from, slip.value);
     return Data::Parse(text, file);
@@ -49,6 +45,11 @@ TEST(FloorPlan, RefusesLayoutsThatWouldStrandSomeone) {
                                                 {R"("door")", "16", "at least 6 wide"},
                                                 {R"("machinePad")", "-78", "more than 7"},
                                                 {R"("fence")", "1", "between the barrier and the fence"}});
+}
+
+TEST(FloorPlan, RefusesSizesThatWouldNeverFinishLoading) {
+    ExpectRefused<FloorPlan>("floorplan.json", {{R"("groves")", "1e9", "from -1000 to 1000"},
+                                                {R"("count":)", "2000000000", "from 1 to 200"}});
 }
 
 }  // namespace
