@@ -26,9 +26,7 @@ void SceneLoader::Initialise(Canvas& systemCanvas) {
 void SceneLoader::LoadScene(Name scene) {
     Image& panel = *Instance().fadePanel;
     panel.SetActive(true);
-    TweenService::Fade(panel, 1, kFadeTime).SetUnscaled().OnComplete([scene] {
-        Scenes::Load(scene);
-    });
+    TweenService::Fade(panel, 1, kFadeTime).SetUnscaled().OnComplete([scene] { Scenes::Load(scene); });
 }
 
 Name SceneLoader::CurrentScene() { return Scenes::ActiveName(); }

@@ -17,7 +17,7 @@ public:
     Ref<Text> newLevelText;
     Ref<Text> moneyAmountText;
     std::vector<Ref<Image>> unlockImages;  // each in a frame, which is hidden when there is no picture for it
-    float pictureSpacing = 0;  // the frames in use are centred
+    float pictureSpacing = 0;              // the frames in use are centred
 
     void Show(int nextLevel, std::span<const Name> unlockSprites, int moneyAmount);
     bool IsShown() const { return GetObject().IsActiveSelf(); }

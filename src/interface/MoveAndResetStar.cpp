@@ -46,7 +46,8 @@ Sequence MoveAndResetStar::Burst(int starsAmount) {
 
 void MoveAndResetStar::MoveHome(float progress) {
     GetObject().SetLocalPosition(initialPosition * (1 - progress));
-    for (size_t i = 0; i < allStars.size(); i++) allStars[i]->SetLocalPosition(initialStarPositions[i] * (1 - progress));
+    for (size_t i = 0; i < allStars.size(); i++)
+        allStars[i]->SetLocalPosition(initialStarPositions[i] * (1 - progress));
 }
 
 }  // namespace wardsim

@@ -96,6 +96,8 @@ void CarriedStack::Regroup() {
     }
 }
 
-bool CarriedStack::Has(Item::Type type) const { return std::ranges::count(items, type, &ItemStorageCase::itemType) > 0; }
+bool CarriedStack::Has(Item::Type type) const {
+    return std::ranges::count(items, type, &ItemStorageCase::itemType) > 0;
+}
 
 }  // namespace wardsim

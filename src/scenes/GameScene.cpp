@@ -50,8 +50,11 @@ void BuildCameras(Object& scene) {
 
     const Data cameras = Assets::Load("cameras.json");
     using enum CameraType;
-    for (const auto& [type, name] : {std::pair<CameraType, const char*>{Start, "Start"}, {Main, "Main"},
-                                     {Tutorial, "Tutorial"}, {Entrance, "Entrance"}, {Dispenser, "Dispenser"},
+    for (const auto& [type, name] : {std::pair<CameraType, const char*>{Start, "Start"},
+                                     {Main, "Main"},
+                                     {Tutorial, "Tutorial"},
+                                     {Entrance, "Entrance"},
+                                     {Dispenser, "Dispenser"},
                                      {TempTutorial, "TempTutorial"}}) {
         controller.virtualCameras.push_back({type, AddVirtualCamera(container, name, cameras["all"], cameras[name])});
     }

@@ -81,8 +81,8 @@ std::vector<Template> ServiceObjects() {
     const auto from = [&](const char* key, void (*build)(Object&, const Data&)) {
         return Template{key, [build, settings = services[key]](Object& object) { build(object, settings); }};
     };
-    return {from("videoAds", BuildVideoAds), from("attribution", BuildAnalytics),
-            from("remoteConfig", BuildRemoteConfig), from("audioAds", BuildAudioAds),
+    return {from("videoAds", BuildVideoAds),          from("attribution", BuildAnalytics),
+            from("remoteConfig", BuildRemoteConfig),  from("audioAds", BuildAudioAds),
             from("lowMemory", BuildLowMemoryHandler), {"consent", [](Object& object) { BuildConsentWindow(object); }}};
 }
 

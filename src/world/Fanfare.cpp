@@ -21,7 +21,8 @@ void PopIn(Object& model, Vec3 scale, Action onShown) {
 }
 
 void Confetti(Vec3 position) {
-    if (!LowMemoryDeviceHandler::IsLowMemory()) ParticlesController::PlayParticle("Table Confetti").SetPosition(position);
+    if (!LowMemoryDeviceHandler::IsLowMemory())
+        ParticlesController::PlayParticle("Table Confetti").SetPosition(position);
 }
 
 void Haptic() { Haptics::Play(Haptics::Preset::Medium); }

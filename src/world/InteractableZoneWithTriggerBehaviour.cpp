@@ -19,11 +19,12 @@ void InteractableZoneWithTriggerBehaviour::OnTriggerEnter(Collider& other) {
     if (!player || !interactableZone) return;
     interactableZone->OnZoneEnter(*player);
     triggerTweenCase.Kill();
-    triggerTweenCase =
-        TweenService::Scale(*graphicsTransform, graphicsActiveSize, triggerDelay).SetEase(scaleEasing).OnComplete([this, player] {
-            if (interactableZone && player) interactableZone->OnZoneTriggerActivated(*player);
-            graphicsTransform->SetLocalScale(0);
-        });
+    triggerTweenCase = TweenService::Scale(*graphicsTransform, graphicsActiveSize, triggerDelay)
+                           .SetEase(scaleEasing)
+                           .OnComplete([this, player] {
+                               if (interactableZone && player) interactableZone->OnZoneTriggerActivated(*player);
+                               graphicsTransform->SetLocalScale(0);
+                           });
 }
 
 void InteractableZoneWithTriggerBehaviour::OnTriggerExit(Collider& other) {

@@ -23,15 +23,16 @@ std::string Replaced(std::string bytes, const std::string& from, const std::stri
 
 TEST(StableStringHash, GivesTheStoredValues) {
     const std::pair<std::string, int32_t> cases[] = {
-        {"abc", 1099313834},         {"abc\0d"s, 1099313834},    {"level", 1594891052},
-        {"tutorial", 1462263128},    {"currency:0", -1172237503}, {"PlayerMovementSpeed", 221896407},
+        {"abc", 1099313834},      {"abc\0d"s, 1099313834},     {"level", 1594891052},
+        {"tutorial", 1462263128}, {"currency:0", -1172237503}, {"PlayerMovementSpeed", 221896407},
         {"é€😀", 2053399070},
     };
     for (const auto& [text, hash] : cases) EXPECT_EQ(StableStringHash(text), hash) << text;
 }
 
 TEST(GlobalSave, ReadsTheFilesOfAnotherWriter) {
-    const std::pair<const char*, size_t> files[] = {{"no-slots.save", 0}, {"three-slots.save", 3}, {"five-slots.save", 5}};
+    const std::pair<const char*, size_t> files[] = {
+        {"no-slots.save", 0}, {"three-slots.save", 3}, {"five-slots.save", 5}};
     for (const auto& [name, slots] : files) {
         const GlobalSave save = GlobalSave::Deserialize(ForeignSave(name));
         EXPECT_EQ(save.saveObjects.size(), slots);

@@ -54,7 +54,8 @@ TEST_F(UIControllerTest, APageIsDisplayedUntilItsHideEnds) {
 }
 
 TEST_F(UIControllerTest, ATabletIsLargeAndSquarish) {
-    const std::tuple<Vec2, float, bool> screens[] = {{{800, 1280}, 7, true}, {{1080, 2400}, 6.7f, false}, {{800, 1280}, 6, false}};
+    const std::tuple<Vec2, float, bool> screens[] = {
+        {{800, 1280}, 7, true}, {{1080, 2400}, 6.7f, false}, {{800, 1280}, 6, false}};
     for (const auto& [size, inches, isTablet] : screens) {
         settings.device->screenSize = size;
         settings.device->dpi = glm::length(size) / inches;

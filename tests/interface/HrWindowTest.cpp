@@ -10,7 +10,9 @@ namespace {
 class HrWindowTest : public InterfaceTest {
 protected:
     static int Hired(int zone) { return ZoneNo(zone).nurseZoneSettings->OpenedNurses(); }
-    static int SpeedLevel() { return UpgradesController::GetUpgradeByType(UpgradeType::PlayerMovementSpeed)->UpgradeLevel(); }
+    static int SpeedLevel() {
+        return UpgradesController::GetUpgradeByType(UpgradeType::PlayerMovementSpeed)->UpgradeLevel();
+    }
 };
 
 TEST_F(HrWindowTest, NursesAreHiredInOrderAndThenTheUpgradesShow) {

@@ -37,7 +37,9 @@ protected:
     static Level& TheLevel() { return *LevelController::CurrentLevel(); }
     static LevelTutorialBehaviour& Tutorial() { return *TheLevel().levelTutorialBehaviour; }
     static Zone& ZoneNo(int id) { return *TheLevel().zones.at(id); }
-    static ServiceChairBehaviour& Chair(int zone, int id) { return *ZoneNo(zone).serviceArea->serviceChairBehaviours[id]; }
+    static ServiceChairBehaviour& Chair(int zone, int id) {
+        return *ZoneNo(zone).serviceArea->serviceChairBehaviours[id];
+    }
     static int Money() { return CurrenciesController::Get(Currency::Type::Money); }
     static void SetMoney(int amount) { CurrenciesController::Set(Currency::Type::Money, amount); }
 

@@ -46,11 +46,13 @@ protected:
 
     void Ask(const std::string& name) {
         AdsHandler::ShowRewardedVideo(
-            *offer, [=, this] { results.push_back(name + " earned"); }, [=, this] { results.push_back(name + " failed"); });
+            *offer, [=, this] { results.push_back(name + " earned"); },
+            [=, this] { results.push_back(name + " failed"); });
     }
 
     void AskManager(const std::string& name) {
-        AdsManager::ShowRewardBasedVideo(*offer, [=, this](bool has) { results.push_back(name + (has ? " earned" : " failed")); });
+        AdsManager::ShowRewardBasedVideo(
+            *offer, [=, this](bool has) { results.push_back(name + (has ? " earned" : " failed")); });
     }
 
     void WatchToTheEnd() { RunFor(VideoCard::kDuration + 1); }
@@ -176,8 +178,9 @@ TEST_F(RewardedVideoTest, AnImpressionIsReportedToTheServicesThatHaveStarted) {
     Ask("reported");
     WatchToTheEnd();
     EXPECT_THAT(Events(), HasSubstr(R"("event":"login")"));
-    EXPECT_THAT(Events(), HasSubstr(R"("event":"ad_impression","parameters":{"ad_platform":"local","ad_source":"local",)"
-                                    R"("ad_unit_name":"unit","ad_format":"REWARDED","value":0.01,"currency":"USD"})"));
+    EXPECT_THAT(Events(),
+                HasSubstr(R"("event":"ad_impression","parameters":{"ad_platform":"local","ad_source":"local",)"
+                          R"("ad_unit_name":"unit","ad_format":"REWARDED","value":0.01,"currency":"USD"})"));
 }
 
 TEST_F(RewardedVideoTest, ConsentIsGrantedUntilThePlayerDeclines) {

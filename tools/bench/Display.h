@@ -12,7 +12,7 @@ class Display {
 public:
     explicit Display(glm::ivec2 size);  // shows one empty frame
 
-    DrawStats Draw();     // returns when the frame is finished
+    DrawStats Draw();      // returns when the frame is finished
     DrawStats Rehearse();  // all of the game's share of drawing, but no pixel is filled
 
 private:

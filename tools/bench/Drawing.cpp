@@ -84,9 +84,8 @@ Figures MeasureDrawing(const autoplay::Options& finished) {
         fillMs.push_back(bare);
         ratios.push_back(ours / bare);
     }
-    return {{"allocFreeFrames", allocFreeFrames}, {"drawCalls", drawCalls},
-            {"triangles", busiest.triangles},     {"busiestX", busiest.place.x},
-            {"busiestZ", busiest.place.z},        {"drawMs", Median(drawMs)},
+    return {{"allocFreeFrames", allocFreeFrames}, {"drawCalls", drawCalls},      {"triangles", busiest.triangles},
+            {"busiestX", busiest.place.x},        {"busiestZ", busiest.place.z}, {"drawMs", Median(drawMs)},
             {"fillMs", Median(fillMs)},           {"drawRatio", Median(ratios)}};
 }
 

@@ -1,4 +1,5 @@
-// Plain uses of the libraries, timed in the same run as the game. A ratio to one of them carries over to other machines.
+// Plain uses of the libraries, timed in the same run as the game. A ratio to one of them carries over to other
+// machines.
 #pragma once
 
 #include <memory>

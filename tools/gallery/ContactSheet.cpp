@@ -32,7 +32,8 @@ void ContactSheet::Add(const std::string& label, std::span<const Picture> pictur
         for (int y = 0; y < picture.height; y++) {
             for (int x = 0; x < picture.width; x++) {
                 const uint32_t pixel = picture.pixels[y * picture.width + x];
-                if (pixel >> 31) page.pixels.at((cursor.y + kLabelHeight + y) * page.width + left + x) = pixel | 0xff000000;
+                if (pixel >> 31)
+                    page.pixels.at((cursor.y + kLabelHeight + y) * page.width + left + x) = pixel | 0xff000000;
             }
         }
         left += picture.width;
@@ -66,7 +67,8 @@ void ContactSheet::Write(const std::string& text, glm::ivec2 at, int widest) {
         const glm::ivec2 min = glm::ivec2(corners[4 * i].position) * kScale;
         const glm::ivec2 max = glm::ivec2(corners[4 * i + 2].position) * kScale;
         for (int y = min.y; y < max.y; y++) {
-            for (int x = min.x; x < std::min(max.x, widest); x++) page.pixels[(at.y + y) * page.width + at.x + x] = kInk;
+            for (int x = min.x; x < std::min(max.x, widest); x++)
+                page.pixels[(at.y + y) * page.width + at.x + x] = kInk;
         }
     }
 }

@@ -86,9 +86,11 @@ void CurrencyCloud::SpawnCurrency(int32_t hash, RectTransform& source, RectTrans
             .SetEase(Ease::CubicOut)
             .SetUnscaled()
             .OnComplete([&icon, &target, onFirstHit] {
-                icon.After(0.1f, [&icon, &target, onFirstHit] {
-                    if (icon.IsLive()) FlyHome(icon, target, onFirstHit);
-                }).SetUnscaled();
+                icon.After(0.1f,
+                           [&icon, &target, onFirstHit] {
+                               if (icon.IsLive()) FlyHome(icon, target, onFirstHit);
+                           })
+                    .SetUnscaled();
             });
     }
     if (!text.empty()) (*instance)->ShowText(text, target, source.ScreenPosition(), 0.5f);

@@ -13,7 +13,9 @@ void DoColorTween::OnEnable() {
 void DoColorTween::StartLoop(float delay) {
     tween.Kill();
     target->color = startValue;
-    tween = TweenService::Tint(*target, endValue, duration).SetEase(ease).SetDelay(delay).OnComplete([this] { OnLoopEnded(); });
+    tween = TweenService::Tint(*target, endValue, duration).SetEase(ease).SetDelay(delay).OnComplete([this] {
+        OnLoopEnded();
+    });
 }
 
 void DoColorTween::IncrementLoopChangeValues() {

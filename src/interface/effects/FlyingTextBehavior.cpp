@@ -42,7 +42,9 @@ void FlyingTextBehavior::UpdateText(int newAmount) {
 
 void FlyingTextBehavior::Fly(Vec2 finalPosition, Action onComplete) {
     Object& object = GetObject();
-    TweenService::AnchoredMove(object.Get<RectTransform>(), finalPosition, 0.6f).SetEase(Ease::QuadOutIn).OnComplete(std::move(onComplete));
+    TweenService::AnchoredMove(object.Get<RectTransform>(), finalPosition, 0.6f)
+        .SetEase(Ease::QuadOutIn)
+        .OnComplete(std::move(onComplete));
     TweenService::Scale(object, 0.5f, 0.6f).SetEase(Ease::SineOut);
     After(0.4f, [&object] { TweenService::Fade(object.Get<CanvasGroup>(), 0, 0.2f); });
     isAlive = false;

@@ -17,7 +17,8 @@ void UIParticle::Init(const UIParticleSettings& settings, float timeSpent, Vec2 
         velocity = (normalizedVelocity * std::cos(turn) + left * std::sin(turn)) * settings.speed.Draw();
     }
     if (LengthSquared(spawnPoint) >= 1e-10f) {
-        velocity = Lerp(Normalised(velocity), Normalised(spawnPoint), Clamp01(settings.spherizeDirection)) * glm::length(velocity);
+        velocity = Lerp(Normalised(velocity), Normalised(spawnPoint), Clamp01(settings.spherizeDirection)) *
+                   glm::length(velocity);
     }
 
     startColor = settings.startDuoColor.Draw();

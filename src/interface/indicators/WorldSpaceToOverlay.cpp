@@ -9,7 +9,8 @@ void WorldSpaceToOverlay::OnUpdate() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     for (const auto& [worldPos, element] : uiElem) {
-        if (element) element->SetAnchoredPosition((Vec2(camera->WorldToViewport(worldPos)) - 0.5f) * canvasRect->Size());
+        if (element)
+            element->SetAnchoredPosition((Vec2(camera->WorldToViewport(worldPos)) - 0.5f) * canvasRect->Size());
     }
 }
 

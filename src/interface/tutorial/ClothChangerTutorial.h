@@ -6,7 +6,8 @@
 
 namespace wardsim {
 
-// Watches the lobby's gown queue, and tells the level tutorial once it has stayed full for a while with no washer hired.
+// Watches the lobby's gown queue, and tells the level tutorial once it has stayed full for a while with no washer
+// hired.
 class ClothChangerTutorial final : public Component {
 public:
     std::array<int, 2> queueWaitingTimeReferences{20, 60};  // seconds: the first wait, and every later one

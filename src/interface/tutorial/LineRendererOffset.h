@@ -14,9 +14,8 @@ public:
 private:
     void OnEnable() override {
         // Wrapped, so that the pattern keeps its precision however long the line is shown.
-        scrolling = InvokeRepeating(0, updateInterval, [this] {
-            SetOffset(std::fmod(currentOffset + offsetSpeed * updateInterval, 1.0f));
-        });
+        scrolling = InvokeRepeating(
+            0, updateInterval, [this] { SetOffset(std::fmod(currentOffset + offsetSpeed * updateInterval, 1.0f)); });
     }
 
     void OnDisable() override {

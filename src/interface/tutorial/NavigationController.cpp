@@ -67,7 +67,8 @@ void NavigationController::ArrowCase::Step() {
     if (hideDistance != kNeverHide && distance != hideDistance) arrow->Child(0).SetActive(distance > hideDistance);
     if (!IsShown()) return;
 
-    arrow->Child(0).SetLocalScale(hideDistance != kNeverHide ? Clamp01((distance - hideDistance) / kShrinkDistance) : 1);
+    arrow->Child(0).SetLocalScale(hideDistance != kNeverHide ? Clamp01((distance - hideDistance) / kShrinkDistance)
+                                                             : 1);
     arrow->SetRotation(Slerp(arrow->Rotation(), RotationToTarget(), kTurnPerFrame));
     if (target.object) target.position = target.object->Position();
 }

@@ -14,7 +14,7 @@ public:
     explicit DesktopDevice(SDL_Window* window);
     ~DesktopDevice() override;
 
-    void Measure();       // after the window has changed size or display
+    void Measure();      // after the window has changed size or display
     void ApplyWishes();  // what the game has asked for since the last call
 
     void Share(const std::string& title, const std::string& text) override;

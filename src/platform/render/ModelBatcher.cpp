@@ -37,7 +37,8 @@ void ModelBatcher::AddLiveModels() {
 
     // Top layer first, so that the depth test spares the lawn under a floor its shading.
     std::ranges::sort(groundRuns.Items(), std::greater(), &GroundRun::height);
-    for (const GroundRun& run : groundRuns.Items()) list.layers[run.layer].Add(ground.Items().subspan(run.first, run.count));
+    for (const GroundRun& run : groundRuns.Items())
+        list.layers[run.layer].Add(ground.Items().subspan(run.first, run.count));
 }
 
 void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece) {
@@ -59,7 +60,8 @@ void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece) {
     if (!view.frustum.Touches(bounds.With(ShadowCasting::Reach(bounds))) || IsFlattened(world)) return;
 
     const Mat4 toLocal = glm::inverse(world);
-    if (view.shadows && model.castsShadow) ShadowCasting::Add(list, view, mesh.shadow, world, toLocal, model.GetTint().a);
+    if (view.shadows && model.castsShadow)
+        ShadowCasting::Add(list, view, mesh.shadow, world, toLocal, model.GetTint().a);
     if (!view.frustum.Touches(bounds)) return;
 
     const bool merged = piece.stillFrames == kStillFramesToMerge && Merge(model, piece, world);
@@ -73,7 +75,8 @@ void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece) {
             const uint32_t base = Stream(mesh.body, patch, world, color, glow);
             ListFacing(list.layers[DrawList::kBlended], mesh.body.Triangles(patch), eye, base);
         } else {
-            const uint32_t base = merged ? piece.mergedAt + patch.firstPoint : Stream(mesh.body, patch, world, color, glow);
+            const uint32_t base =
+                merged ? piece.mergedAt + patch.firstPoint : Stream(mesh.body, patch, world, color, glow);
             ListOpaque(mesh.body.Triangles(patch), patchBounds.Max().y, eye, base, merged);
         }
     }
@@ -106,7 +109,8 @@ uint32_t ModelBatcher::Stream(const Surface& surface, const Surface::Patch& patc
     return base;
 }
 
-void ModelBatcher::ListOpaque(std::span<const Surface::Triangle> triangles, float top, Vec4 eye, uint32_t base, bool merged) {
+void ModelBatcher::ListOpaque(std::span<const Surface::Triangle> triangles, float top, Vec4 eye, uint32_t base,
+                              bool merged) {
     if (top > ShadowCasting::kGroundTop) {
         ListFacing(list.layers[merged ? DrawList::kMergedSolid : DrawList::kSolid], triangles, eye, base);
         return;

@@ -39,7 +39,8 @@ struct Air {
     Vec3 Heading(const Emitter& emitter) {
         const float cosine = Within(glm::cos(glm::radians(Vec2(emitter.spread.y, emitter.spread.x))));
         const float around = random.Range(0, 2 * kPi);
-        const Vec3 u = glm::normalize(glm::cross(emitter.direction, std::abs(emitter.direction.x) < 0.9f ? kRight : kUp));
+        const Vec3 u =
+            glm::normalize(glm::cross(emitter.direction, std::abs(emitter.direction.x) < 0.9f ? kRight : kUp));
         const Vec3 aside = u * std::cos(around) + glm::cross(emitter.direction, u) * std::sin(around);
         return emitter.direction * cosine + aside * std::sqrt(std::max(0.0f, 1 - cosine * cosine));
     }

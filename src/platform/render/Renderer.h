@@ -10,9 +10,9 @@ struct DrawStats {
     int triangles = 0;
 
     void operator+=(DrawStats more) {
- drawCalls += more.drawCalls;
- triangles += more.triangles;
- }
+        drawCalls += more.drawCalls;
+        triangles += more.triangles;
+    }
 };
 
 class Renderer {

@@ -68,7 +68,8 @@ void Add(DrawList& list, const WorldView& view, const Surface& caster, const Mat
 
         const uint32_t base = list.vertices.Size();
         Vertex* vertex = list.vertices.Room(patch.pointCount);
-        for (const Surface::Point& point : caster.Points(patch)) *vertex++ = {OnFloor(world * Vec4(point.position, 1)), shade};
+        for (const Surface::Point& point : caster.Points(patch))
+            *vertex++ = {OnFloor(world * Vec4(point.position, 1)), shade};
         list.vertices.Keep(vertex);
         ListFacing(list.layers[DrawList::kShadow], caster.Triangles(patch), toSun, base);
 

@@ -25,7 +25,7 @@ public:
     // Fetches anew, on a worker thread. `done` comes through the main-thread queue.
     virtual void Fetch(Function<void(Outcome)> done) = 0;
     virtual FetchInfo LastFetch() const = 0;
-    virtual void Activate() = 0;                                  // makes the fetched values the current ones
+    virtual void Activate() = 0;                                   // makes the fetched values the current ones
     virtual std::string GetValue(std::string_view key) const = 0;  // empty for an unknown key
 };
 

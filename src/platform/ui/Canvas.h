@@ -27,7 +27,7 @@ public:
 
     const Canvas& Root() const;
     bool IsLayer() const { return sortOrder != 0 || &Root() == this; }  // drawn in its own turn
-    float ScaleFactor() const;  // pixels to a unit of a screen canvas
+    float ScaleFactor() const;                                          // pixels to a unit of a screen canvas
 
     // The enabled layers of one space, back to front. Valid until the next call.
     static std::span<const Canvas* const> Layers(Space space);

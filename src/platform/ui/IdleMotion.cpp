@@ -12,12 +12,8 @@ void IdleMotion::Apply(Mat4& matrix) const {
     };
 
     switch (kind) {
-        case Kind::Pulse:
-            scale(1.0f + amount * swing);
-            break;
-        case Kind::Bob:
-            matrix[3] += matrix * Vec4(amount * swing, 0, 0);
-            break;
+        case Kind::Pulse: scale(1.0f + amount * swing); break;
+        case Kind::Bob: matrix[3] += matrix * Vec4(amount * swing, 0, 0); break;
         case Kind::Spin: {
             const float angle = glm::radians(amount.x * phase);
             const Vec4 right = matrix * Vec4(std::cos(angle), std::sin(angle), 0, 0);

@@ -30,7 +30,12 @@ Vec3 Plane(Vec2 normal, Vec2 point) { return {normal, -glm::dot(normal, point)};
 UiMesh::Quad UiMesh::Quad::Cropped(const Rect& part) const {
     const Vec2 from = (part.min - area.min) / area.Size();
     const Vec2 to = (part.max - area.min) / area.Size();
-    return {part, {uv.min + uv.Size() * from, uv.min + uv.Size() * to}, shape, Lerp(bottom, top, from.y), Lerp(bottom, top, to.y), model};
+    return {part,
+            {uv.min + uv.Size() * from, uv.min + uv.Size() * to},
+            shape,
+            Lerp(bottom, top, from.y),
+            Lerp(bottom, top, to.y),
+            model};
 }
 
 void UiMesh::Clear() {

@@ -36,9 +36,8 @@ NurseBehaviour& BuildStaff(Object& object, Name firstUniform, const CharacterSet
 
     auto& uniform = graphics.Add<StaffUniform>();
     uniform.animator = staff.visitorAnimator;
-    uniform.buildBody = [complexion = Random::Cosmetic().Pick(CharacterSettings::Get().nurses)](Name name, Object& body) {
-        BuildBody(name, body, complexion);
-    };
+    uniform.buildBody = [complexion = Random::Cosmetic().Pick(CharacterSettings::Get().nurses)](
+                            Name name, Object& body) { BuildBody(name, body, complexion); };
     uniform.Wear(firstUniform);
 
     staff.uniform = uniform;

@@ -69,7 +69,8 @@ void BuildLevelUpMoney(Object& moneyCounter) {
     using When = PlayTransformTween::CallType;
     auto& animation = moneyCounter.Add<LevelUpMoneyAnimation>();
     for (int i = 0; i < kFlyingBills; i++) {
-        Object& object = Icon(moneyCounter, At(Vec2(-370, -820) + SeedPosition(i, 70), Vec2(130)), "icon/money").GetObject();
+        Object& object =
+            Icon(moneyCounter, At(Vec2(-370, -820) + SeedPosition(i, 70), Vec2(130)), "icon/money").GetObject();
         object.SetActive(false);
         auto& bill = object.Add<Ani>();
         bill.moveTween = AddTween(object, When::WhenCalled, NamedTween::Operation::MoveTo, Ease::BackIn);

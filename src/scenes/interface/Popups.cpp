@@ -21,12 +21,13 @@ void BuildFreeRide(UIGame& page) {
     Rays(stage, Fill(-30));
     Bob(Icon(stage, Centred(Vec2(290)), "icon/bike", "red"), {0, 10}, 0.6f);
     AddSparkles(stage.GetObject(), 220);
-    Paragraph(window, Across(kBottom, 300, 130, 70), "Your first patient is cured! Take the speed bike for a spin.", 46);
+    Paragraph(window, Across(kBottom, 300, 130, 70), "Your first patient is cured! Take the speed bike for a spin.",
+              46);
 
-    Bind(FatButton(window, kMainButton, "green", "Ride!").button, "Free Ride Claim", page, &UIGame::GetPowerUpWithoutAd);
-    page.initialSpeedPowerupPopupClose = Bind(CloseButton(window), "Free Ride Close", page, [](UIGame& self) {
-        self.initialSpeedPowerupPopup->SetActive(false);
-    });
+    Bind(FatButton(window, kMainButton, "green", "Ride!").button, "Free Ride Claim", page,
+         &UIGame::GetPowerUpWithoutAd);
+    page.initialSpeedPowerupPopupClose = Bind(CloseButton(window), "Free Ride Close", page,
+                                              [](UIGame& self) { self.initialSpeedPowerupPopup->SetActive(false); });
     page.initialSpeedPowerupPopupClose->interactable = false;  // for the first moments
 }
 
@@ -56,7 +57,8 @@ void BuildInfo(UIGame& page) {
     card.SetActive(false);
     page.infoPopup = card.GetObject();
     Label(card, Across(kTop, -42, 50, 20), "The lobby is full", 34).icon = "icon/seat";
-    Paragraph(card, Fill(22, 14, 22, 72), "Hang up more gowns and treat your patients, and registration will go on.", 26);
+    Paragraph(card, Fill(22, 14, 22, 72), "Hang up more gowns and treat your patients, and registration will go on.",
+              26);
 }
 
 void BuildQuit(UIGame& page) {

@@ -40,7 +40,8 @@ UIRateUs& BuildRateUsPage(Object& canvas) {
     const Place ratePlace = At(kBottom, {200, 125}, {360, 140});
     Label(Card(*page.starPanel, ratePlace), Fill(), "Rate", 56, Text::Align::Centre, "steel");
     page.rateBtn =
-        Bind(FatButton(*page.starPanel, ratePlace, "green", "Rate").button, "Rate", page, &UIRateUs::RateButton).GetObject();
+        Bind(FatButton(*page.starPanel, ratePlace, "green", "Rate").button, "Rate", page, &UIRateUs::RateButton)
+            .GetObject();
 
     page.thankYouPanel = Box(window, Fill(), "Thanks").GetObject();
     Pulse(Icon(*page.thankYouPanel, At({0, 50}, Vec2(280)), "icon/heart"));

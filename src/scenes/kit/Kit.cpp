@@ -74,7 +74,9 @@ RectTransform& SetPlace(Object& object, const Place& place) {
     return rect;
 }
 
-RectTransform& Box(Parent parent, const Place& place, Name name) { return SetPlace(parent.object.AddChild(name), place); }
+RectTransform& Box(Parent parent, const Place& place, Name name) {
+    return SetPlace(parent.object.AddChild(name), place);
+}
 
 RectTransform& SafePanel(Parent parent) {
     RectTransform& rect = Box(parent, Fill(), "Safe Area");
@@ -211,7 +213,9 @@ Button& IconButton(Parent parent, const Place& place, Name color, Name icon) {
     return face.GetObject().Get<Button>();
 }
 
-Button& CloseButton(Parent window) { return IconButton(window, At(kTopRight, {-26, -26}, {108, 116}), "red", "icon/close"); }
+Button& CloseButton(Parent window) {
+    return IconButton(window, At(kTopRight, {-26, -26}, {108, 116}), "red", "icon/close");
+}
 
 Button& TextButton(Parent parent, const Place& place, std::string_view text, Name color) {
     return MakeButton(Label(parent, place, text, 50, Text::Align::Centre, color));
@@ -223,11 +227,16 @@ ButtonParts Tab(Parent parent, const Place& place, std::string_view text, bool s
     return tab;
 }
 
-void Pulse(Parent widget, float amount, float period) { widget.object.Add<IdleMotion>(IdleMotion::Kind::Pulse, Vec2(amount), period); }
-void Bob(Parent widget, Vec2 offset, float period) { widget.object.Add<IdleMotion>(IdleMotion::Kind::Bob, offset, period); }
+void Pulse(Parent widget, float amount, float period) {
+    widget.object.Add<IdleMotion>(IdleMotion::Kind::Pulse, Vec2(amount), period);
+}
+void Bob(Parent widget, Vec2 offset, float period) {
+    widget.object.Add<IdleMotion>(IdleMotion::Kind::Bob, offset, period);
+}
 
 void Spin(Parent widget, float degreesPerSecond) {
-    widget.object.Add<IdleMotion>(IdleMotion::Kind::Spin, Vec2(std::copysign(360.0f, degreesPerSecond)), 360 / std::abs(degreesPerSecond));
+    widget.object.Add<IdleMotion>(IdleMotion::Kind::Spin, Vec2(std::copysign(360.0f, degreesPerSecond)),
+                                  360 / std::abs(degreesPerSecond));
 }
 
 void PopInOnEnable(Parent widget) { widget.object.Add<IdleMotion>(IdleMotion::Kind::PopIn, Vec2(0.7f), 0.3f); }

@@ -32,7 +32,8 @@ void AddRugs(Object& parent, std::span<const FloorPlan::Rug> rugs) {
         shapes.Plane(Middle(rug.x, rug.z, 0.012f), size, "white");
         shapes.Checker(Middle(rug.x, rug.z, 0.024f), size - 2 * kRugHem, rug.tile, rug.color, dark);
         if (!rug.icon) continue;
-        shapes.Icon(Middle(rug.x, rug.z, 0.036f), rug.icon, 0.55f * std::min(size.x, size.y), Paint::Shade(rug.color, 1.6f));
+        shapes.Icon(Middle(rug.x, rug.z, 0.036f), rug.icon, 0.55f * std::min(size.x, size.y),
+                    Paint::Shade(rug.color, 1.6f));
         shapes.Turned({90, 0, 0});
     }
     Model::Attach(parent.AddChild("Rugs"), shapes.Build());

@@ -9,8 +9,8 @@
 namespace wardsim {
 
 struct FloorLook {
-    Color light, dark;  // of the tiles
-    Color border;       // of the band that runs along the walls
+    Color light, dark;         // of the tiles
+    Color border;              // of the band that runs along the walls
     bool isOpenEnded = false;  // a stretch of corridor has no band across it
 };
 

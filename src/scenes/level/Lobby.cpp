@@ -26,7 +26,8 @@ void BuildShell(Object& scenery, const FloorPlan::Building& plan) {
     const float back = plan.lobby.to;
     const Color trim = Assets::PaletteColor("teal");
     AddCheckedFloor(scenery, plan.width, plan.lobby,
-                    {Assets::PaletteColor("lobbyFloor"), Assets::PaletteColor("lobbyFloorDark"), Assets::PaletteColor("lobbyFloorBorder")});
+                    {Assets::PaletteColor("lobbyFloor"), Assets::PaletteColor("lobbyFloorDark"),
+                     Assets::PaletteColor("lobbyFloorBorder")});
     AddWalkableFloor(scenery, plan.width, plan.lobby);
 
     Walls(scenery, trim)

@@ -79,15 +79,13 @@ void AddRoads(Object& street, const FloorPlan::Street& plan) {
     roads.Plane({kWorldX.Middle(), kMarkingLevel, ambulanceLane.from}, {kWorldX.Length(), 0.6f}, "yellow");
     roads.Plane(Middle(plan.sideRoad, sideLength, kGroundLevel), Extent(plan.sideRoad, sideLength), "road*1.12");
 
-
     const auto times = [](Span span, float step, auto place) {
         const int count = static_cast<int>(span.Length() / step);
         const float first = span.Middle() - step * static_cast<float>(count - 1) / 2;
         for (int i = 0; i < count; ++i) place(first + step * static_cast<float>(i));
     };
-    times(kWorldX, 2 * kDash, [&](float x) {
-        roads.Plane({x, kMarkingLevel, plan.trafficLanes.Middle()}, {kDash, 0.5f}, "white");
-    });
+    times(kWorldX, 2 * kDash,
+          [&](float x) { roads.Plane({x, kMarkingLevel, plan.trafficLanes.Middle()}, {kDash, 0.5f}, "white"); });
     times(sideLength, 2 * kDash,
           [&](float z) { roads.Plane({plan.sideRoad.Middle(), kMarkingLevel, z}, {0.5f, kDash}, "white"); });
     times(ambulanceLane, 1.85f * kStripe, [&](float z) {

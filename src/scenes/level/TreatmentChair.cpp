@@ -26,7 +26,7 @@ constexpr Vec3 kTakeOffAt{2.6f, 0, -4.8f};
 constexpr Vec3 kPileAt{-0.8f, 0, -7};
 // Clear of the ring: a player who finds himself standing in it before the first patient would have to step off and on.
 constexpr Vec3 kPadAt{-1, 0, -4.2f};
-constexpr Vec3 kEffectAt{0, 4.4f, 1.6f};  // just behind the face, which is left in view
+constexpr Vec3 kEffectAt{0, 4.4f, 1.6f};               // just behind the face, which is left in view
 constexpr Vec3 kBarAt = kDoctorAt + Vec3(0, 8.5f, 1);  // over the patient it would hide the machinery
 constexpr Vec3 kOverhead{0, 6.6f, 0.4f};
 

@@ -85,14 +85,16 @@ void AddMats(Object& parent, const Room& room) {
     const auto add = [&mats](Vec3 middle, Vec2 size, Color color) {
         mats.push_back({.x = {middle.x - size.x / 2, middle.x + size.x / 2},
                         .z = {middle.z - size.y / 2, middle.z + size.y / 2},
-                        .color = color, .icon = {}});
+                        .color = color,
+                        .icon = {}});
     };
     for (const Vec3& bay : room.layout.chairs) {
         add(bay + kForward, {11.4f, 11}, Lerp(room.look.floor, room.look.trim, 0.5f));
     }
     const Vec3 first = room.layout.seats.front();
     const Vec3 last = room.layout.seats.back();
-    add((first + last) / 2.0f + kForward * 0.8f, {std::abs(last.x - first.x) + 5.4f, 7}, Paint::Shade(room.look.seats, 1.55f));
+    add((first + last) / 2.0f + kForward * 0.8f, {std::abs(last.x - first.x) + 5.4f, 7},
+        Paint::Shade(room.look.seats, 1.55f));
     add(room.layout.desk, {10, 15}, Assets::PaletteColor("officeRug"));
     AddRugs(parent, mats);
 }
@@ -103,7 +105,8 @@ ZoneOpenAnimation& AddLooks(Zone& zone, Object& scenery, const Room& room) {
     looks.environmentDisabledMaterial = "locked";
     const Color floor = room.look.floor;
     looks.floorMeshRenderers = {
-        AddCheckedFloor(scenery, room.width, room.depth, {floor, Lerp(floor, room.look.trim, 0.17f), Lerp(floor, room.look.trim, 0.42f)})};
+        AddCheckedFloor(scenery, room.width, room.depth,
+                        {floor, Lerp(floor, room.look.trim, 0.17f), Lerp(floor, room.look.trim, 0.42f)})};
     looks.wallsMeshRenderers = {AddWalls(scenery, room)};
 
     Object& open = scenery.AddChild("Open");

@@ -22,7 +22,8 @@ using Span = FloorPlan::Span;
 
 constexpr int kLastRow = kRoomCount / 2 - 1;
 constexpr int kGatedRow = (LevelUpManager::kGatedZone - 1) / 2;
-constexpr FloorLook kCorridorFloor{.light = {0.96f, 0.98f, 1}, .dark = {0.87f, 0.92f, 0.98f}, .border = {0.73f, 0.82f, 0.93f}, .isOpenEnded = true};
+constexpr FloorLook kCorridorFloor{
+    .light = {0.96f, 0.98f, 1}, .dark = {0.87f, 0.92f, 0.98f}, .border = {0.73f, 0.82f, 0.93f}, .isOpenEnded = true};
 
 // A stripe of each room's colour runs up the corridor and turns in at its door.
 void AddGuideLines(Object& scenery, const FloorPlan& plan, int row) {
@@ -84,7 +85,8 @@ Object& AddBuildingSite(Object& scenery, const FloorPlan& plan, int firstRow, in
 
     // The corridor's slab is already poured, since the pads of the rooms to come lie on it.
     ModelBuilder ground;
-    for (const Span x : {Span{building.width.from, building.corridor.from}, Span{building.corridor.to, building.width.to}}) {
+    for (const Span x :
+         {Span{building.width.from, building.corridor.from}, Span{building.corridor.to, building.width.to}}) {
         ground.Checker(Middle(x, depth), Extent(x, depth), 8, "#e6c694", "#e1be88");
     }
     ground.Checker(Middle(building.corridor, depth), Extent(building.corridor, depth), 8, "#cfd5df", "#c4cbd8");

@@ -33,7 +33,9 @@ Image& StandingBubble(Kit::Parent parent, float size, Name icon) {
     return picture;
 }
 
-Canvas& BubbleCanvas(Object& parent, Vec3 position = {}) { return Kit::Billboard(parent, position, Vec2(2 * kBubbleSize)); }
+Canvas& BubbleCanvas(Object& parent, Vec3 position = {}) {
+    return Kit::Billboard(parent, position, Vec2(2 * kBubbleSize));
+}
 
 Template FloatingTextTemplate(Name name, float size, Name color, Name icon, float rise) {
     return {name, [=](Object& object) {
@@ -109,14 +111,17 @@ Template OrderBubbleTemplate() {
                 icon.GetRect().sizeDelta = Vec2(-kBubbleSize * 0.16f);
                 indicator.iconImage = icon;
 
-                Image& badge = Kit::Icon(*icon.GetObject().Parent(), Kit::At(Kit::kTopRight, Vec2(-22), Vec2(56)), "shape/circle", "red");
+                Image& badge = Kit::Icon(*icon.GetObject().Parent(), Kit::At(Kit::kTopRight, Vec2(-22), Vec2(56)),
+                                         "shape/circle", "red");
                 indicator.orderQuantity = Kit::Title(badge, Kit::Fill(6), "", 36);
             }};
 }
 
 Template DefaultFloatingTextTemplate() { return FloatingTextTemplate("Floating Text", 60, {}, {}, 5); }
 Template MaxFloatingTextTemplate() { return FloatingTextTemplate("Floating Text Max", 60, "orange", {}, 3); }
-Template MoneyFloatingTextTemplate() { return FloatingTextTemplate("Floating Text Money", 68, "cash", "icon/money", 7); }
+Template MoneyFloatingTextTemplate() {
+    return FloatingTextTemplate("Floating Text Money", 68, "cash", "icon/money", 7);
+}
 
 UIParticleSystem& AddSparkles(Object& widget, float radius) {
     Object& object = Kit::Box(widget, Kit::Centred(Vec2(2 * radius)), "Sparkles").GetObject();
@@ -134,8 +139,10 @@ UIParticleSystem& AddSparkles(Object& widget, float radius) {
 }
 
 void BuildCurrencyCloud(CurrencyCloud& cloud, Object& canvas) {
-    const Template bill{"Cloud Bill", [](Object& object) { BuildLooseImage(object, "icon/money", 110).outlined = true; }};
-    cloud.floatingCloudCases.push_back({.name = "Money", .prefab = bill, .appearAudioClip = Sounds::kMoneyPickUp, .cloudRadius = 220});
+    const Template bill{"Cloud Bill",
+                        [](Object& object) { BuildLooseImage(object, "icon/money", 110).outlined = true; }};
+    cloud.floatingCloudCases.push_back(
+        {.name = "Money", .prefab = bill, .appearAudioClip = Sounds::kMoneyPickUp, .cloudRadius = 220});
     cloud.floatingText = Kit::Title(canvas, Kit::Centred({600, 140}), "", 80, "cash");
     cloud.floatingText->SetActive(false);
 }

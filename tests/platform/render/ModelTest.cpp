@@ -51,7 +51,8 @@ TEST_F(ModelTest, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
         {R"("polygon": [[0, 0], [0, 2], [1, 1], [2, 2], [2, 0]], "depth": 2)", 6},
     };
     for (const auto& [shape, volume] : cases) {
-        const auto model = Read(std::string(R"("it": {"shapes": [{)") + shape + R"(, "at": [9, 7, 5], "mirror": "x"}]})");
+        const auto model =
+            Read(std::string(R"("it": {"shapes": [{)") + shape + R"(, "at": [9, 7, 5], "mirror": "x"}]})");
         EXPECT_NEAR(Volume(model->parts[0].GetMesh().body), 2 * volume, 0.04f * volume) << shape;
     }
 }
