@@ -19,9 +19,8 @@
 #include "world/LevelSave.h"
 
 namespace wardsim {
-namespace {
 
-std::vector<SaveController::KnownSlot> KnownSlots() {
+std::vector<SaveController::KnownSlot> GameController::KnownSlots() {
     std::vector<SaveController::KnownSlot> slots{
         {LevelSave::kKey, &SaveController::Make<LevelSave>},
         {std::string(TutorialSave::kKey), &SaveController::Make<TutorialSave>},
@@ -35,8 +34,6 @@ std::vector<SaveController::KnownSlot> KnownSlots() {
     }
     return slots;
 }
-
-}  // namespace
 
 void GameController::OnCreate() {
     BecomeInstance();

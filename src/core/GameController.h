@@ -1,6 +1,7 @@
 // Loads the save, and starts every controller of the game scene in a fixed order.
 #pragma once
 
+#include "core/SaveController.h"
 #include "platform/scene/Singleton.h"
 
 namespace wardsim {
@@ -29,6 +30,7 @@ public:
     Ref<NavigationController> navigationController;
     Ref<TutorialController> tutorialController;
 
+    static std::vector<SaveController::KnownSlot> KnownSlots();  // every slot that the game reads
     static void OnGameLoaded();
     static void RemoveSave();  // does nothing while the game is playing
 

@@ -8,7 +8,6 @@
 #include "interface/UIGame.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Log.h"
-#include "platform/base/Random.h"
 #include "platform/time/TweenService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

@@ -1,9 +1,13 @@
 #include "scenes/templates/Indicators.h"
 
+#include "interface/indicators/DetectionArea.h"
 #include "interface/indicators/InfoPopup.h"
 #include "interface/indicators/MoveUIObjectToTapPosition.h"
+#include "interface/indicators/UIFaceCamera.h"
+#include "interface/indicators/VipIdentity.h"
 #include "interface/indicators/WaitingIcon.h"
 #include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "interface/indicators/WorldSpaceToOverlay.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "scenes/kit/Kit.h"
@@ -108,6 +112,40 @@ TEST_F(IndicatorsTest, TheTapFollowerAnswersOnlyTheLowerHalf) {
         Input::Send({PointerEvent::Phase::Up, {0, 0}});
         Step();
         EXPECT_EQ(follower.rectTransform->AnchoredPosition(), Vec2(5, 5));
+    }
+}
+
+TEST_F(IndicatorsTest, WidgetsAndSignsFollowAMovingCamera) {
+    Object& camera = Object::Create("Camera").Add<Camera>().GetObject();
+    Object& parallel = Object::Create("Parallel").Add<UIFaceCamera>().GetObject();
+    Object& facing = Object::Create("Facing").Add<VipIdentity>().GetObject();
+    Object& screen = Kit::ScreenCanvas(Object::Create("Screen")).GetObject();
+    const Vec3 point{3, 0, 5};
+    RectTransform& marker = Kit::Box(screen, Kit::Centred(Vec2(10)));
+    auto& overlay = screen.Add<WorldSpaceToOverlay>();
+    overlay.canvasRect = Kit::Box(screen, Kit::Fill());
+    overlay.uiElem = {{point, nullptr}, {point, marker}};
+
+    for (const Vec3& place : {Vec3(0, 40, -40), Vec3(-50, 30, 10)}) {
+        camera.SetPosition(place);
+        camera.LookAt(kUp * 2.0f);
+        Step(2);
+        EXPECT_LT(glm::distance(parallel.Forward(), camera.Forward()), 1e-4f);
+        EXPECT_LT(glm::distance(facing.Forward(), Normalised(place)), 1e-4f);
+        EXPECT_LT(glm::distance(marker.ScreenPosition(), Vec2(Camera::Main()->WorldToScreen(point))), 0.1f);
+    }
+}
+
+TEST_F(IndicatorsTest, OnlyWhatIsInFrontAndOnTheScreenIsInView) {
+    Object& object = Object::Create("Object");
+    EXPECT_FALSE(DetectionArea::IsObjectInCameraView(object));  // with no camera
+    Object::Create("Camera").Add<Camera>();
+    for (const auto& [place, isInView] : {std::pair(Vec3(1, 1, 50), true),
+                                          {Vec3(0, 0, -50), false},
+                                          {Vec3(90, 0, 50), false},
+                                          {Vec3(0, -90, 50), false}}) {
+        object.SetPosition(place);
+        EXPECT_EQ(DetectionArea::IsObjectInCameraView(object), isInView);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "interface/effects/DoColorTween.h"
+#include "interface/effects/FlyingTextBehavior.h"
 #include "interface/effects/UIParticleSystem.h"
+#include "interface/effects/UIParticleTrail.h"
 #include "interface/effects/UIScalableObject.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/templates/Indicators.h"
@@ -101,6 +103,50 @@ TEST_F(InterfaceEffectsTest, AnIncrementingColourTweenGoesOnFromWhereItEnded) {
     });
     RunFor(5);
     EXPECT_EQ(object.Get<Image>().color, (Color{0.75f, 0, 0, 1}));
+}
+
+TEST_F(InterfaceEffectsTest, AFlyingTextSwellsWhileItWaitsAndStartsAfreshAfterItsFlight) {
+    Object& object = Kit::Group(screen, Kit::Centred(Vec2(100))).GetObject();
+    auto& label = object.Add<FlyingTextBehavior>();
+    label.text = Kit::Title(object, Kit::Fill(), "", 40);
+    label.image = Kit::Sprite(object, Kit::Fill(), "icon/star");
+    int arrivals = 0;
+    for (const int flight : {1, 2}) {
+        label.Init(screen, "icon/money", {0, 200});
+        EXPECT_EQ(label.Amount(), 0);
+        label.UpdateText(25);
+        RunFor(1);
+        EXPECT_EQ(label.text->GetText(), "+25");
+        EXPECT_EQ(object.Get<RectTransform>().AnchoredPosition(), Vec2(0, 200));
+        EXPECT_EQ(object.Get<CanvasGroup>().alpha, 1);
+        EXPECT_NEAR(object.LocalScale().x, 1.1f, 0.02f);
+        RunFor(15);
+        EXPECT_NEAR(object.LocalScale().x, 1.7f, 0.01f);
+
+        label.Fly({300, 800}, [&] { arrivals++; });
+        RunFor(1);
+        EXPECT_EQ(arrivals, flight);
+        EXPECT_EQ(object.LocalScale(), Vec3(0.5f));
+        EXPECT_EQ(object.Get<CanvasGroup>().alpha, 0);
+    }
+}
+
+TEST_F(InterfaceEffectsTest, ATrailLeavesItsParticlesWhereItsTargetWas) {
+    const auto settings = Emitter(R"({"sprite": "icon/star", "playOnAwake": false, "perSecond": 10})").settings;
+    Object& layer = Kit::Box(screen, Kit::Fill()).GetObject();
+    auto& trail = Object::Create("Trail").Add<UIParticleTrail>();
+    trail.settings = settings;
+    trail.targetRect = Kit::Box(screen, Kit::Centred(Vec2(10)));
+    trail.SetPool(std::make_shared<Pool>(Pool::Settings{.source = settings.uiParticlePrefab, .container = layer}));
+    trail.isPlaying = true;
+    RunFor(0.25f);
+    trail.targetRect->SetAnchoredPosition({400, 0});
+    RunFor(0.3f);
+
+    std::vector<float> places;
+    for (const Object* particle : layer.Children())
+        places.push_back(particle->Get<RectTransform>().AnchoredPosition().x);
+    EXPECT_EQ(places, std::vector<float>({0, 0, 400, 400, 400}));
 }
 
 }  // namespace

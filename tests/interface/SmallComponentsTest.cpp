@@ -1,6 +1,7 @@
 #include "interface/PlayTransformTween.h"
 #include "interface/ambient/CarsMovement.h"
 #include "interface/ambient/ClothColliderManager.h"
+#include "interface/ambient/RotateThisObject.h"
 #include "interface/settings/SettingsButtons.h"
 #include "interface/settings/SettingsPanel.h"
 #include "interface/tutorial/NavigationController.h"
@@ -137,6 +138,16 @@ TEST_F(SmallComponentsTest, EverySettingsFlavourSkipsAnInactiveButtonAndComesBac
         }
         EXPECT_EQ(column.Child(2).LocalPosition(), Vec3(0, -100, 0));
     }
+}
+
+TEST_F(SmallComponentsTest, ASpinnerTurnsOnceInFiveSecondsAndStartsUprightAgain) {
+    Object& spinner = Build([](Object& object) { object.Add<RotateThisObject>(); });
+    RunFor(6.25f);
+    EXPECT_NEAR(spinner.LocalEuler().z, 90, 2);
+    spinner.SetActive(false);
+    spinner.SetActive(true);
+    Step();
+    EXPECT_LT(spinner.LocalEuler().z, 2);
 }
 
 }  // namespace

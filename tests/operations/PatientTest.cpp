@@ -2,6 +2,7 @@
 
 #include "interface/indicators/WaitingIndicatorBehaviour.h"
 #include "operations/OperationsTest.h"
+#include "operations/patients/ClaimSpecialVIPBehaviour.h"
 #include "operations/patients/ClaimVIPBehaviour.h"
 #include "world/InteractableZoneBehaviour.h"
 
@@ -96,6 +97,24 @@ TEST_F(PatientTest, AVipIsLeftToThePlayerAndPaysOnce) {
     EXPECT_TRUE(RunUntil([&] { return vip.CurrentState() == Leaving; }, 1));
     EXPECT_EQ(Money(), before + 40);
     EXPECT_EQ(CurrenciesController::Get(Currency::Type::SkipIt), 0);
+}
+
+TEST_F(PatientTest, TheSpecialVipsPanelAdmitsOneVipOnce) {
+    BootAfterTutorial();
+    VisitorBehaviour& vip = AwaitPatient([](const VisitorBehaviour& patient) { return patient.reachedCounter; });
+    ClaimSpecialVIPBehaviour& panel = *Page().specialVipClaimPanel;
+    panel.SetActive(true);
+    panel.Initialise(vip);
+    panel.ClaimBySkipIt();  // with no ticket
+    EXPECT_TRUE(panel.IsLive());
+
+    panel.ClaimByAd();
+    panel.ClaimByAd();
+    RunFor(0.5f);
+    EXPECT_FALSE(panel.IsLive());
+    EXPECT_EQ(vip.CurrentState(), VisitorState::Changing);
+    EXPECT_EQ(vip.requiredOrder, Item::Type::Shock);
+    EXPECT_EQ(Lobby().hangerQueue->QueueSize(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include "operations/stations/CollectAllZoneMoneyRewardedAd.h"
+#include "platform/render/Camera.h"
 #include "player/PickupSpawners.h"
 #include "player/RewardData.h"
 #include "support/HospitalTest.h"
+#include "world/Area.h"
 
 namespace wardsim {
 namespace {
@@ -69,6 +72,42 @@ TEST_F(PickupTest, MagnetCollectsEveryPile) {
     EXPECT_EQ(Money(), 230);
     EXPECT_EQ(ZoneAt(1).CollectedMoney(), 0);
     EXPECT_FALSE(Magnet().IsActive());
+}
+
+TEST_F(PickupTest, TheNearestPointInViewIsChosenAmongThoseThatAreOpen) {
+    const Object& camera = Camera::Main()->GetObject();
+    const auto put = [&](Object* point, float ahead, float aside = 0) {
+        point->SetPosition(camera.Position() + camera.Forward() * ahead + camera.Right() * aside);
+        return point;
+    };
+    const auto chosen = [] { return CashSpawning::Instance().GetOpenZoneSpawnArea(); };
+    const auto& lobby = ZoneAt(0).cashSpawnAreas;
+    for (const Zone* zone : TheLevel().zones) {
+        for (Object* point : zone->cashSpawnAreas) put(point, -5);
+    }
+    put(ZoneAt(1).cashSpawnAreas[0], 20, 30);
+    Object* inLockedRoom = put(ZoneAt(2).cashSpawnAreas[0], 20);
+    EXPECT_EQ(chosen(), nullptr);
+
+    // Each area brings one more of the corridor's points into play.
+    for (size_t i = 0; i < lobby.size(); i++) put(lobby[i], 90 - 10 * static_cast<float>(i));
+    EXPECT_EQ(chosen(), lobby[0].Get());
+    for (Area* area : TheLevel().areas) {
+        area->isOpened = true;
+        EXPECT_EQ(chosen(), lobby.at(area->id + 1).Get());
+    }
+    ZoneAt(2).isOpened = true;
+    EXPECT_EQ(chosen(), inLockedRoom);
+}
+
+TEST_F(PickupTest, TheZoneMagnetTakesOnlyThePilesOfThePlayersZone) {
+    ZoneAt(0).counter->OnMoneyAdded(30, true);
+    Chair(1, 1).OnMoneyAdded(200, true);
+    Player().currentZoneID = 1;
+    Object::Create("Button").Add<CollectAllZoneMoneyRewardedAd>().CollectAllZoneMoneyRewarded();
+    EXPECT_EQ(Money(), 0);
+    WatchVideo();
+    EXPECT_EQ(Money(), 200);
 }
 
 }  // namespace

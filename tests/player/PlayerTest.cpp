@@ -1,6 +1,8 @@
 #include "core/ItemController.h"
 #include "core/UpgradesController.h"
+#include "interface/ambient/WheelRotation.h"
 #include "player/PlayerGraphics.h"
+#include "services/AdsHandler.h"
 #include "support/HospitalTest.h"
 
 namespace wardsim {
@@ -77,6 +79,34 @@ TEST_F(PlayerTest, StackClosesItsGapsAndEmptiesCompletely) {
     RunFor(0.5f);
     EXPECT_EQ(Player().Carried().Count(), 0);
     EXPECT_FALSE(Player().Carried().hands.IsEnabled());
+}
+
+TEST_F(PlayerTest, TheBikesWheelsTurnOnlyWhileItIsSteered) {
+    Page().GetPowerUpWithoutAd();
+    const Object& wheel = *Player().GetObject().FindInChildren<WheelRotation>()->lWheel;
+    for (const auto& [push, turns] : {std::pair(1.0f, true), {0.2f, false}}) {
+        Steer({push, 0});
+        Step(2);
+        const Quat before = wheel.LocalRotation();
+        Step();
+        EXPECT_EQ(wheel.LocalRotation() != before, turns);
+    }
+}
+
+TEST_F(PlayerTest, NoDragOutlastsTheFocusOrAVideo) {
+    const Action interruptions[] = {[&] { app->SetFocused(false); },
+                                    [&] {
+                                        AdsHandler::ShowRewardedVideo(Player(), {});
+                                        WatchVideo();
+                                    }};
+    for (const Action& interrupt : interruptions) {
+        Steer({1, 0});
+        Step(3);
+        ASSERT_TRUE(Player().IsRunning());
+        interrupt();
+        Step();
+        EXPECT_FALSE(Player().IsRunning());
+    }
 }
 
 }  // namespace

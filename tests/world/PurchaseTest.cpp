@@ -1,7 +1,9 @@
+#include "core/CurrencyButtonBehaviour.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/HospitalTest.h"
 #include "world/TableZoneAdButtonBehaviour.h"
+#include "world/WashingMachineUpgradeFiller.h"
 
 namespace wardsim {
 namespace {
@@ -168,6 +170,44 @@ TEST_F(PurchaseTest, PileShowsABillForFiveAndPaysEverythingOnce) {
     pile.AddMoney(2'000'000'000, true);
     pile.MultiplyMoney(2);
     EXPECT_EQ(desk.Save().moneyStackAmount, std::numeric_limits<int>::max());
+}
+
+TEST_F(PurchaseTest, ATimedFillKeepsItsProgressUntilItIsResetAndBuysOnce) {
+    Stall& stall = AddStall(100);
+    auto& filler = Build([](Object& object) {
+                       object.Add<Image>();
+                       object.Add<WashingMachineUpgradeFiller>();
+                   }).Get<WashingMachineUpgradeFiller>();
+    filler.Initialize(stall);
+    const auto fillFor = [&](float seconds) {
+        filler.StartFilling();
+        RunFor(seconds);
+        filler.StopFilling();
+        RunFor(3);
+    };
+    fillFor(1.5f);
+    filler.ResetFill();
+    fillFor(1.5f);
+    EXPECT_NEAR(filler.GetObject().Get<Image>().fillAmount, 0.75f, 0.02f);
+    EXPECT_EQ(stall.completions, 0);
+    fillFor(1);
+    EXPECT_EQ(stall.completions, 1);
+    EXPECT_FALSE(filler.IsLive());
+}
+
+TEST_F(PurchaseTest, APriceButtonLightsUpFromItsExactPrice) {
+    CurrencyButtonBehaviour button;
+    button.buttonImage = Object::Create("Button").Add<Image>();
+    button.currencyImage = Object::Create("Icon").Add<Image>();
+    button.currencyAmountText = Object::Create("Price").Add<Text>();
+    button.activeBackgroundSprite = "button/green";
+    SetMoney(1499);
+    button.Initialise(Currency::Type::Money, 1500);
+    EXPECT_EQ(button.currencyAmountText->GetText(), "1.5K");
+    EXPECT_NE(button.buttonImage->sprite, button.activeBackgroundSprite);
+    SetMoney(1500);
+    button.Redraw();
+    EXPECT_EQ(button.buttonImage->sprite, button.activeBackgroundSprite);
 }
 
 }  // namespace
