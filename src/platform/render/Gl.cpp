@@ -10,6 +10,7 @@ namespace {
 
 GLuint AttachShader(GLuint program, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
+    // Half precision would gain nothing in shaders as short as ours, and costs where it has to be emulated.
     const std::array texts{"#version 300 es\nprecision highp float;\n", source};
     glShaderSource(shader, texts.size(), texts.data(), nullptr);
     glCompileShader(shader);

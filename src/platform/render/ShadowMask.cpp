@@ -23,7 +23,7 @@ constexpr const char* kBlurFragment = R"(
 uniform sampler2D mask;
 uniform vec2 texel;
 in vec2 place;
-out lowp vec4 result;
+out vec4 result;
 void main() {
     vec2 a = vec2(1.1, 0.45) * texel;
     vec2 b = vec2(-0.45, 1.1) * texel;

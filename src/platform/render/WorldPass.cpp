@@ -28,7 +28,7 @@ layout(location = 0) in vec4 position;
 layout(location = 1) in vec4 lit;
 uniform mat4 matrix;
 uniform vec4 worldToMask;
-out mediump vec3 color;
+out vec3 color;
 out vec2 place;
 void main() {
     color = lit.rgb;
@@ -39,13 +39,13 @@ void main() {
 // Red is the sun's shadow, and green the sky's, which is squared to hug what casts it. Shade deepens a colour
 // as well as cooling it: merely darkened, pastels turn to mud.
 constexpr const char* kShadedFragment = R"(
-uniform lowp sampler2D mask;
-in mediump vec3 color;
+uniform sampler2D mask;
+in vec3 color;
 in vec2 place;
-out lowp vec4 result;
+out vec4 result;
 void main() {
-    mediump vec2 shade = texture(mask, place).rg;
-    mediump vec3 loss = vec3(0.175, 0.17, 0.11) + 0.15 * (1.0 - color);
+    vec2 shade = texture(mask, place).rg;
+    vec3 loss = vec3(0.175, 0.17, 0.11) + 0.15 * (1.0 - color);
     result = vec4(color * (1.0 - loss * (shade.r + 0.7 * shade.g * shade.g)), 1.0);
 })";
 

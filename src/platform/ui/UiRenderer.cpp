@@ -35,21 +35,21 @@ void main() {
 // See UiMesh::Shape. An edge is smoothed over one pixel, however large or slanted the widget is.
 constexpr const char* kShapeShader = R"(
 uniform sampler2D fields;
-uniform highp float fieldRange;
-in highp vec2 uv;
-flat in highp vec4 shape;
-flat in highp float sharpness;
-in mediump vec4 color;
-out mediump vec4 result;
+uniform float fieldRange;
+in vec2 uv;
+flat in vec4 shape;
+flat in float sharpness;
+in vec4 color;
+out vec4 result;
 void main() {
-    highp float field = (textureLod(fields, uv, 0.0).r - 0.5) * fieldRange;
-    highp vec2 corner = abs(uv) - shape.xy;
-    highp float box = 1.0 - length(max(corner, 0.0)) - min(max(corner.x, corner.y), 0.0);
-    highp float depth = shape.x < 0.0 ? field : box;
-    highp vec2 across = dFdx(uv);
-    highp vec2 along = dFdy(uv);
-    highp float pixels = inversesqrt(0.5 * (dot(across, across) + dot(along, along)));
-    mediump vec2 inside = clamp((depth - shape.zw) * min(pixels, sharpness) + 0.5, 0.0, 1.0);
+    float field = (textureLod(fields, uv, 0.0).r - 0.5) * fieldRange;
+    vec2 corner = abs(uv) - shape.xy;
+    float box = 1.0 - length(max(corner, 0.0)) - min(max(corner.x, corner.y), 0.0);
+    float depth = shape.x < 0.0 ? field : box;
+    vec2 across = dFdx(uv);
+    vec2 along = dFdy(uv);
+    float pixels = inversesqrt(0.5 * (dot(across, across) + dot(along, along)));
+    vec2 inside = clamp((depth - shape.zw) * min(pixels, sharpness) + 0.5, 0.0, 1.0);
     result = color * (inside.x - inside.y);
 })";
 
