@@ -16,7 +16,7 @@ class Refill {
 public:
     // Room for up to `most` more. Say with Keep where the writing ended.
     T* Room(size_t most) {
-        if (count + most > items.size()) items.resize((count + most) * 3 / 2);
+        if (count + most > items.size()) items.resize(count + most);  // spare capacity stays untouched, and so is free
         return items.data() + count;
     }
     void Keep(const T* end) { count = end - items.data(); }

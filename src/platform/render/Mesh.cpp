@@ -257,6 +257,7 @@ Mesh::Mesh(std::span<const Shape> shapes) {
     for (Surface* surface : {&body, &shadow}) {
         surface->points.shrink_to_fit();
         surface->triangles.shrink_to_fit();
+        surface->patches.shrink_to_fit();
     }
 }
 

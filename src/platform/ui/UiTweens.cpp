@@ -24,6 +24,9 @@ Tween Fill(Image& image, float to, float duration) { return Field(image, image.f
 Tween AnchoredMove(RectTransform& rect, Vec2 to, float duration) {
     return LocalMove(rect.GetObject(), Vec3(to, 0), duration);
 }
+Tween PreferredHeight(LayoutElement& element, float to, float duration) {
+    return Field(element, element.preferredHeight, to, duration);
+}
 Tween SliderValue(Slider& slider, float to, float duration, bool wholeNumbers) {
     return Value(slider, slider.Value(), to, duration,
                  [&slider, wholeNumbers](float value) { slider.SetValue(wholeNumbers ? std::round(value) : value); });
