@@ -111,7 +111,7 @@ void BuildLobby(const LevelSite& site, Object& scenery) {
     BuildReceptionDesk(site, lobby);
     BuildLaundry(site, lobby);
     BuildChangingRooms(site, lobby, scenery);
-    BuildShop(site, lobby);
+    BuildShop(site, lobby, scenery);
     AddStaff(lobby, site);
 }
 

@@ -16,6 +16,7 @@ namespace wardsim {
 namespace {
 
 constexpr Vec3 kPadAt{0, 0, -5};
+constexpr Vec3 kSiteAt{0, 0, 6.6f};
 constexpr Vec3 kKeeperAt{0, 0, 3.4f};
 constexpr Vec3 kDoorAt{-6.75f, 0, 4.6f};
 constexpr float kDoorWidth = 6.4f;
@@ -49,7 +50,7 @@ void StockShelf(TucShopBehaviour& shop, Object& booth) {
 
 }  // namespace
 
-void BuildShop(const LevelSite& site, Zone& lobby) {
+void BuildShop(const LevelSite& site, Zone& lobby, Object& scenery) {
     const FloorPlan::Lobby& plan = site.plan.lobby;
     Object& object = lobby.GetObject().AddChild("Shop", plan.shop);
     object.SetActive(false);
@@ -60,6 +61,9 @@ void BuildShop(const LevelSite& site, Zone& lobby) {
     shop.caption = {"icon/shop", "Shop"};
     shop.purchaseZonePosition = kPadAt;
     shop.moneyStackBehaviour = AddMoneyPile(object, plan.shopPile - plan.shop);
+
+    shop.lockSign = AddProp(scenery, "shopSite", plan.shop + kSiteAt).GetObject();
+    Block(*shop.lockSign, {11, 4.4f}, kForward * 1.6f);
 
     Object& booth = AddProp(object, "shopBooth").GetObject();
     shop.graphicsObject = booth;

@@ -13,7 +13,7 @@ class Zone;
 void BuildReceptionDesk(const LevelSite& site, Zone& lobby);
 void BuildLaundry(const LevelSite& site, Zone& lobby);
 void BuildChangingRooms(const LevelSite& site, Zone& lobby, Object& scenery);
-void BuildShop(const LevelSite& site, Zone& lobby);
+void BuildShop(const LevelSite& site, Zone& lobby, Object& scenery);
 void BuildLobbyStaffPads(const LevelSite& site, Zone& lobby);
 
 SecretaryInteractionZone& BuildHrDesk(Zone& zone, Vec3 at, bool secretaryWalksIn);
