@@ -19,7 +19,7 @@ void BuildFreeRide(UIGame& page) {
 
     RectTransform& stage = Box(window, At(kTop, {0, -290}, Vec2(400)));
     Rays(stage, Fill(-30));
-    Bob(Icon(stage, Centred(Vec2(290)), "icon/bike", "red"), {0, 10}, 0.6f);
+    Bob(Sprite(stage, Centred(Vec2(380)), "model/speedBike"), {0, 10}, 0.6f);
     AddSparkles(stage.GetObject(), 220);
     Paragraph(window, Across(kBottom, 300, 130, 70), "Your first patient is cured! Take the speed bike for a spin.",
               46);

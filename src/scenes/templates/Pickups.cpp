@@ -47,8 +47,8 @@ Pickup AddPickup(Object& parent, Vec3 localPosition, RewardData::SpawnType type,
     Kit::Sprite(floor, Kit::Fill(2), "shape/circle", color).color.a = 0.4f;
     Kit::Spin(Kit::Sprite(floor, Kit::Fill(), "shape/dashedRing"), 30);
 
-    const Canvas& sign = Kit::Billboard(object, {0, 7, 0.6f}, {200, 62});
-    Text& label = Kit::Title(Kit::Pill(sign, Kit::Fill()), Kit::Fill(14, 0, 14, 0), "FREE", 40);
+    const Canvas& sign = Kit::Billboard(object, {0, 6.2f, 0.4f}, {184, 56});
+    Text& label = Kit::Title(Kit::Pill(sign, Kit::Fill()), Kit::Fill(14, 0, 14, 0), "FREE", 36);
     label.icon = "icon/video";
 
     auto& reward = object.Add<RewardData>();
