@@ -12,6 +12,7 @@ public:
     static Camera* Main();  // null while a scene has none
 
     float fieldOfView = 40;  // vertical
+    float narrowestAspect = 9.0f / 16;  // a taller screen sees more above and below, rather than less to the sides
     float nearPlane = 10;
     float farPlane = 400;
     Color background{0.56f, 0.83f, 0.42f};
