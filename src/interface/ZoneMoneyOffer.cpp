@@ -9,9 +9,7 @@
 #include "platform/ui/Text.h"
 #include "player/PlayerBehavior.h"
 #include "services/Analytics.h"
-#include "world/Level.h"
 #include "world/LevelController.h"
-#include "world/MoneyStackBehaviour.h"
 #include "world/Zone.h"
 
 namespace wardsim {

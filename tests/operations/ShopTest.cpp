@@ -25,6 +25,8 @@ TEST_F(ShopTest, AShopQuitBeforeItsFirstRestockOpensSellsOutAndKeepsItsPile) {
 
     QuitAndBoot();
     EXPECT_EQ(Shop().moneyStackBehaviour->CollectedMoney(), takings);
+    RunFor(0.5f);
+    SaveAndBoot();  // while the start is still showing the shelf being filled
     ASSERT_TRUE(RunUntil(IsRefillOffered, 15));
     RunFor(2);
     EXPECT_FALSE(IsSelling());

@@ -12,19 +12,18 @@
 #include "operations/stations/RoomBehaviour.h"
 #include "operations/stations/ServiceChairBehaviour.h"
 #include "operations/stations/ServiceProvider.h"
-#include "operations/stations/TucShopBehaviour.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/navigation/NavMeshRebuilder.h"
 #include "player/PickupSpawners.h"
 #include "player/PlayerBehavior.h"
 #include "world/Area.h"
-#include "world/InteractableZoneBehaviour.h"
 #include "world/Level.h"
 #include "world/OpenDispensers.h"
 #include "world/PurchaseAreaBehaviour.h"
 #include "world/PurchaseShop.h"
 #include "world/Zone.h"
+#include "operations/stations/TucShopBehaviour.h"
 
 namespace wardsim {
 namespace {

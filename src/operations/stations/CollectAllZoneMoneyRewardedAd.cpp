@@ -5,9 +5,7 @@
 #include "interface/Offers.h"
 #include "player/PlayerBehavior.h"
 #include "services/Analytics.h"
-#include "world/Level.h"
 #include "world/LevelController.h"
-#include "world/MoneyStackBehaviour.h"
 #include "world/Zone.h"
 
 namespace wardsim {

@@ -97,6 +97,7 @@ void TucShopBehaviour::SetUpShop(size_t firstItem, bool offItems) {
 }
 
 Sequence TucShopBehaviour::Restock(size_t firstItem, bool offItems) {
+    if (!offItems) soldItems = 0;
     for (size_t i = firstItem; i < shopItemsSet.size(); i++) {
         Object& item = *shopItemsSet[i];
         const Object& place = *shopItemsPos[i];
@@ -109,7 +110,7 @@ Sequence TucShopBehaviour::Restock(size_t firstItem, bool offItems) {
     }
     if (!isOpened) SetOpenState(true);
     staff->SetBoxesState(false);
-    for (; offItems && soldItems > 0; soldItems--) SetActiveIfPresent(GetShopItems(), false);
+    for (; soldItems > 0; soldItems--) SetActiveIfPresent(GetShopItems(), false);
 }
 
 void TucShopBehaviour::SetOpenState(bool state) {
@@ -183,6 +184,8 @@ TableSaveData TucShopBehaviour::Save() const {
     save.hasStaff = staffPresent;
     save.onceOpened = onceOpened;
     save.soldItems = static_cast<int>(shopItemsSet.size() - std::ranges::count_if(shopItemsSet, IsInStock));
+    // A start fills the shelf before it takes the sold items off again. Quitting in between must not keep them.
+    if (restock.IsRunning() && soldItems > 0) save.soldItems = soldItems;
     return save;
 }
 
