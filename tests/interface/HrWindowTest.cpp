@@ -9,7 +9,7 @@ namespace {
 
 class HrWindowTest : public InterfaceTest {
 protected:
-    static int Hired(int zone) { return ZoneNo(zone).nurseZoneSettings->OpenedNurses(); }
+    static int Hired(int zone) { return ZoneAt(zone).nurseZoneSettings->OpenedNurses(); }
     static int SpeedLevel() {
         return UpgradesController::GetUpgradeByType(UpgradeType::PlayerMovementSpeed)->UpgradeLevel();
     }
@@ -17,11 +17,11 @@ protected:
 
 TEST_F(HrWindowTest, NursesAreHiredInOrderAndThenTheUpgradesShow) {
     PlayTutorial();
-    Buy(Chair(1, 1));
-    Buy(*ZoneNo(1).Upgrade());
+    BuyAtOnce(Chair(1, 1));
+    BuyAtOnce(*ZoneAt(1).Upgrade());
     ASSERT_TRUE(RunUntil([] { return HrWindow().IsPageDisplayed(); }, 4));
     RunFor(1.2f);
-    const int price = ZoneNo(1).GetNextNurseSettings()->price;
+    const int price = ZoneAt(1).GetNextNurseSettings()->price;
     SetMoney(price - 1);
     Press("Hire 1 Money");
     EXPECT_EQ(Hired(1), 0);
@@ -52,23 +52,23 @@ TEST_F(HrWindowTest, NursesAreHiredInOrderAndThenTheUpgradesShow) {
     TouchFloor();
     RunFor(0.6f);
     EXPECT_FALSE(HrWindow().IsPageDisplayed());
-    EXPECT_EQ(LevelUpManager::Current().currentStars, stars + ZoneNo(1).Upgrade()->starsGrantedAmount);
+    EXPECT_EQ(LevelUpManager::Current().currentStars, stars + ZoneAt(1).Upgrade()->starsGrantedAmount);
 }
 
 TEST_F(HrWindowTest, AVideoHiresTheVacancyItWasWatchedForAndOnlyIfItIsStillOpen) {
     PlayToLobbyDesk();
     OpenDesk(1);
     Press("Hire 1 Video");
-    HrWindow().ApplyNurseSettings(ZoneNo(0));
+    HrWindow().ApplyNurseSettings(ZoneAt(0));
     WatchVideo();
     EXPECT_EQ(Hired(1), 1);
     EXPECT_FALSE(LobbyStaff::IsAnyHired());
 
     OpenDesk(1);
     Press("Hire 2 Video");
-    ZoneNo(1).UnlockNurse(false);
+    ZoneAt(1).UnlockNurse(false);
     WatchVideo();
-    EXPECT_EQ(ZoneNo(1).ActiveNurses().size(), 2);
+    EXPECT_EQ(ZoneAt(1).ActiveNurses().size(), 2);
 }
 
 TEST_F(HrWindowTest, EitherLobbyHireOpensTheWayToTheSecondZone) {
@@ -79,7 +79,7 @@ TEST_F(HrWindowTest, EitherLobbyHireOpensTheWayToTheSecondZone) {
     EXPECT_TRUE(LobbyStaff::IsHired(LobbyStaffType::ClothWasher));
     EXPECT_FALSE(LobbyStaff::IsHired(LobbyStaffType::Receptionist));
     Settle();
-    EXPECT_TRUE(IsOffered(ZoneNo(2)));
+    EXPECT_TRUE(IsOffered(ZoneAt(2)));
     EXPECT_TRUE(HasControl());
 }
 

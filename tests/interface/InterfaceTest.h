@@ -20,7 +20,7 @@
 #include "platform/sdk/VideoCard.h"
 #include "platform/ui/Text.h"
 #include "player/FloatingJoystick.h"
-#include "support/GameTest.h"
+#include "support/HospitalTest.h"
 #include "world/Level.h"
 #include "world/OpenDispensers.h"
 #include "world/PurchaseAreaBehaviour.h"
@@ -30,18 +30,10 @@
 namespace wardsim {
 
 // The real game, with short cuts past the walking: purchases complete at once, but only on a pad that is offered.
-class InterfaceTest : public GameTest {
+class InterfaceTest : public HospitalTest {
 protected:
-    static UIGame& Page() { return UIController::GamePage(); }
     static UISecretaryWindow& HrWindow() { return UIController::GetPage<UISecretaryWindow>(); }
-    static Level& TheLevel() { return *LevelController::CurrentLevel(); }
     static LevelTutorialBehaviour& Tutorial() { return *TheLevel().levelTutorialBehaviour; }
-    static Zone& ZoneNo(int id) { return *TheLevel().zones.at(id); }
-    static ServiceChairBehaviour& Chair(int zone, int id) {
-        return *ZoneNo(zone).serviceArea->serviceChairBehaviours[id];
-    }
-    static int Money() { return CurrenciesController::Get(Currency::Type::Money); }
-    static void SetMoney(int amount) { CurrenciesController::Set(Currency::Type::Money, amount); }
 
     static std::string Instruction() {
         return Page().tutorialText->GetObject().IsActive() ? Page().tutorialText->GetText() : "";
@@ -66,14 +58,7 @@ protected:
         Tap(*button);
     }
 
-    void TouchFloor() {
-        for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
-            Input::Send({phase, App::GetDevice().screenSize * Vec2(0.5f, 0.02f)});
-            Step();
-        }
-    }
-
-    void WatchVideo() { RunFor(VideoCard::kDuration + 1); }
+    void TouchFloor() { Tap(App::GetDevice().screenSize * Vec2(0.5f, 0.02f)); }
 
     void BootPastIntro() {
         Boot();
@@ -81,7 +66,7 @@ protected:
         RunFor(0.5f);
     }
 
-    void Buy(PurchaseObject& purchase) {
+    void BuyAtOnce(PurchaseObject& purchase) {
         ASSERT_TRUE(RunUntil([&] { return IsOffered(purchase); }, 5)) << purchase.GetObject().name.Text();
         purchase.OnPurchaseCompleted();
         Step();
@@ -89,10 +74,10 @@ protected:
 
     void BuyLobby() {
         TutorialController::OnMoneyPicked();
-        Buy(*Tutorial().shopEntrance);
-        Buy(*Tutorial().counter);
-        Buy(*Tutorial().dispenserArea);
-        Buy(*Tutorial().firstRoom);
+        BuyAtOnce(*Tutorial().shopEntrance);
+        BuyAtOnce(*Tutorial().counter);
+        BuyAtOnce(*Tutorial().dispenserArea);
+        BuyAtOnce(*Tutorial().firstRoom);
     }
 
     void PlayTutorial() {
@@ -102,12 +87,12 @@ protected:
         TutorialController::OnRegisterStart();
         TutorialController::OnClothesPick();
         TutorialController::OnClothesDrop();
-        Buy(Chair(1, 0));
+        BuyAtOnce(Chair(1, 0));
         TutorialController::FinishTutorial();
     }
 
     void OpenDesk(int zone) {
-        ZoneNo(zone).secretaryBehaviour->OnSecretaryZoneActivated();
+        ZoneAt(zone).secretaryBehaviour->OnSecretaryZoneActivated();
         RunFor(1.2f);
     }
 
@@ -124,10 +109,10 @@ protected:
 
     void PlayToLobbyDesk() {
         PlayTutorial();
-        Buy(Chair(1, 1));
-        Buy(*ZoneNo(1).Upgrade());
+        BuyAtOnce(Chair(1, 1));
+        BuyAtOnce(*ZoneAt(1).Upgrade());
         Settle();
-        Buy(*ZoneNo(0).Upgrade());
+        BuyAtOnce(*ZoneAt(0).Upgrade());
         Settle();
     }
 

@@ -109,7 +109,7 @@ TEST_F(MainPageTest, ZoneMoneyIsOfferedInOneFormAndStacksCanBeMultiplied) {
     RunFor(0.5f);
     Press("Double Money Video");
     WatchVideo();
-    EXPECT_EQ(ZoneNo(0).CollectedMoney(), 300);
+    EXPECT_EQ(ZoneAt(0).CollectedMoney(), 300);
     Page().UpdateCollectedZoneMoney();
     RunFor(0.5f);
     Press("Zone Money Video");

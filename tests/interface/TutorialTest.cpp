@@ -67,7 +67,7 @@ TEST_F(TutorialTest, EveryPurchaseIsAskedForAgainAfterAKill) {
             EXPECT_EQ(Instruction(), text) << restarted;
             EXPECT_TRUE(IsMarked(purchase())) << text << restarted;
         }
-        Buy(purchase());
+        BuyAtOnce(purchase());
     }
 
     // The room is on disk, but not yet the stage that follows it.
@@ -75,7 +75,7 @@ TEST_F(TutorialTest, EveryPurchaseIsAskedForAgainAfterAKill) {
     SaveAndKill();
     RunFor(2);
     EXPECT_EQ(Stage(), SpawnTwoVisitors);
-    EXPECT_FALSE(ZoneNo(0).animalSpawner->SpawnedVisitors().empty());
+    EXPECT_FALSE(ZoneAt(0).animalSpawner->SpawnedVisitors().empty());
     EXPECT_GE(PlayerBehavior::Instance().pathtracker->lineRenderer->points.size(), 2);
 }
 
@@ -92,7 +92,7 @@ TEST_F(TutorialTest, LateStepsNeverTakeTheTutorialBack) {
 
     TutorialController::OnShowReceptionistText();
     EXPECT_EQ(Instruction(), "Hire receptionist from HR");
-    Buy(Chair(1, 0));
+    BuyAtOnce(Chair(1, 0));
     RunFor(8);
     EXPECT_EQ(Stage(), ProvideService);
     EXPECT_EQ(Instruction(), "");
@@ -101,45 +101,45 @@ TEST_F(TutorialTest, LateStepsNeverTakeTheTutorialBack) {
 TEST_F(TutorialTest, TheWayToTheFirstHireSurvivesAKillAtEachStep) {
     PlayTutorial();
     SaveAndKill();
-    Buy(Chair(1, 1));
+    BuyAtOnce(Chair(1, 1));
     SaveAndKill();
     EXPECT_EQ(Instruction(), "Open HR Counter");
-    Buy(*ZoneNo(1).Upgrade());
+    BuyAtOnce(*ZoneAt(1).Upgrade());
     SaveAndKill();
     EXPECT_EQ(Instruction(), "Hire Receptionist");
-    EXPECT_TRUE(IsOffered(*ZoneNo(0).Upgrade()));
-    EXPECT_FALSE(ZoneNo(2).Pad());
+    EXPECT_TRUE(IsOffered(*ZoneAt(0).Upgrade()));
+    EXPECT_FALSE(ZoneAt(2).Pad());
 
     // A hire that only the preferences know of is taken back, and on offer again.
     LobbyStaff::MarkHired(LobbyStaffType::Receptionist);
     BootPastIntro();
     EXPECT_TRUE(LobbyStaff::CanBeHired(LobbyStaffType::Receptionist));
-    EXPECT_TRUE(IsOffered(*ZoneNo(0).Upgrade()));
+    EXPECT_TRUE(IsOffered(*ZoneAt(0).Upgrade()));
 
     LobbyStaff::MarkHired(LobbyStaffType::Receptionist);
     SaveAndKill();
     RunFor(4);
     EXPECT_EQ(Instruction(), "");
-    EXPECT_TRUE(IsOffered(ZoneNo(2)));
-    EXPECT_TRUE(IsMarked(ZoneNo(2)));
+    EXPECT_TRUE(IsOffered(ZoneAt(2)));
+    EXPECT_TRUE(IsMarked(ZoneAt(2)));
     EXPECT_TRUE(HasControl());
 }
 
 TEST_F(TutorialTest, EveryZoneAndAreaIsOfferedThoughTheGameIsKilledAfterEachPurchase) {
     PlayToFirstHire();
     const auto buyAndKill = [&](PurchaseObject& purchase) {
-        Buy(purchase);
+        BuyAtOnce(purchase);
         SaveAndKill();
         Settle();
     };
     for (int zone = 2; zone < std::ssize(TheLevel().zones) && !HasFailure(); zone++) {
         SCOPED_TRACE(zone);
         if (zone % 2 == 1 && zone < LevelUpManager::kGatedZone) buyAndKill(*TheLevel().areas[(zone - 3) / 2]);
-        const Object* barrier = ZoneNo(zone).levelUnlockZone;
+        const Object* barrier = ZoneAt(zone).levelUnlockZone;
         EXPECT_FALSE(barrier && barrier->IsActive());
-        buyAndKill(ZoneNo(zone));
-        Buy(Chair(zone, 0));
-        Buy(Chair(zone, 1));
+        buyAndKill(ZoneAt(zone));
+        BuyAtOnce(Chair(zone, 0));
+        BuyAtOnce(Chair(zone, 1));
         buyAndKill(Chair(zone, 2));
         if (zone == 2) buyAndKill(*Tutorial().shop);
         Settle();
@@ -149,10 +149,10 @@ TEST_F(TutorialTest, EveryZoneAndAreaIsOfferedThoughTheGameIsKilledAfterEachPurc
 
 TEST_F(TutorialTest, OverlappingFocusesAndPopUpsGiveControlBack) {
     PlayToFirstHire();
-    ZoneNo(3).Unlock();
-    TutorialController::OnZoneUnlockArrow(ZoneNo(3));
+    ZoneAt(3).Unlock();
+    TutorialController::OnZoneUnlockArrow(ZoneAt(3));
     RunFor(1.5f);
-    Tutorial().EnableRoomHrTutorialCamera(*ZoneNo(1).Upgrade());
+    Tutorial().EnableRoomHrTutorialCamera(*ZoneAt(1).Upgrade());
     LevelUpManager::Current().UpdateCurrentStars(10, true);
     RunFor(4);
     ASSERT_TRUE(Page().IsLevelUpPopupShown());

@@ -34,8 +34,12 @@ protected:
     void Tap(const Button& button) {
         const auto point = PointerRouter::TapPoint(button);
         ASSERT_TRUE(point) << button.GetObject().name.Text() << " cannot be tapped";
+        Tap(*point);
+    }
+
+    void Tap(Vec2 pixels) {
         for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
-            Input::Send({phase, *point});
+            Input::Send({phase, pixels});
             Step();
         }
     }

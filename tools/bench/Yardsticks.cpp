@@ -113,8 +113,7 @@ void FillYardstick::SetTriangles(int triangles) {
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GridPoint), nullptr);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GridPoint),
-                          reinterpret_cast<const void*>(sizeof(Vec3)));  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GridPoint), Gl::Offset(sizeof(Vec3)));
     glBindVertexArray(0);
 }
 

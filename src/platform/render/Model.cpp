@@ -55,12 +55,6 @@ void Model::SetSlot(Name slot, Color color) {
     lookVersion++;
 }
 
-void Model::SetTint(Color color) {
-    if (color == tint) return;
-    tint = color;
-    lookVersion++;
-}
-
 Color Model::Resolve(const Paint& paint) const {
     Color color = paint.color;
     if (paint.slot) {
@@ -73,7 +67,7 @@ Color Model::Resolve(const Paint& paint) const {
         color = Lerp(color, Color{brightness, brightness, brightness, color.a}, material->grey);
         color = Lerp(color, material->tint.WithAlpha(color.a), material->amount);
     }
-    return color * tint;
+    return color;
 }
 
 }  // namespace wardsim

@@ -25,8 +25,6 @@ public:
     void SetMaterial(Name name);  // the empty name restores the model's own colours
     Name GetMaterial() const { return materialName; }
     void SetSlot(Name slot, Color color);
-    void SetTint(Color color);  // multiplies every colour; an alpha below 1 fades the model
-    Color GetTint() const { return tint; }
 
     bool castsShadow = true;
 
@@ -62,7 +60,6 @@ private:
     Name materialName;
     const Material* material = nullptr;
     Slots slots;
-    Color tint;
     uint32_t lookVersion = 1;
 };
 

@@ -60,8 +60,7 @@ void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece) {
     if (!view.frustum.Touches(bounds.With(ShadowCasting::Reach(bounds))) || IsFlattened(world)) return;
 
     const Mat4 toLocal = glm::inverse(world);
-    if (view.shadows && model.castsShadow)
-        ShadowCasting::Add(list, view, mesh.shadow, world, toLocal, model.GetTint().a);
+    if (view.shadows && model.castsShadow) ShadowCasting::Add(list, view, mesh.shadow, world, toLocal);
     if (!view.frustum.Touches(bounds)) return;
 
     const bool merged = piece.stillFrames == kStillFramesToMerge && Merge(model, piece, world);

@@ -50,18 +50,14 @@ Vec3 OnFloor(Vec3 point) {
     return point - Lighting::kToSun * (height / Lighting::kToSun.y);
 }
 
-uint32_t SunShade(float opacity) { return Lighting::Pack({opacity, 0, 0}, 0); }
-
 Bounds Reach(const Bounds& caster) {
     const Vec3 margin{kContactWidth, 0, kContactWidth};
     const Vec3 floor = kUp * Renderer::kFloorHeight;
     return Bounds::Between(Flat(caster.Min()) + floor - margin, Flat(OnFloor(caster.Max())) + floor + margin);
 }
 
-void Add(DrawList& list, const WorldView& view, const Surface& caster, const Mat4& world, const Mat4& toLocal,
-         float opacity) {
+void Add(DrawList& list, const WorldView& view, const Surface& caster, const Mat4& world, const Mat4& toLocal) {
     const Vec4 toSun = toLocal * Vec4(Lighting::kToSun, 0);
-    const uint32_t shade = SunShade(opacity);
     for (const Surface::Patch& patch : caster.patches) {
         const Bounds bounds = patch.bounds.Moved(world);
         if (bounds.Max().y <= kGroundTop || !view.frustum.Touches(Reach(bounds))) continue;
@@ -69,12 +65,12 @@ void Add(DrawList& list, const WorldView& view, const Surface& caster, const Mat
         const uint32_t base = list.vertices.Size();
         Vertex* vertex = list.vertices.Room(patch.pointCount);
         for (const Surface::Point& point : caster.Points(patch))
-            *vertex++ = {OnFloor(world * Vec4(point.position, 1)), shade};
+            *vertex++ = {OnFloor(world * Vec4(point.position, 1)), kSunShade};
         list.vertices.Keep(vertex);
         ListFacing(list.layers[DrawList::kShadow], caster.Triangles(patch), toSun, base);
 
         const float nearness = 1 - std::max(0.0f, bounds.Min().y - Renderer::kFloorHeight) / kContactHeight;
-        if (nearness > 0.2f && patch.footprint > 0) AddContact(list, patch, world, nearness * opacity);
+        if (nearness > 0.2f && patch.footprint > 0) AddContact(list, patch, world, nearness);
     }
 }
 
