@@ -23,12 +23,19 @@ void Load(Visit& visit, Display& display) {
 
 }  // namespace
 
-Figures MeasureFootprint(const autoplay::Options& finished) {
+Figures MeasureLoad(const autoplay::Options& finished) {
+    Display display(finished.screenSize);
+    const double windowMs = ProcessMs();
+    Visit visit(finished);
+    Load(visit, display);
+    return {{"loadSeconds", ProcessMs() / 1000}, {"emptyWindowSeconds", windowMs / 1000}};
+}
+
+Figures MeasureMemory(const autoplay::Options& finished) {
     Display display(finished.screenSize);
     const double emptyWindowMb = ResidentMb();
     Visit visit(finished);
     Load(visit, display);
-    const double loadSeconds = ProcessMs() / 1000;
 
     // Meshes and pictures are made when they are first seen, so see everything.
     visit.LoadAndFill();
@@ -50,10 +57,7 @@ Figures MeasureFootprint(const autoplay::Options& finished) {
     };
     const double firstHourMb = residentMbAtHour(1);
     const double growthMb = residentMbAtHour(kLastHour) - firstHourMb;
-    return {{"loadSeconds", loadSeconds},
-            {"memoryMb", PeakResidentMb() - emptyWindowMb},
-            {"growthMb", growthMb},
-            {"emptyWindowMb", emptyWindowMb}};
+    return {{"memoryMb", PeakResidentMb() - emptyWindowMb}, {"growthMb", growthMb}, {"emptyWindowMb", emptyWindowMb}};
 }
 
 }  // namespace wardsim::bench

@@ -12,7 +12,8 @@ namespace wardsim::bench {
 
 using Figures = std::map<std::string, double>;
 
-Figures MeasureFootprint(const autoplay::Options& finished);  // loading, and memory over six hours
+Figures MeasureLoad(const autoplay::Options& finished);
+Figures MeasureMemory(const autoplay::Options& finished);  // over six hours
 Figures MeasureSimulation(const autoplay::Options& finished);
 Figures MeasureDrawing(const autoplay::Options& finished);
 Figures MeasurePlaythrough(const autoplay::Options& newGame);

@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kLoads = 5;
 constexpr int kPlaythroughs = 3;
 
 struct Trial {
@@ -22,7 +23,8 @@ struct Trial {
     bool isNewGame = false;
 };
 
-const std::map<std::string, Trial> kTrials{{"footprint", {MeasureFootprint}},
+const std::map<std::string, Trial> kTrials{{"load", {MeasureLoad}},
+                                           {"memory", {MeasureMemory}},
                                            {"simulation", {MeasureSimulation}},
                                            {"drawing", {MeasureDrawing}},
                                            {"playthrough", {MeasurePlaythrough, true}}};
@@ -61,7 +63,6 @@ Figures RunHere(const Trial& trial, autoplay::Options options) {
 std::string Quoted(const std::string& word) { return "'" + CLI::detail::find_and_replace(word, "'", "'\\''") + "'"; }
 
 Figures RunApart(const std::string& trial, std::span<char*> arguments) {
-    fmt::print(stderr, "Measuring the {}...\n", trial);
     std::string command = Quoted(fs::read_symlink("/proc/self/exe")) + " --trial " + trial;
     for (const char* argument : arguments) command += " " + Quoted(argument);
     FILE* output = popen(command.c_str(), "r");
@@ -69,6 +70,13 @@ Figures RunApart(const std::string& trial, std::span<char*> arguments) {
     const auto figures = nlohmann::json::parse(output, nullptr, /*allow_exceptions=*/false);
     if (pclose(output) != 0 || figures.is_discarded()) throw std::runtime_error("the " + trial + " trial failed");
     return figures;
+}
+
+std::vector<Figures> RunApart(const std::string& trial, std::span<char*> arguments, int times) {
+    fmt::print(stderr, "Measuring the {}...\n", trial);
+    std::vector<Figures> runs(times);
+    for (Figures& run : runs) run = RunApart(trial, arguments);
+    return runs;
 }
 
 void Report(Figures f) {
@@ -88,7 +96,9 @@ void Report(Figures f) {
         {"drawCalls", 40, "the most in any view"},
         {"triangles", 100'000, fmt::format("the busiest view is at {:.0f}, {:.0f}", f["busiestX"], f["busiestZ"])},
         {"drawRatio", 1.5, fmt::format("{:.1f} ms; the bare fill takes {:.1f} ms", f["drawMs"], f["fillMs"])},
-        {"loadSeconds", 0.7, "of all threads"},
+        {"loadSeconds", 0.7,
+         fmt::format("all threads, the median of {} starts; an empty window takes {:.2f}", kLoads,
+                     f["emptyWindowSeconds"])},
         {"memoryMb", 60, fmt::format("above an empty window's {:.0f}", f["emptyWindowMb"])},
         {"growthMb", 2, "from hour 1 to hour 6"}};
 
@@ -128,12 +138,12 @@ int Run(int argc, char** argv) {
         fmt::print("{}\n", nlohmann::json(RunHere(kTrials.at(trial), options)).dump());
         return 0;
     }
-    Figures figures;
     const std::span arguments(argv + 1, argv + argc);
-    for (const char* name : {"footprint", "simulation", "drawing"}) figures.merge(RunApart(name, arguments));
-    std::vector<Figures> playthroughs(kPlaythroughs);
-    for (Figures& run : playthroughs) run = RunApart("playthrough", arguments);
-    figures.merge(CombinePlaythroughs(playthroughs));
+    std::vector<Figures> loads = RunApart("load", arguments, kLoads);
+    std::ranges::sort(loads, {}, [](const Figures& load) { return load.at("loadSeconds"); });
+    Figures figures = loads[kLoads / 2];
+    for (const char* name : {"memory", "simulation", "drawing"}) figures.merge(RunApart(name, arguments, 1).front());
+    figures.merge(CombinePlaythroughs(RunApart("playthrough", arguments, kPlaythroughs)));
     Report(std::move(figures));
     return 0;
 }

@@ -36,6 +36,7 @@ void Crowd::Step(float dt) {
         grid.Add(figures.back().position);
     }
     if (dt <= 0) return;
+    grid.Sort();
 
     for (size_t i = 0; i < figures.size(); i++) {
         Walker& walker = *figures[i].walker;

@@ -70,6 +70,7 @@ void ContactWorld::RefreshBodies() {
         grid.Add(OnPlan(body.volume.centre));
         characterReach = std::max(characterReach, body.volume.radius + glm::length(body.motion));
     }
+    grid.Sort();
 }
 
 void ContactWorld::FindPairs() {
