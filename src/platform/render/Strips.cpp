@@ -55,7 +55,7 @@ void AddChevrons(DrawList& list, const LineRenderer& line) {
         const float along = last - static_cast<float>(i) * spacing;
         const Vec3 centre = walk.At(along) + kUp * line.lift;
         const Vec3 forward = Normalised(Flat(walk.At(along + spacing / 2) - walk.At(along - spacing / 2)));
-        const float grown = Clamp01(std::min(along, walk.length - along) / spacing);
+        const float grown = Clamp01(std::min(along, walk.length - line.endGap - along) / spacing);
         const float halfWidth = line.width / 2 * grown;
         if (line.outline.a > 0) {
             AddChevron(list, centre - kUp * 0.02f, forward, halfWidth, kOutlineWidth * grown, line.outline);

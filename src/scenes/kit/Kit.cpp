@@ -12,7 +12,7 @@ namespace {
 constexpr float kLip = 16;  // as in the "button/..." sprites
 constexpr float kSinkDepth = 12;
 constexpr float kBackdropAlpha = 0.72f;
-constexpr float kFloorClearance = 0.06f;  // above floor tiles and shadows
+constexpr float kFloorClearance = 0.1f;  // above rugs and markings
 
 Color ColorOf(Name color) { return color ? Assets::PaletteColor(color) : kWhite; }
 

@@ -1,6 +1,7 @@
 #include "scenes/templates/Guidance.h"
 
 #include "interface/tutorial/LineRendererOffset.h"
+#include "interface/tutorial/MakeWayForPlayer.h"
 #include "interface/tutorial/Pathtracker.h"
 #include "interface/tutorial/TutorialArrowBehaviour.h"
 #include "platform/base/Assets.h"
@@ -9,8 +10,8 @@
 namespace wardsim {
 namespace {
 
-constexpr float kMarkerDrop =
-    1.5f;  // the tutorial places its markers high, and a high one seems to point beyond its pad
+// The tutorial places its markers high, and a high one seems to point beyond its pad.
+constexpr float kMarkerDrop = 1.5f;
 
 }  // namespace
 
@@ -18,7 +19,9 @@ Template MarkerArrowTemplate() {
     return {"Marker Arrow", [](Object& object) {
                 auto& arrow = object.Add<TutorialArrowBehaviour>();
                 arrow.arrowMesh = object.AddChild("Mesh");
-                Model::Attach(arrow.arrowMesh->AddChild("Tip", {0, -kMarkerDrop, 0}), "markerArrow");
+                Object& tip = arrow.arrowMesh->AddChild("Tip", {0, -kMarkerDrop, 0});
+Model::Attach(tip, "markerArrow");
+tip.Add<MakeWayForPlayer>();
                 arrow.posEaseType = Ease::SineIn;
                 arrow.returnPosEaseType = Ease::SineOut;
                 arrow.rotationAmount = Vec3(0);  // it leans back to face the camera, and would turn edge-on
@@ -37,6 +40,7 @@ Pathtracker& AddPathLine(Object& player) {
     Object& lineObject = holder.AddChild("Line");
     auto& line = lineObject.Add<LineRenderer>();
     line.width = 2;
+    line.endGap = 3;  // stops short of the price on the pad that it leads to
     line.color = Assets::PaletteColor("yellow");
     line.outline = Assets::PaletteColor("ink").WithAlpha(0.7f);
 
