@@ -10,6 +10,7 @@ namespace wardsim {
 namespace {
 
 constexpr int kSamplesPerSide = 2;
+constexpr int kBandRows = 16 * kSamplesPerSide;  // a whole picture's samples would take megabytes
 constexpr float kFilled = 0.94f;  // of the picture's side, by a model that frames itself
 constexpr float kFar = std::numeric_limits<float>::max();
 
@@ -74,24 +75,38 @@ struct Sample {
     float depth = kFar;
 };
 
-void Rasterise(const Face& face, std::vector<Sample>& samples, int side) {
+// Into the band that starts at row `top`.
+void Rasterise(const Face& face, std::vector<Sample>& samples, int side, int top) {
     const Vec2 a = face[0].position, b = face[1].position, c = face[2].position;
     const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
     const float area = cross(b - a, c - a);
     if (area == 0) return;
-    const glm::ivec2 min = glm::max(glm::ivec2(glm::min(a, glm::min(b, c))), 0);
-    const glm::ivec2 max = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), side - 1);
+    const glm::ivec2 min = glm::max(glm::ivec2(glm::min(a, glm::min(b, c))), glm::ivec2(0, top));
+    const glm::ivec2 max = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), glm::ivec2(side, top + kBandRows) - 1);
     for (int y = min.y; y <= max.y; y++) {
         for (int x = min.x; x <= max.x; x++) {
             const Vec2 p = Vec2(x, y) + Vec2(0.503f, 0.497f);  // off the diagonals that two faces share
             const Vec3 weights = Vec3(cross(b - p, c - p), cross(c - p, a - p), cross(a - p, b - p)) / area;
             if (std::min({weights.x, weights.y, weights.z}) < 0) continue;
             const float depth = glm::dot(weights, Vec3(face[0].position.z, face[1].position.z, face[2].position.z));
-            Sample& sample = samples[y * side + x];
+            Sample& sample = samples[(y - top) * side + x];
             if (depth >= sample.depth) continue;
             const Vec3 color = face[0].color * weights.x + face[1].color * weights.y + face[2].color * weights.z;
             sample.color = Lerp(sample.color, Vec4(color, 1), face[0].color.a);
             if (face[0].color.a == 1) sample.depth = depth;
+        }
+    }
+}
+
+void Resolve(const std::vector<Sample>& samples, int side, int rows, Picture& picture) {
+    for (int y = 0; y < rows; y += kSamplesPerSide) {
+        for (int x = 0; x < side; x += kSamplesPerSide) {
+            Vec4 sum(0);
+            for (int i = 0; i < kSamplesPerSide * kSamplesPerSide; i++) {
+                sum += samples[(y + i / kSamplesPerSide) * side + x + i % kSamplesPerSide].color;
+            }
+            const float alpha = sum.a / (kSamplesPerSide * kSamplesPerSide);
+            picture.pixels.push_back(alpha > 0 ? Lighting::Pack(Vec3(sum) / sum.a, alpha) : 0);
         }
     }
 }
@@ -105,25 +120,20 @@ Picture Picture::OfModel(Name model, int size) {
     const Rect frame = Frame(faces, data->picture, toCamera);
 
     const int side = size * kSamplesPerSide;
-    std::vector<Sample> samples(static_cast<size_t>(side) * side);
     for (Face& face : faces) {
         for (Corner& corner : face) {
             const Vec2 share = (Vec2(corner.position) - frame.min) / frame.Size();
             corner.position = {Vec2(share.x, 1 - share.y) * static_cast<float>(side), corner.position.z};
         }
-        Rasterise(face, samples, side);
     }
 
     Picture picture{size, size};
-    for (int y = 0; y < side; y += kSamplesPerSide) {
-        for (int x = 0; x < side; x += kSamplesPerSide) {
-            Vec4 sum(0);
-            for (int i = 0; i < kSamplesPerSide * kSamplesPerSide; i++) {
-                sum += samples[(y + i / kSamplesPerSide) * side + x + i % kSamplesPerSide].color;
-            }
-            const float alpha = sum.a / (kSamplesPerSide * kSamplesPerSide);
-            picture.pixels.push_back(alpha > 0 ? Lighting::Pack(Vec3(sum) / sum.a, alpha) : 0);
-        }
+    picture.pixels.reserve(static_cast<size_t>(size) * size);
+    std::vector<Sample> samples;
+    for (int top = 0; top < side; top += kBandRows) {
+        samples.assign(static_cast<size_t>(side) * kBandRows, {});
+        for (const Face& face : faces) Rasterise(face, samples, side, top);
+        Resolve(samples, side, std::min(kBandRows, side - top), picture);
     }
     return picture;
 }
