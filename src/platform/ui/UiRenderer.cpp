@@ -12,6 +12,7 @@ namespace wardsim {
 namespace {
 
 constexpr int kPictureSize = 256;
+constexpr int kFieldRowsStep = 256;
 constexpr size_t kKeptPictures = 16;
 
 constexpr const char* kVertexShader = R"(
@@ -36,13 +37,14 @@ void main() {
 constexpr const char* kShapeShader = R"(
 uniform sampler2D fields;
 uniform float fieldRange;
+uniform vec2 fieldStretch;
 in vec2 uv;
 flat in vec4 shape;
 flat in float sharpness;
 in vec4 color;
 out vec4 result;
 void main() {
-    float field = (textureLod(fields, uv, 0.0).r - 0.5) * fieldRange;
+    float field = (textureLod(fields, uv * fieldStretch, 0.0).r - 0.5) * fieldRange;
     vec2 corner = abs(uv) - shape.xy;
     float box = 1.0 - length(max(corner, 0.0)) - min(max(corner.x, corner.y), 0.0);
     float depth = shape.x < 0.0 ? field : box;
@@ -62,10 +64,10 @@ void main() { result = color * texture(picture, uv, -0.5); })";
 
 class Texture : Gl::Resource {
 public:
-    Texture(GLenum format, int size, int levels) {
+    Texture(GLenum format, glm::ivec2 size, int levels) : size(size) {
         glGenTextures(1, &id);
         Bind();
-        glTexStorage2D(GL_TEXTURE_2D, levels, format, size, size);
+        glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -73,6 +75,17 @@ public:
     ~Texture() { glDeleteTextures(1, &id); }
 
     void Bind() const { glBindTexture(GL_TEXTURE_2D, id); }
+
+    void CopyIntoBoundTexture() const {
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+        glDeleteFramebuffers(1, &framebuffer);
+    }
+
+    const glm::ivec2 size;
 
 private:
     GLuint id = 0;
@@ -91,7 +104,7 @@ struct ModelPicture {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
 
-    Texture texture{GL_RGBA8, kPictureSize, 3};
+    Texture texture{GL_RGBA8, glm::ivec2(kPictureSize), 3};
 };
 
 // Widgets overhang their canvas, so it counts as three times its size.
@@ -116,6 +129,7 @@ struct UiRenderer::State {
     State() {
         shapeProgram.Use();
         glUniform1f(shapeProgram.Uniform("fieldRange"), 2 * DistanceField::kSpread / FieldAtlas::kSize);
+        ReserveFieldRows(1);
 
         using Vertex = UiMesh::Vertex;
         const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
@@ -160,10 +174,22 @@ struct UiRenderer::State {
         }
     }
 
+    // The atlas fills from the bottom, and seldom far, so the texture has only the rows that are in use.
+    void ReserveFieldRows(int rows) {
+        if (fields && rows <= fields->size.y) return;
+        rows = (rows + kFieldRowsStep - 1) / kFieldRowsStep * kFieldRowsStep;
+        auto taller = std::make_unique<Texture>(GL_R8, glm::ivec2(FieldAtlas::kSize, rows), 1);
+        if (fields) fields->CopyIntoBoundTexture();
+        fields = std::move(taller);
+        shapeProgram.Use();
+        glUniform2f(shapeProgram.Uniform("fieldStretch"), 1, FieldAtlas::kSize / static_cast<float>(rows));
+    }
+
     void UploadTextures() {
-        fields.Bind();
+        fields->Bind();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         for (const auto& [corner, field] : painter.atlas.uploads) {
+            ReserveFieldRows(corner.y + field.size.y);
             glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, field.size.x, field.size.y, GL_RED, GL_UNSIGNED_BYTE,
                             field.texels.data());
         }
@@ -199,7 +225,7 @@ struct UiRenderer::State {
         glDepthMask(GL_FALSE);
         for (const UiMesh::Batch& batch : batches) {
             (batch.model ? pictureProgram : shapeProgram).Use();
-            (batch.model ? pictures.at(batch.model).texture : fields).Bind();
+            (batch.model ? pictures.at(batch.model).texture : *fields).Bind();
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                            Gl::Offset(batch.firstIndex * sizeof(uint32_t)));
             stats += {1, static_cast<int>(batch.indexCount / 3)};
@@ -219,7 +245,7 @@ struct UiRenderer::State {
     Gl::VertexArray layout;
     Gl::Buffer vertices;
     Gl::Buffer indices;
-    Texture fields{GL_R8, FieldAtlas::kSize, 1};
+    std::unique_ptr<Texture> fields;
     std::unordered_map<Name, ModelPicture> pictures;
 };
 
