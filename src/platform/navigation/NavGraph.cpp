@@ -188,7 +188,7 @@ NavGraph::Place NavGraph::Slide(const Place& from, Vec3 to) const {
         query.moveAlongSurface(from.polygon, &from.point.x, &end.x, &filter, &reached.x, crossed, &count, kMostCrossed);
         return count > 0 ? Place{crossed[count - 1], {reached.x, height, reached.z}} : from;
     };
-    const Place direct = slideTo(to);
+    Place direct = slideTo(to);
     const float shortfall = glm::length(Flat(direct.point - to));
     if (shortfall < kHair) return direct;
 

@@ -11,8 +11,8 @@ namespace wardsim::Gl {
 
 // GL takes a place in a bound buffer as a pointer.
 inline const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 class Resource {
 public:
