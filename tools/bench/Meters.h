@@ -9,7 +9,7 @@ double ThreadMs();
 double ProcessMs();  // all threads, since the process started: software GL draws on threads of its own
 
 template <class Work>
-double Timed(double (*clock)(), Work work) {
+double Timed(double (*clock)(), const Work& work) {
     const double start = clock();
     work();
     return clock() - start;

@@ -248,7 +248,7 @@ void Animator::StepAll() {
 }
 
 void Animator::PoseSeen(const Function<bool(Vec3 centre, float radius)>& isSeen) {
-    // NOLINTNEXTLINE(modernize-loop-convert): a part that a clip shows or hides may hold an animator of its own
+    // By index: a part that a clip shows or hides may hold an animator of its own
     for (size_t i = 0; i < AllLive().size(); i++) {
         Animator* animator = AllLive()[i];
         if (animator->cullRadius == 0 || isSeen(animator->Position(), animator->cullRadius)) animator->Pose();
