@@ -53,6 +53,11 @@ Figures MeasureMemory(const autoplay::Options& finished) {
             visit.Play(kHour / kLooksPerHour);
             Visit::LookAt(tour[stop++ % tour.size()], [&] { display.Draw(); });
         }
+        // The driver's memory follows the busiest frame so far, which an hour with every frame drawn would have met.
+        for (const Vec3& place : tour) {
+            visit.Play(1);
+            Visit::LookAt(place, [&] { display.Draw(); });
+        }
         return ResidentMb();
     };
     const double firstHourMb = residentMbAtHour(1);
