@@ -15,33 +15,33 @@ namespace {
 using namespace Kit;
 using namespace Widgets;
 
-constexpr float kSideWidth = 230;
+constexpr float kSideWidth = 200;
 constexpr Vec2 kCardSize{660, 310};
 
 Countdown& AddCountdown(UIGame& page, Parent column, Name name, Name icon) {
-    Image& pill = Pill(column, At(kTop, {0, 0}, {kSideWidth, 96}));
+    Image& pill = Pill(column, At(kTop, {0, 0}, {kSideWidth, 80}));
     pill.GetObject().name = name;
     pill.SetActive(false);
     PopInOnEnable(pill);
 
     auto& countdown = page.GetObject().Add<Countdown>();
     countdown.status = pill.GetObject();
-    countdown.circle = Ring(pill, At(kLeftEdge, {48, 0}, Vec2(88)), "yellow");
-    countdown.image = Sprite(pill, At(kLeftEdge, {48, 0}, Vec2(52)), icon);
+    countdown.circle = Ring(pill, At(kLeftEdge, {40, 0}, Vec2(74)), "yellow");
+    countdown.image = Sprite(pill, At(kLeftEdge, {40, 0}, Vec2(44)), icon);
     countdown.calmSprite = countdown.urgentSprite = icon;
-    countdown.timer = Title(pill, Fill(96, 0, 16, 0), "00:00", 40);
+    countdown.timer = Title(pill, Fill(80, 0, 12, 0), "00:00", 36);
     return countdown;
 }
 
 // The whole tile is the button. Gives the amount, whose parent is the button.
 Text& AddZoneMoneyButton(Parent column, Name color, Name payment) {
-    const ButtonParts parts = FatButton(column, At(kTop, {0, 0}, {kSideWidth, 220}), color, "Collect", payment);
+    const ButtonParts parts = FatButton(column, At(kTop, {0, 0}, {kSideWidth, 176}), color, "Collect", payment);
     parts.object.SetActive(false);
     PopInOnEnable(parts.object);
-    SetPlace(parts.label.GetObject(), Across(kBottom, 58, 56, 12));
-    parts.label.fontSize = 35;
-    Pulse(Icon(parts.object, At(kTop, {0, -42}, Vec2(110)), "icon/money"));
-    return Title(parts.object, Across(kTop, -108, 56, 12), "0", 52);
+    SetPlace(parts.label.GetObject(), Across(kBottom, 50, 48, 10));
+    parts.label.fontSize = 32;
+    Pulse(Icon(parts.object, At(kTop, {0, -24}, Vec2(88)), "icon/money"));
+    return Title(parts.object, Across(kTop, -80, 50, 12), "0", 46);
 }
 
 void BuildZoneMoney(UIGame& page, Parent column) {
@@ -57,13 +57,13 @@ void BuildZoneMoney(UIGame& page, Parent column) {
 
 // It scales its card and binds its buttons itself.
 void BuildRefillPanel(UIGame& page, Parent column) {
-    Object& root = Box(column, At(kTop, {0, 0}, {kSideWidth, 290}), "Refill Panel").GetObject();
+    Object& root = Box(column, At(kTop, {0, 0}, {kSideWidth, 228}), "Refill Panel").GetObject();
     root.SetActive(false);
     Image& card = Card(root, Fill());
     card.raycastTarget = false;
-    Pulse(Sprite(card, At(kTop, {0, -58}, Vec2(92)), "icon/shop"));
-    Label(card, Across(kTop, -126, 44, 10), "Sold out!", 38);
-    const OfferButtons buttons = VideoOrTicket(card, Across(kBottom, 74, 120, 12), "Refill", "Refill");
+    Pulse(Sprite(card, At(kTop, {0, -38}, Vec2(68)), "icon/shop"));
+    Label(card, Across(kTop, -92, 40, 10), "Sold out!", 34);
+    const OfferButtons buttons = VideoOrTicket(card, Across(kBottom, 62, 100, 10), "Refill", "Refill");
     buttons.video.object.name = "Refill Video";
     buttons.ticket.object.name = "Refill Ticket";
 
@@ -144,7 +144,7 @@ void BuildCashCard(UIGame& page, Parent column) {
 void BuildSideOffers(UIGame& page, Object& safeArea) {
     constexpr float kHeight = 800;
     RectTransform& column =
-        Column(safeArea, At(kTopRight, {-25 - kSideWidth / 2, -326 - kHeight / 2}, {kSideWidth, kHeight}), 22);
+        Column(safeArea, At(kTopRight, {-18 - kSideWidth / 2, -326 - kHeight / 2}, {kSideWidth, kHeight}), 22);
     page.speedBikeCountdown = AddCountdown(page, column, "Ride Countdown", "icon/bike");
     page.speedBikeStatus = page.speedBikeCountdown->status;
     page.receptionistCountdown = AddCountdown(page, column, "Receptionist Countdown", "icon/receptionistGreen");
