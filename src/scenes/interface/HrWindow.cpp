@@ -97,7 +97,7 @@ UISecretaryWindow& BuildHrWindow(Object& canvas) {
 
     // Every roster has two rows, which leaves the third one's place.
     Object& hireTab = *page.tabs[Window::kTabHire].tabContainerObject;
-    Sprite(hireTab, At(kBottom, {0, 195}, Vec2(130)), "icon/hospital");
+    Icon(hireTab, At(kBottom, {0, 195}, Vec2(130)), "icon/hospital");
     Paragraph(hireTab, Across(kBottom, 80, 90, 40), "Staff work while you roam.", 38);
     Pulse(Title(window, Across(kBottom, -130, 70), "Touch here to walk away", 46), 0.03f, 1.6f);
     return page;

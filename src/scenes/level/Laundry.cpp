@@ -16,7 +16,7 @@
 namespace wardsim {
 namespace {
 
-constexpr Vec3 kPurchasePadAt{-1.2f, 0, -3.1f};  // under the tutorial's marker
+constexpr Vec3 kPurchasePadAt{-1.2f, 0, -5.7f};  // in front of the tutorial's marker, which hangs low
 
 constexpr Vec3 kTableAt{-5, 0, 0};  // from the machine
 constexpr float kTableHeight = 1.4f;

@@ -40,8 +40,8 @@ void BuildShell(Object& scenery, const FloorPlan::Building& plan) {
         .Hang("window", plan.corridor.from - 4.6f, back)
         .Hang("landscapePicture", plan.corridor.from - 12.6f, back)
         .Hang("window", plan.corridor.from - 20.6f, back)
-        .Hang("wallClock", plan.corridor.to + 12.8f, back)
-        .Hang("window", plan.corridor.to + 5.4f, back)
+        .Hang("wallClock", plan.corridor.to + 9.6f, back)
+        .Hang("window", plan.corridor.to + 4.6f, back)
         .Hang("window", plan.corridor.to + 19, back)
         .Build();
 

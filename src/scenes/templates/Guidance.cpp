@@ -8,20 +8,14 @@
 #include "platform/render/Model.h"
 
 namespace wardsim {
-namespace {
-
-// The tutorial places its markers high, and a high one seems to point beyond its pad.
-constexpr float kMarkerDrop = 1.5f;
-
-}  // namespace
 
 Template MarkerArrowTemplate() {
     return {"Marker Arrow", [](Object& object) {
                 auto& arrow = object.Add<TutorialArrowBehaviour>();
                 arrow.arrowMesh = object.AddChild("Mesh");
-                Object& tip = arrow.arrowMesh->AddChild("Tip", {0, -kMarkerDrop, 0});
-Model::Attach(tip, "markerArrow");
-tip.Add<MakeWayForPlayer>();
+                Object& look = arrow.arrowMesh->AddChild("Look");
+Model::Attach(look, "markerArrow");
+look.Add<MakeWayForPlayer>();
                 arrow.posEaseType = Ease::SineIn;
                 arrow.returnPosEaseType = Ease::SineOut;
                 arrow.rotationAmount = Vec3(0);  // it leans back to face the camera, and would turn edge-on
