@@ -16,7 +16,9 @@
 namespace wardsim {
 namespace {
 
-constexpr Vec3 kPurchasePadAt{-1.2f, 0, -5.7f};  // in front of the tutorial's marker, which hangs low
+// The tutorial's marker hangs only 2 above the laundry, which is therefore held up to keep it off the pad's price.
+constexpr float kLift = 3;
+constexpr Vec3 kPurchasePadAt{-1.2f, -kLift, -3.1f};  // under the marker
 
 constexpr Vec3 kTableAt{-5, 0, 0};  // from the machine
 constexpr float kTableHeight = 1.4f;
@@ -90,7 +92,7 @@ DispenserBuilding& AddHanger(Object& laundry, const FloorPlan::Lobby& plan) {
 }  // namespace
 
 void BuildLaundry(const LevelSite& site, Zone& lobby) {
-    Object& object = lobby.GetObject().AddChild("Laundry", site.plan.lobby.laundry);
+    Object& object = lobby.GetObject().AddChild("Laundry", site.plan.lobby.laundry + kUp * kLift);
     DispenserBuilding& machine = AddMachine(object, site.plan.lobby);
     DispenserBuilding& hanger = AddHanger(object, site.plan.lobby);
 
