@@ -12,6 +12,7 @@
 #include "operations/stations/RoomBehaviour.h"
 #include "operations/stations/ServiceChairBehaviour.h"
 #include "operations/stations/ServiceProvider.h"
+#include "operations/stations/TucShopBehaviour.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/navigation/NavMeshRebuilder.h"
@@ -23,7 +24,6 @@
 #include "world/PurchaseAreaBehaviour.h"
 #include "world/PurchaseShop.h"
 #include "world/Zone.h"
-#include "operations/stations/TucShopBehaviour.h"
 
 namespace wardsim {
 namespace {

@@ -11,7 +11,7 @@ class Camera final : public Component, public LiveList<Camera> {
 public:
     static Camera* Main();  // null while a scene has none
 
-    float fieldOfView = 40;  // vertical
+    float fieldOfView = 40;             // vertical
     float narrowestAspect = 9.0f / 16;  // a taller screen sees more above and below, rather than less to the sides
     float nearPlane = 10;
     float farPlane = 400;

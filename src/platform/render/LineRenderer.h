@@ -16,7 +16,7 @@ public:
 
     std::vector<Vec3> points;
     float width = 1.6f;
-    float endGap = 0;  // left without chevrons at the far end
+    float endGap = 0;    // left without chevrons at the far end
     float lift = 0.15f;  // above the points, to clear the floor
     Color color = kWhite;
     Color outline = kClear;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kSamplesPerSide = 2;
 constexpr int kBandRows = 16 * kSamplesPerSide;  // a whole picture's samples would take megabytes
-constexpr float kFilled = 0.94f;  // of the picture's side, by a model that frames itself
+constexpr float kFilled = 0.94f;                 // of the picture's side, by a model that frames itself
 constexpr float kFar = std::numeric_limits<float>::max();
 
 struct Corner {
