@@ -14,8 +14,8 @@ Template MarkerArrowTemplate() {
                 auto& arrow = object.Add<TutorialArrowBehaviour>();
                 arrow.arrowMesh = object.AddChild("Mesh");
                 Object& look = arrow.arrowMesh->AddChild("Look");
-Model::Attach(look, "markerArrow");
-look.Add<MakeWayForPlayer>();
+                Model::Attach(look, "markerArrow");
+                look.Add<MakeWayForPlayer>();
                 arrow.posEaseType = Ease::SineIn;
                 arrow.returnPosEaseType = Ease::SineOut;
                 arrow.rotationAmount = Vec3(0);  // it leans back to face the camera, and would turn edge-on
