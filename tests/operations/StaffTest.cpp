@@ -28,6 +28,19 @@ TEST_F(StaffTest, ANurseTakesBackAPatientWhomThePlayerLeavesHalfTreated) {
     EXPECT_TRUE(RunUntil([&] { return patient.isTreatmentDone; }, 30));
 }
 
+TEST_F(StaffTest, IdleNursesKeepApart) {
+    BootWorking(/*nurses=*/2);
+    const auto& nurses = ZoneAt(1).ActiveNurses();
+    ASSERT_TRUE(RunUntil([&] { return nurses.size() == 2; }, 10));
+    for (int round = 0; round < 20; ++round) {
+        for (NurseBehaviour* nurse : nurses) {
+            nurse->SetState(NurseState::Waiting);
+            nurse->SetWaitingState();
+        }
+        EXPECT_GT(glm::distance(nurses[0]->Agent().Destination(), nurses[1]->Agent().Destination()), 2);
+    }
+}
+
 TEST_F(StaffTest, TheWasherGoesOnWorkingAfterThrowingAwayWhatAFullHangerCannotTake) {
     BootAfterTutorial();
     DispenserBuilding& hanger = *Lobby().GetDispenser(Item::Type::HangedRobe);

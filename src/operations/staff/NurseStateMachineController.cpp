@@ -1,6 +1,7 @@
 // The states of the staff. They only walk: the stations do the work, and switch the state when it is done.
 #include "operations/staff/NurseStateMachineController.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/UIController.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr float kPadStoppingDistance = 0.5f;
 constexpr float kHangerReach = 7;
+constexpr float kElbowRoom = 3;
+constexpr int kIdleRedraws = 12;
 
 // Squared speeds at which a walker that is close enough counts as arrived.
 constexpr float kAtIdlePoint = 5;
@@ -101,7 +104,13 @@ public:
     using NurseStateBehaviour::NurseStateBehaviour;
 
     void OnStateActivated() override {
-        member.WalkTo(member.GetZone().GetNurseSpawnPosition(*member.GetZone().nurseIdlePoint));
+        // Walkers never block each other, so two who drew the same place would stand inside one another.
+        const Zone& zone = member.GetZone();
+        Vec3 place = zone.GetNurseSpawnPosition(*zone.nurseIdlePoint);
+        for (int redraw = 0; redraw < kIdleRedraws && IsTaken(place); ++redraw) {
+            place = zone.GetNurseSpawnPosition(*zone.nurseIdlePoint);
+        }
+        member.WalkTo(place);
     }
 
     void Tick() override {
@@ -111,6 +120,13 @@ public:
         if (!area || area->serviceChairBehaviours.empty()) return;
         member.GetObject().SetRotation(
             LookRotation(Flat(area->serviceChairBehaviours[0]->Position() - member.Position())));
+    }
+
+private:
+    bool IsTaken(Vec3 place) const {
+        return std::ranges::any_of(member.GetZone().ActiveNurses(), [&](const Ref<NurseBehaviour>& other) {
+            return &*other != &member && glm::length(Flat(other->Agent().Destination() - place)) < kElbowRoom;
+        });
     }
 };
 
