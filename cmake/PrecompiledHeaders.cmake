@@ -7,7 +7,7 @@ endif()
 
 set(common <algorithm> <array> <map> <memory> <optional> <span> <string> <unordered_map> <vector> <fmt/core.h>
     <platform/base/Log.h> <platform/host/App.h> <platform/scene/Component.h> <platform/time/TweenService.h>)
-foreach(target wardsim-platform wardsim-game wardsim-autoplayer wardsim-bench wardsim-gallery)
+foreach(target wardsim-platform wardsim-game wardsim-autoplayer wardsim-gallery)
     target_precompile_headers(${target} PRIVATE ${common})
 endforeach()
 
