@@ -2,7 +2,7 @@ SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 JOBS ?= $(shell nproc)
 ARM_EMULATOR = qemu-aarch64 -L build/arm-sysroot
 
-.PHONY: configure build play bench test test-asan test-arm format check-format check-tidy
+.PHONY: configure build play bench test test-asan test-tsan test-arm soak format check-format check-tidy
 
 configure:
 	scripts/install-packages
@@ -24,11 +24,12 @@ bench: build
 test: build
 	ctest --preset release -j $(JOBS)
 
-test-asan:
+# The tsan preset turns off the software GL driver's threads, which the sanitizer cannot follow.
+test-asan test-tsan: test-%:
 	scripts/install-packages libclang-rt-19-dev llvm-19
-	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+	cmake --preset $*
+	cmake --build --preset $* -j $(JOBS)
+	ctest --preset $* -j $(JOBS)
 
 test-arm: configure
 	scripts/install-packages qemu-user
