@@ -80,13 +80,17 @@ protected:
         BuyAtOnce(*Tutorial().firstRoom);
     }
 
-    void PlayTutorial() {
+    void PlayUntilGownsAreHung() {
         BootPastIntro();
         BuyLobby();
         RunFor(1.5f);
         TutorialController::OnRegisterStart();
         TutorialController::OnClothesPick();
         TutorialController::OnClothesDrop();
+    }
+
+    void PlayTutorial() {
+        PlayUntilGownsAreHung();
         BuyAtOnce(Chair(1, 0));
         TutorialController::FinishTutorial();
     }

@@ -80,12 +80,7 @@ TEST_F(TutorialTest, EveryPurchaseIsAskedForAgainAfterAKill) {
 }
 
 TEST_F(TutorialTest, LateStepsNeverTakeTheTutorialBack) {
-    BootPastIntro();
-    BuyLobby();
-    RunFor(1.5f);
-    TutorialController::OnRegisterStart();
-    TutorialController::OnClothesPick();
-    TutorialController::OnClothesDrop();
+    PlayUntilGownsAreHung();
     RunFor(1.5f);
     TutorialController::OnClothesDrop();
     ASSERT_TRUE(RunUntil([] { return Stage() == OpenServiceChair; }, 1));
