@@ -89,8 +89,8 @@ public:
     // Staff.
     const std::unique_ptr<NurseZoneSettings> nurseZoneSettings;  // never null
     int totalNumberOfNurses = 0;
-    Ref<Object> nurseIdlePoint;
-    Vec2 nurseIdleZone{0};  // half-extents of the spread around a spawn point
+    Ref<Object> nurseIdlePoint;  // idle staff stand about it, and face its way
+    Vec2 nurseIdleZone{0};       // half-extents of the spread around a spawn point
     Ref<Object> demoWalkPoint;
     Ref<NursePurchaseOnGround> nursePurchaseOnGround;
     std::vector<Ref<LobbyStaffPurchaser>> lobbyStaffPurchasers;

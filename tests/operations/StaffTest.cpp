@@ -5,6 +5,7 @@
 #include "operations/stations/DispenserBuilding.h"
 #include "operations/stations/ReceptionistSpeedUp.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/render/Camera.h"
 #include "world/InteractableZoneBehaviour.h"
 
 namespace wardsim {
@@ -39,6 +40,21 @@ TEST_F(StaffTest, IdleNursesKeepApart) {
         }
         EXPECT_GT(glm::distance(nurses[0]->Agent().Destination(), nurses[1]->Agent().Destination()), 2);
     }
+}
+
+// The chairs are beyond the idle place, as the camera sees it: facing them, idle nurses showed it their backs.
+TEST_F(StaffTest, IdleNursesTurnToFaceTheCamera) {
+    BootAfterTutorial([] { ZoneAt(1).nurseZoneSettings->Load({2}); });
+    const auto& nurses = ZoneAt(1).ActiveNurses();
+    ASSERT_EQ(nurses.size(), 2);
+    for (NurseBehaviour* nurse : nurses) nurse->SetWaitingState();
+    const auto idle = [&] {
+        return std::ranges::all_of(nurses, [](auto& n) { return n->CurrentState() == NurseState::Waiting; });
+    };
+    ASSERT_TRUE(RunUntil(idle, 20));
+    RunFor(0.5f);
+    const Vec3 towardsCamera = -glm::normalize(Flat(Camera::Main()->GetObject().Forward()));
+    for (NurseBehaviour* nurse : nurses) EXPECT_GT(glm::dot(nurse->GetObject().Forward(), towardsCamera), 0.95f);
 }
 
 TEST_F(StaffTest, TheWasherGoesOnWorkingAfterThrowingAwayWhatAFullHangerCannotTake) {

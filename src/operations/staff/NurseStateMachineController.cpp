@@ -13,7 +13,6 @@
 #include "operations/stations/DispenserBuilding.h"
 #include "operations/stations/RefillPanelBehaviour.h"
 #include "operations/stations/RegistrationCounterBehaviour.h"
-#include "operations/stations/ServiceBehavior.h"
 #include "operations/stations/ServiceChairBehaviour.h"
 #include "operations/stations/ServiceProvider.h"
 #include "operations/stations/TucShopBehaviour.h"
@@ -21,6 +20,7 @@
 #include "platform/base/Random.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshRebuilder.h"
+#include "platform/time/TweenService.h"
 #include "world/Zone.h"
 
 namespace wardsim {
@@ -30,6 +30,7 @@ constexpr float kPadStoppingDistance = 0.5f;
 constexpr float kHangerReach = 7;
 constexpr float kElbowRoom = 3;
 constexpr int kIdleRedraws = 12;
+constexpr float kIdleTurnSeconds = 0.3f;
 
 // Squared speeds at which a walker that is close enough counts as arrived.
 constexpr float kAtIdlePoint = 5;
@@ -84,10 +85,16 @@ class WaitingStateBehaviour final : public NurseStateBehaviour {
 public:
     using NurseStateBehaviour::NurseStateBehaviour;
 
+    // She turns the way her idle place faces, which shows her face rather than her back.
     void OnStateActivated() override {
         Halt();
         ScheduleCheck();
+        if (const Object* idle = member.GetZone().nurseIdlePoint) {
+            turn = TweenService::Rotate(member.GetObject(), idle->Rotation(), kIdleTurnSeconds);
+        }
     }
+
+    void OnStateDisabled() override { turn.Kill(); }
 
     void Tick() override {
         if (Time::Now() > actionTime && !TakeWork()) ScheduleCheck();
@@ -97,6 +104,7 @@ private:
     void ScheduleCheck() { actionTime = Time::Now() + Random::Rules().Range(1, 2); }
 
     double actionTime = 0;
+    Tween turn;
 };
 
 class ReturnToWaitingStateBehaviour final : public NurseStateBehaviour {
@@ -116,10 +124,6 @@ public:
     void Tick() override {
         if (TakeWork() || !HasArrived(agent.stoppingDistance, kAtIdlePoint)) return;
         member.SetState(NurseState::Waiting);
-        const ServiceBehavior* area = member.GetZone().serviceArea;
-        if (!area || area->serviceChairBehaviours.empty()) return;
-        member.GetObject().SetRotation(
-            LookRotation(Flat(area->serviceChairBehaviours[0]->Position() - member.Position())));
     }
 
 private:

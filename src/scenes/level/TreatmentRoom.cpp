@@ -159,7 +159,7 @@ void AddStaff(Zone& zone, const Room& room) {
             {nurse.price, nurse.name, kPortraits[i], room.prices.treatment, zone.id});
     }
     zone.totalNumberOfNurses = kNursesPerRoom;
-    zone.nurseIdlePoint = AddPoint(zone.GetObject(), "Idle point", room.layout.nurseIdle);
+    zone.nurseIdlePoint = AddPoint(zone.GetObject(), "Idle point", room.layout.nurseIdle, kFacingCamera);
     zone.nurseIdleZone = room.layout.nurseSpread;
     zone.demoWalkPoint = AddPoint(zone.GetObject(), "Demonstration point", room.layout.nurseDemo);
 
