@@ -5,6 +5,7 @@
 #include "operations/patients/VisitorBehaviour.h"
 #include "operations/staff/NurseBehaviour.h"
 #include "operations/staff/NurseZoneSettings.h"
+#include "operations/staff/StaffUniform.h"
 #include "operations/stations/DispenserBuilding.h"
 #include "operations/stations/ReceptionistSpeedUp.h"
 #include "operations/stations/RegistrationCounterBehaviour.h"
@@ -42,6 +43,14 @@ bool NeedsServer(const VisitorBehaviour* patient) {
 
 NurseBehaviour& SpawnFacing(Vec3 position, const Object& facing) {
     return LevelController::SpawnNurse(position, EulerAngles(facing.Rotation()));
+}
+
+// A room hires in order, so a new nurse fills the row after those already there, and has its look, which its
+// portrait showed. The lobby's staff have uniforms that look as their portraits do whatever the look.
+void GiveRowsLook(const Zone& zone, const NurseBehaviour& nurse) {
+    const std::vector<NurseSettings>& rows = zone.nurseZoneSettings->nurseSettings;
+    const size_t row = zone.ActiveNurses().size();
+    nurse.uniform->SetLook(row < rows.size() ? rows[row].look : 0);
 }
 
 }  // namespace
@@ -126,6 +135,7 @@ void Zone::SpawnNurse(bool isRegistrar) {
     const bool isAlone = activeNurseBehaviours.empty();
     NurseBehaviour& nurse =
         SpawnFacing(isAlone ? GetNurseSpawnPosition(post) : nurseIdlePoint->Position() + kLaterNurseOffset, post);
+    GiveRowsLook(*this, nurse);
     activeNurseBehaviours.emplace_back(nurse);
     if (isRegistrar) {
         AppointReceptionist(nurse);
@@ -136,6 +146,7 @@ void Zone::SpawnNurse(bool isRegistrar) {
 
 void Zone::SpawnNurse(bool isRegistrar, const Object& spawnObject) {
     NurseBehaviour& nurse = SpawnFacing(spawnObject.Position(), spawnObject);
+    GiveRowsLook(*this, nurse);
     activeNurseBehaviours.emplace_back(nurse);
     if (isRegistrar) {
         nurse.ChangeReceptionClothTexture();

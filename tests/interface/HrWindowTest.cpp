@@ -1,7 +1,13 @@
 #include "InterfaceTest.h"
 #include "core/UpgradesController.h"
 #include "operations/staff/LobbyStaffPrefKeys.h"
+#include "operations/staff/NurseBehaviour.h"
+#include "operations/staff/NurseSettings.h"
 #include "operations/staff/NurseZoneSettings.h"
+#include "operations/staff/StaffUniform.h"
+#include "platform/render/Model.h"
+#include "platform/render/ModelLibrary.h"
+#include "platform/ui/Sprites.h"
 #include "world/LevelUpManager.h"
 
 namespace wardsim {
@@ -81,6 +87,42 @@ TEST_F(HrWindowTest, EitherLobbyHireOpensTheWayToTheSecondZone) {
     Settle();
     EXPECT_TRUE(IsOffered(ZoneAt(2)));
     EXPECT_TRUE(HasControl());
+}
+
+// Every nurse's skin and hair are as her row's portrait shows them, through a change of uniform and a restart.
+TEST_F(HrWindowTest, EachNurseLooksAsHerRowsPortraitShowed) {
+    const Paint slots[] = {"$skin", "$hair"};
+    const auto portrait = [&](int row) {
+        const Name picture = Sprites::ModelOf(ZoneAt(1).nurseZoneSettings->nurseSettings[row].preview);
+        std::vector<uint32_t> colors;
+        for (const Paint& slot : slots) {
+            colors.push_back(ModelLibrary::Get().FindModel(picture)->DefaultColor(slot).Packed());
+        }
+        return colors;
+    };
+    const auto shown = [&](int row) {
+        const Model& body = *ZoneAt(1).ActiveNurses().at(row)->uniform->GetObject().FindInChildren<Model>();
+        std::vector<uint32_t> colors;
+        for (const Paint& slot : slots) colors.push_back(body.Resolve(slot).Packed());
+        return colors;
+    };
+
+    PlayToLobbyDesk();
+    SetMoney(100'000);
+    OpenDesk(1);
+    EXPECT_NE(portrait(0), portrait(1));
+    Press("Hire 1 Money");
+    Step(2);
+    Press("Hire 2 Money");
+    Step(2);
+    for (int row = 0; row < 2; row++) EXPECT_EQ(shown(row), portrait(row)) << row;
+
+    ZoneAt(1).ActiveNurses()[0]->ChangeClothTexture(ZoneAt(1).ActiveNurses()[0]->zoneStaffTextureV1);
+    Step();
+    EXPECT_EQ(shown(0), portrait(0));
+
+    QuitAndBoot();
+    for (int row = 0; row < 2; row++) EXPECT_EQ(shown(row), portrait(row)) << row;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ struct NurseSettings {
     Name preview;
     Item::Type role = Item::Type::None;
     int roomNo = 0;  // for the names of analytics events
+    int look = 0;    // the nurse's face and hair, by number, which the preview shows
 
     bool EnoughMoney() const;
 };

@@ -13,11 +13,18 @@ public:
     void Wear(Name model);
     Name Worn() const { return worn; }
 
+    // Her face and hair, by number, which stay with her through every change of uniform.
+    void SetLook(int newLook);
+    int Look() const { return look; }
+
     Ref<Animator> animator;
-    Function<void(Name uniform, Object& body)> buildBody;
+    Function<void(Name uniform, Object& body, int look)> buildBody;
 
 private:
+    void Dress(Name model);
+
     Name worn;
+    int look = 0;
     Ref<Object> body;
 };
 

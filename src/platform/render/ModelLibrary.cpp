@@ -1,6 +1,7 @@
 #include "platform/render/ModelLibrary.h"
 
-#include <unordered_map>
+#include <fmt/core.h>
+
 #include <unordered_set>
 
 #include "platform/base/Assets.h"
@@ -201,7 +202,10 @@ ModelLibrary::ModelLibrary(std::span<const Data> modelFiles, std::span<const Dat
 }
 
 std::shared_ptr<const ModelData> ModelLibrary::FindModel(Name name) const {
-    return name.Id() < models.size() ? models[name.Id()] : nullptr;
+    if (name.Id() < models.size() && models[name.Id()]) return models[name.Id()];
+    const std::scoped_lock lock(recolouredMutex);
+    const auto found = recoloured.find(name);
+    return found != recoloured.end() ? found->second : nullptr;
 }
 
 const Material* ModelLibrary::FindMaterial(Name name) const {
@@ -212,6 +216,20 @@ std::shared_ptr<const ModelData> ModelLibrary::ModelOrEmpty(Name name) {
     if (auto model = Get().FindModel(name)) return model;
     UnknownAssets::Report("model", name);
     return std::make_shared<const ModelData>();
+}
+
+Name ModelLibrary::Recoloured(Name model, const Slots& colors) {
+    std::string text = model.Text();
+    for (const auto& [slot, color] : colors.All()) text += fmt::format("|{}={:08x}", slot.Text(), color.Packed());
+    const Name name(text);
+    const ModelLibrary& library = Get();
+    if (library.FindModel(name)) return name;
+
+    auto data = std::make_shared<ModelData>(*ModelOrEmpty(model));
+    for (const auto& [slot, color] : colors.All()) data->slots.Set(slot, color);
+    const std::scoped_lock lock(library.recolouredMutex);
+    library.recoloured.try_emplace(name, std::move(data));
+    return name;
 }
 
 }  // namespace wardsim

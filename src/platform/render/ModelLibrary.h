@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Data.h"
@@ -17,6 +19,10 @@ public:
 
     static std::shared_ptr<const ModelData> ModelOrEmpty(Name name);  // reports an unknown name
 
+    // The model with some of its slots filled otherwise, under a name of its own: "model/" and that name is a picture
+    // of one look of it. The same model and colours give the same name.
+    static Name Recoloured(Name model, const Slots& colors);
+
     // Null for an unknown name.
     std::shared_ptr<const ModelData> FindModel(Name name) const;
     const Material* FindMaterial(Name name) const;
@@ -28,6 +34,9 @@ private:
     std::vector<std::shared_ptr<const ModelData>> models;
     std::vector<std::unique_ptr<const Material>> materials;
     std::vector<Name> modelNames;
+
+    mutable std::mutex recolouredMutex;
+    mutable std::unordered_map<Name, std::shared_ptr<const ModelData>> recoloured;
 };
 
 }  // namespace wardsim

@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/base/Random.h"
 #include "platform/render/Model.h"
+#include "platform/render/ModelLibrary.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/characters/CharacterKit.h"
 
@@ -18,12 +19,27 @@ const Name kWasher = "washer";
 const Name kShopKeeper = "shopKeeper";
 const Name kSecretary = "secretary";
 
+const Name kSkin = "skin";
+const Name kHair = "hair";
+
+Slots NurseColors(int look) {
+    const auto& looks = CharacterSettings::Get().nurses;
+    const CharacterSettings::Complexion& complexion = looks[static_cast<size_t>(look) % looks.size()];
+    Slots colors;
+    colors.Set(kSkin, complexion.skin);
+    colors.Set(kHair, complexion.hair);
+    return colors;
+}
+
+void Recolour(Model& model, const Slots& colors) {
+    for (const auto& [slot, color] : colors.All()) model.SetSlot(slot, color);
+}
+
 // There are many nurses, so they differ. The others look like their portraits.
-void BuildBody(Name uniform, Object& body, const CharacterSettings::Complexion& complexion) {
+void BuildBody(Name uniform, Object& body, int look) {
     Model& model = Model::Attach(body, uniform);
     if (uniform == kReceptionist || uniform == kWasher || uniform == kShopKeeper) return;
-    model.SetSlot("skin", complexion.skin);
-    model.SetSlot("hair", complexion.hair);
+    Recolour(model, NurseColors(look));
 }
 
 NurseBehaviour& BuildStaff(Object& object, Name firstUniform, const CharacterSettings::Agent& agent) {
@@ -36,8 +52,7 @@ NurseBehaviour& BuildStaff(Object& object, Name firstUniform, const CharacterSet
 
     auto& uniform = graphics.Add<StaffUniform>();
     uniform.animator = staff.visitorAnimator;
-    uniform.buildBody = [complexion = Random::Cosmetic().Pick(CharacterSettings::Get().nurses)](
-                            Name name, Object& body) { BuildBody(name, body, complexion); };
+    uniform.buildBody = BuildBody;
     uniform.Wear(firstUniform);
 
     staff.uniform = uniform;
@@ -69,6 +84,10 @@ void BuildFigure(Object& object, Name model, Name controller) {
 }
 
 }  // namespace
+
+Name NursePortrait(Name model, int look) {
+    return "model/" + ModelLibrary::Recoloured(model, NurseColors(look)).Text();
+}
 
 Template NurseTemplate() {
     return {"Nurse", [](Object& object) { BuildStaff(object, kNurse, {}); }};

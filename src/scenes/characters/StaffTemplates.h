@@ -2,12 +2,17 @@
 #pragma once
 
 #include "core/Item.h"
+#include "platform/render/ModelData.h"
 #include "platform/scene/Template.h"
 
 namespace wardsim {
 
 Template NurseTemplate();  // also the receptionist and the washer: the role picks the uniform
 Template ShopKeeperTemplate();
+
+// A nurse's face and hair are one of characters.json's looks, by number, whatever her uniform. This is a picture of
+// a model in that look, as a sprite.
+Name NursePortrait(Name model, int look);
 
 // Each of these fills an empty object on the floor, which faces the way the figure is to face.
 

@@ -8,6 +8,7 @@
 #include "operations/stations/ServiceBehavior.h"
 #include "operations/stations/ServiceChairBehaviour.h"
 #include "platform/base/Assets.h"
+#include "scenes/characters/StaffTemplates.h"
 #include "scenes/level/Doors.h"
 #include "scenes/level/Floors.h"
 #include "scenes/level/PlanReading.h"
@@ -23,7 +24,7 @@
 namespace wardsim {
 namespace {
 
-constexpr std::array<const char*, kNursesPerRoom> kPortraits{"model/nursePortraitA", "model/nursePortraitB"};
+constexpr std::array<const char*, kNursesPerRoom> kPortraits{"nursePortraitA", "nursePortraitB"};
 constexpr float kPostWidth = 1.6f;
 
 // One room's share of the plan and the economy. Places are measured from the corridor's wall at its south end.
@@ -153,10 +154,13 @@ void AddTreatmentArea(Zone& zone, ZoneOpenAnimation& looks, const Room& room) {
 }
 
 void AddStaff(Zone& zone, const Room& room) {
+    // The rows are numbered through the hospital, and each nurse has the look of her row's number. So the two of a
+    // room differ, and each keeps her look through a restart with nothing in the save.
     for (size_t i = 0; i < kNursesPerRoom; ++i) {
         const Economy::Hire& nurse = room.prices.nurses[i];
+        const int look = static_cast<int>((zone.id - 1) * kNursesPerRoom + i);
         zone.nurseZoneSettings->nurseSettings.push_back(
-            {nurse.price, nurse.name, kPortraits[i], room.prices.treatment, zone.id});
+            {nurse.price, nurse.name, NursePortrait(kPortraits[i], look), room.prices.treatment, zone.id, look});
     }
     zone.totalNumberOfNurses = kNursesPerRoom;
     zone.nurseIdlePoint = AddPoint(zone.GetObject(), "Idle point", room.layout.nurseIdle, kFacingCamera);
