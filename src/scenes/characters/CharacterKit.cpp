@@ -18,8 +18,26 @@ CharacterSettings::Agent ReadAgent(const Data& data) {
     return {data["speed"].AsFloat(0.1f), data["acceleration"].AsFloat(0.1f), data["angularSpeed"].AsFloat(1)};
 }
 
+std::vector<Color> ReadColors(const Data& list) {
+    std::vector<Color> colors;
+    for (const Data& color : list.Items()) colors.push_back(color.AsColor());
+    list.Expect(!colors.empty(), "at least one");
+    return colors;
+}
+
+CharacterSettings::SecretaryLooks ReadSecretaries(const Data& data) {
+    data.AllowOnly({"skin", "hair", "clothes"});
+    CharacterSettings::SecretaryLooks looks{ReadColors(data["skin"]), ReadColors(data["hair"]), {}};
+    for (const Data& clothes : data["clothes"].Items()) {
+        Slots& slots = looks.clothes.emplace_back();
+        for (const auto& [slot, color] : clothes.Members()) slots.Set(slot, color.AsColor());
+    }
+    data["clothes"].Expect(!looks.clothes.empty(), "at least one");
+    return looks;
+}
+
 CharacterSettings ReadSettings(const Data& data) {
-    data.AllowOnly({"patientAgent", "vipAgent", "shopKeeperAgent", "patients", "nurses"});
+    data.AllowOnly({"patientAgent", "vipAgent", "shopKeeperAgent", "patients", "nurses", "secretaries"});
     CharacterSettings settings;
     settings.patientAgent = ReadAgent(data["patientAgent"]);
     settings.vipAgent = ReadAgent(data["vipAgent"]);
@@ -32,6 +50,7 @@ CharacterSettings ReadSettings(const Data& data) {
         settings.nurses.push_back({nurse["skin"].AsColor(), nurse["hair"].AsColor()});
     }
     data["nurses"].Expect(!settings.nurses.empty(), "at least one");
+    settings.secretaries = ReadSecretaries(data["secretaries"]);
     return settings;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/Color.h"
+#include "platform/render/ModelData.h"
 #include "platform/scene/Component.h"
 
 namespace wardsim {
@@ -23,6 +24,12 @@ struct CharacterSettings {
         Color skin;
         Color hair;
     };
+    // Each secretary draws one of each.
+    struct SecretaryLooks {
+        std::vector<Color> skin;
+        std::vector<Color> hair;
+        std::vector<Slots> clothes;
+    };
 
     static const CharacterSettings& Get();
 
@@ -32,6 +39,7 @@ struct CharacterSettings {
     std::vector<Name> patientMaterials;
     std::vector<Name> patientHair;
     std::vector<Complexion> nurses;
+    SecretaryLooks secretaries;
 };
 
 // Gives the object its tag, its collider and a disabled agent.

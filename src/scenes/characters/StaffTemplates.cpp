@@ -78,9 +78,10 @@ void BuildShopKeeper(Object& object) {
     }
 }
 
-void BuildFigure(Object& object, Name model, Name controller) {
-    Model::Attach(object, model);
+Model& BuildFigure(Object& object, Name model, Name controller) {
+    Model& figure = Model::Attach(object, model);
     AddCharacterAnimator(object, controller);
+    return figure;
 }
 
 }  // namespace
@@ -89,17 +90,28 @@ Name NursePortrait(Name model, int look) {
     return "model/" + ModelLibrary::Recoloured(model, NurseColors(look)).Text();
 }
 
+Slots SecretaryLook() {
+    const CharacterSettings::SecretaryLooks& looks = CharacterSettings::Get().secretaries;
+    Random& random = Random::Cosmetic();
+    Slots colors = random.Pick(looks.clothes);
+    colors.Set(kSkin, random.Pick(looks.skin));
+    colors.Set(kHair, random.Pick(looks.hair));
+    return colors;
+}
+
 Template NurseTemplate() {
     return {"Nurse", [](Object& object) { BuildStaff(object, kNurse, {}); }};
 }
 
 Template ShopKeeperTemplate() { return {"ShopKeeper", BuildShopKeeper}; }
 
-void BuildSeatedSecretary(Object& object) { BuildFigure(object, kSecretary, "secretary"); }
+void BuildSeatedSecretary(Object& object, const Slots& look) {
+    Recolour(BuildFigure(object, kSecretary, "secretary"), look);
+}
 
-Object& BuildWalkInNurse(Object& object) {
+Object& BuildWalkInNurse(Object& object, const Slots& look) {
     Object& walker = object.AddChild("walker");
-    BuildFigure(walker, kSecretary, "standIn");
+    Recolour(BuildFigure(walker, kSecretary, "standIn"), look);
     AddCharacterAnimator(object, "walkIn").cullRadius *= 2;
     return walker;
 }

@@ -14,14 +14,18 @@ Template ShopKeeperTemplate();
 // a model in that look, as a sprite.
 Name NursePortrait(Name model, int look);
 
+// A secretary's skin, hair and clothes, drawn at random. It is only for show, and need not outlast the run.
+Slots SecretaryLook();
+
 // Each of these fills an empty object on the floor, which faces the way the figure is to face.
 
 // Types at a desk. The object is at the sit point.
-void BuildSeatedSecretary(Object& object);
+void BuildSeatedSecretary(Object& object, const Slots& look);
 
 // The object is at the sit point too. She waits 7 units to the sitter's left, and walks to the seat in 3 seconds when
-// "Walk" is set on the animators of the object and of the child that is returned.
-Object& BuildWalkInNurse(Object& object);
+// "Walk" is set on the animators of the object and of the child that is returned. She becomes the seated secretary,
+// so she takes the same look.
+Object& BuildWalkInNurse(Object& object, const Slots& look);
 
 // Waves from where a member of that role (any treatment for a nurse) can be hired.
 void BuildStandInNurse(Object& object, Item::Type role);

@@ -32,12 +32,13 @@ SecretaryInteractionZone& BuildHrDesk(Zone& zone, Vec3 at, bool secretaryWalksIn
 
     desk.graphicsObject = AddProp(object, "hrDesk", kDeskAt).GetObject();
     desk.sittingSecretary = AddPoint(*desk.graphicsObject, "Secretary", kSeatAt, kFacingCamera);
-    BuildSeatedSecretary(*desk.sittingSecretary);
+    const Slots look = SecretaryLook();
+    BuildSeatedSecretary(*desk.sittingSecretary, look);
     if (secretaryWalksIn) {
         desk.isFakeNurse = true;
         desk.fakeNurse = AddPoint(holder, "Arriving secretary", kDeskAt + kSeatAt, kFacingCamera);
         desk.fakeNurse->SetActive(false);
-        desk.fakeNurseChild = BuildWalkInNurse(*desk.fakeNurse);
+        desk.fakeNurseChild = BuildWalkInNurse(*desk.fakeNurse, look);
     }
 
     zone.secretaryBehaviour = holder.Add<SecretaryBehaviour>();

@@ -275,6 +275,24 @@ TEST_F(LevelSceneTest, TriggersCatchWhomTheyShouldAndNobodyElse) {
     }
 }
 
+// Secretaries differ from desk to desk, but the one who walks in to a desk is the one who then sits at it.
+TEST_F(LevelSceneTest, EachDeskHasASecretaryOfItsOwn) {
+    const auto look = [](const Object& figure) {
+        std::vector<uint32_t> colors;
+        for (const Paint slot : {"$skin", "$hair", "$top", "$legs"}) {
+            colors.push_back(figure.Get<Model>().Resolve(slot).Packed());
+        }
+        return colors;
+    };
+    std::set<std::vector<uint32_t>> looks;
+    for (const Zone* zone : level->zones) {
+        const SecretaryInteractionZone& desk = *zone->Upgrade();
+        looks.insert(look(*desk.sittingSecretary));
+        if (desk.fakeNurseChild) EXPECT_EQ(look(*desk.fakeNurseChild), look(*desk.sittingSecretary));
+    }
+    EXPECT_GE(looks.size(), level->zones.size() / 2);
+}
+
 TEST_F(LevelSceneTest, NoNameDangles) {
     BuyEverything();
     RunFor(30);
