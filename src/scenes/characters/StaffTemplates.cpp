@@ -4,7 +4,6 @@
 #include "operations/staff/NurseBehaviour.h"
 #include "operations/staff/StaffUniform.h"
 #include "platform/animation/Animator.h"
-#include "platform/base/Random.h"
 #include "platform/render/Model.h"
 #include "platform/render/ModelLibrary.h"
 #include "platform/render/ParticleSystem.h"
@@ -90,12 +89,14 @@ Name NursePortrait(Name model, int look) {
     return "model/" + ModelLibrary::Recoloured(model, NurseColors(look)).Text();
 }
 
-Slots SecretaryLook() {
+Slots SecretaryLook(int zoneId) {
     const CharacterSettings::SecretaryLooks& looks = CharacterSettings::Get().secretaries;
-    Random& random = Random::Cosmetic();
-    Slots colors = random.Pick(looks.clothes);
-    colors.Set(kSkin, random.Pick(looks.skin));
-    colors.Set(kHair, random.Pick(looks.hair));
+    const auto pick = [&](const auto& list, int step) {
+        return list[static_cast<size_t>(zoneId * step) % list.size()];
+    };
+    Slots colors = pick(looks.clothes, 1);
+    colors.Set(kSkin, pick(looks.skin, 1));
+    colors.Set(kHair, pick(looks.hair, 5));
     return colors;
 }
 

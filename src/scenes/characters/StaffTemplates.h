@@ -14,8 +14,9 @@ Template ShopKeeperTemplate();
 // a model in that look, as a sprite.
 Name NursePortrait(Name model, int look);
 
-// A secretary's skin, hair and clothes, drawn at random. It is only for show, and need not outlast the run.
-Slots SecretaryLook();
+// The skin, hair and clothes of the secretary at a zone's desk. They follow from the zone alone, so that she looks the
+// same after a restart; neighbouring desks differ in all three.
+Slots SecretaryLook(int zoneId);
 
 // Each of these fills an empty object on the floor, which faces the way the figure is to face.
 

@@ -32,7 +32,7 @@ SecretaryInteractionZone& BuildHrDesk(Zone& zone, Vec3 at, bool secretaryWalksIn
 
     desk.graphicsObject = AddProp(object, "hrDesk", kDeskAt).GetObject();
     desk.sittingSecretary = AddPoint(*desk.graphicsObject, "Secretary", kSeatAt, kFacingCamera);
-    const Slots look = SecretaryLook();
+    const Slots look = SecretaryLook(zone.id);
     BuildSeatedSecretary(*desk.sittingSecretary, look);
     if (secretaryWalksIn) {
         desk.isFakeNurse = true;
