@@ -1,6 +1,7 @@
 #include "scenes/ServiceObjects.h"
 
 #include "platform/base/Assets.h"
+#include "platform/ui/BackKey.h"
 #include "scenes/kit/Kit.h"
 #include "services/AdsHandler.h"
 #include "services/AnalyticsService.h"
@@ -60,6 +61,7 @@ void BuildConsentWindow(Object& object) {
     consent.panel = object.AddChild("Panel");
     Kit::ScreenCanvas(*consent.panel, kConsentSortOrder);
     Kit::Backdrop(*consent.panel);
+    consent.panel->Add<BackKey>().onBack = [&consent] { consent.Hide(); };  // and the choice stays as it was
 
     Image& window = Kit::Window(*consent.panel, Kit::Centred({900, 800}), "Privacy");
     Kit::PopInOnEnable(window);

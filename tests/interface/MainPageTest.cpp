@@ -10,6 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "player/PickupSpawners.h"
 #include "player/PlayerBehavior.h"
+#include "services/AdsManager.h"
+#include "services/ConsentWindow.h"
 #include "world/Area.h"
 #include "world/LevelUpManager.h"
 #include "world/MoneyStackBehaviour.h"
@@ -179,6 +181,60 @@ TEST_F(MainPageTest, OnlyAGoodRatingOpensTheStoreAndIsRemembered) {
         EXPECT_EQ(RateUsController::IsRated(), isGood);
         EXPECT_EQ(device->opened.size(), isGood ? 1 : 0);
     }
+}
+
+// Each press closes what is on top, as on a phone, and only the last one asks to quit.
+TEST_F(MainPageTest, TheBackKeyClosesWhatIsOnTopBeforeItAsksToQuit) {
+    PlayTutorial();
+    const auto back = [this] {
+        Input::SendBackKey();
+        RunFor(1);
+    };
+    const auto isQuitAsked = [] { return Page().gameQuitPopup->IsActive(); };
+    const Object& consent = *ConsentWindow::Instance().panel;
+
+    Press("Settings");
+    RunFor(1);
+    Press("Privacy Choice");
+    RunFor(0.5f);
+    const bool hadConsent = AdsManager::HasConsent();
+    back();
+    EXPECT_FALSE(consent.IsActive());
+    EXPECT_EQ(AdsManager::HasConsent(), hadConsent);
+    EXPECT_TRUE(FindButton("Sound")) << "the settings closed with the window over them";
+    back();
+    EXPECT_FALSE(FindButton("Sound"));
+    EXPECT_FALSE(isQuitAsked());
+    back();
+    EXPECT_TRUE(isQuitAsked());
+    back();
+    EXPECT_FALSE(isQuitAsked());
+    EXPECT_EQ(Time::Scale(), 1);
+
+    OpenDesk(0);
+    ASSERT_TRUE(HrWindow().IsPageDisplayed());
+    back();
+    EXPECT_FALSE(HrWindow().IsPageDisplayed());
+
+    UIController::ShowPage<UIRateUs>();
+    RunFor(0.5f);
+    back();
+    EXPECT_FALSE(UIController::GetPage<UIRateUs>().IsPageDisplayed());
+
+    const int level = LevelUpManager::Current().currentLevel;
+    CompleteLevel();
+    RunFor(0.5f);
+    back();
+    EXPECT_FALSE(Page().IsLevelUpPopupShown());
+    EXPECT_EQ(LevelUpManager::Current().currentLevel, level + 1);
+
+    Page().initialSpeedPowerupPopup->SetActive(true);
+    back();
+    EXPECT_TRUE(Page().initialSpeedPowerupPopup->IsActive()) << "its close button is not ready";
+    Page().initialSpeedPowerupPopupClose->interactable = true;
+    back();
+    EXPECT_FALSE(Page().initialSpeedPowerupPopup->IsActive());
+    EXPECT_FALSE(isQuitAsked());
 }
 
 TEST_F(MainPageTest, EverythingAtOnceLeavesEveryButtonAndTheJoystickUsableOnEveryScreen) {

@@ -4,6 +4,7 @@
 #include "interface/settings/SettingsButtons.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Log.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/RectTransform.h"
 
 namespace wardsim {
@@ -46,12 +47,14 @@ void SettingsPanel::SettingsButton() {
 
 void SettingsPanel::Show() {
     isActiveSettingsButton = true;
+    if (backKey) backKey->SetEnabled(true);
     animating.Stop();
     animating = Start(settingsAnimation->Show());
 }
 
 void SettingsPanel::Hide(bool immediately) {
     isActiveSettingsButton = false;
+    if (backKey) backKey->SetEnabled(false);
     animating.Stop();
     if (!immediately) {
         animating = Start(settingsAnimation->Hide());

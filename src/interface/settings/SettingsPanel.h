@@ -10,6 +10,7 @@
 
 namespace wardsim {
 
+class BackKey;
 class SettingsButtonBase;
 
 class SettingsPanel final : public Singleton<SettingsPanel> {
@@ -19,6 +20,7 @@ public:
     Vec2 panelPosition{0};      // of the first button
     float elementSpace = 0;
     std::vector<Ref<SettingsButtonBase>> settingsButtons;
+    Ref<BackKey> backKey;  // folds the column, and is enabled while it is unfolded
 
     void SettingsButton();  // folds or unfolds the column, unless it is moving
     void Show();

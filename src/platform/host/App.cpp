@@ -16,6 +16,7 @@
 #include "platform/time/MainThreadQueue.h"
 #include "platform/time/SequenceRunner.h"
 #include "platform/time/TweenEngine.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/PointerRouter.h"
 
 namespace wardsim {
@@ -54,6 +55,7 @@ void App::Frame(float frameTime) {
     Input::BeginFrame();
     PointerRouter::Step();
     VideoCard::TakeInput();
+    BackKey::Step();
 
     SceneGraph::RunStarts();
     MainThreadQueue::Shared().Run();

@@ -34,6 +34,8 @@ void BeginFrame() {
     std::swap(*current, *next);
 }
 
+void SwallowBackKey() { current->back = false; }
+
 void Swallow() {
     current->events.clear();
     current->back = false;

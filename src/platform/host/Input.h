@@ -24,8 +24,9 @@ std::span<const PointerEvent> Events();  // this frame's
 const PointerEvent* FindEvent(PointerEvent::Phase phase);
 bool WasBackPressed();
 
-void BeginFrame();  // the App's
-void Swallow();     // hides this frame's input from everything that has not read it yet
+void BeginFrame();      // the App's
+void Swallow();         // hides this frame's input from everything that has not read it yet
+void SwallowBackKey();  // and this only its back key
 
 }  // namespace Input
 }  // namespace wardsim

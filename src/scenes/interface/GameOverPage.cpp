@@ -12,8 +12,9 @@ UIGameOver& BuildGameOverPage(Object& canvas) {
     Backdrop(object);
     Image& window = Window(object, Centred({820, 640}), "Game Over", "red");
     Icon(window, At(kTop, {0, -250}, Vec2(270)), "icon/hospital");
-    Widgets::Bind(FatButton(window, At(kBottom, {0, 125}, {540, 150}), "green", "Continue").button,
-                  "Game Over Continue", page, &UIGameOver::HidePage);
+    Widgets::OnBack(object,
+                    Widgets::Bind(FatButton(window, At(kBottom, {0, 125}, {540, 150}), "green", "Continue").button,
+                                  "Game Over Continue", page, &UIGameOver::HidePage));
     return page;
 }
 

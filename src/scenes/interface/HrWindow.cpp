@@ -89,6 +89,7 @@ UISecretaryWindow& BuildHrWindow(Object& canvas) {
     page.upgradeRow = {"Upgrade Row", &BuildUpgradeRow};
 
     page.fadeImage = Backdrop(object, /*stopsTouches=*/false);
+    object.Add<BackKey>().onBack = [&page] { page.HidePage(); };
     page.panelRectTransform = Box(object, Centred(kWindowSize), "Panel");
     Image& window = Kit::Window(*page.panelRectTransform, At({0, -80}, kWindowSize), "Human Resources", "teal");
     Bind(AddTab(page, window, Window::kTabHire, "Hire", "icon/nurse"), "Hire Tab", page, &Window::TabHireButton);

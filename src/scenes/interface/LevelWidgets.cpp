@@ -109,8 +109,8 @@ void BuildLevelUpPopup(UIGame& page) {
     Button& video = FatButton(window, At(kBottom, {0, 280}, {600, 150}), "yellow", "Claim x2", "icon/video").button;
     Bind(video, "Level Up Video", popup, [](LevelUpPopup& self) { self.ClaimLevelUpReward(true); });
     Pulse(video, 0.03f);
-    Bind(FatButton(window, At(kBottom, {0, 108}, {420, kTouchSize}), "green", "Claim").button, "Level Up Claim", popup,
-         [](LevelUpPopup& self) { self.ClaimLevelUpReward(false); });
+    OnBack(root, Bind(FatButton(window, At(kBottom, {0, 108}, {420, kTouchSize}), "green", "Claim").button,
+                      "Level Up Claim", popup, [](LevelUpPopup& self) { self.ClaimLevelUpReward(false); }));
 }
 
 }  // namespace wardsim

@@ -26,8 +26,9 @@ void BuildFreeRide(UIGame& page) {
 
     Bind(FatButton(window, kMainButton, "green", "Ride!").button, "Free Ride Claim", page,
          &UIGame::GetPowerUpWithoutAd);
-    page.initialSpeedPowerupPopupClose = Bind(CloseButton(window), "Free Ride Close", page,
-                                              [](UIGame& self) { self.initialSpeedPowerupPopup->SetActive(false); });
+    page.initialSpeedPowerupPopupClose =
+        OnBack(root, Bind(CloseButton(window), "Free Ride Close", page,
+                          [](UIGame& self) { self.initialSpeedPowerupPopup->SetActive(false); }));
     page.initialSpeedPowerupPopupClose->interactable = false;  // for the first moments
 }
 
@@ -45,7 +46,7 @@ void BuildDoubleMoney(UIGame& page) {
 
     Bind(FatButton(window, kMainButton, "yellow", "Claim", "icon/video").button, "Double Money Video", offer,
          &DoubleMoneyOffer::Claim);
-    Bind(CloseButton(window), "Double Money Close", offer, [](DoubleMoneyOffer& self) { self.Close(); });
+    OnBack(root, Bind(CloseButton(window), "Double Money Close", offer, [](DoubleMoneyOffer& self) { self.Close(); }));
 }
 
 // It is shown at one and a half times this size, and goes by itself.
@@ -67,8 +68,8 @@ void BuildQuit(UIGame& page) {
     Paragraph(window, Across(kTop, -175, 130, 70), "Your hospital is saved, and will be waiting for you.", 46);
     Bind(FatButton(window, At(kBottom, {-185, 220}, {330, 150}), "red", "Quit").button, "Quit Confirm", page,
          [](UIGame&) { UIGame::QuitGame(); });
-    Bind(FatButton(window, At(kBottom, {185, 220}, {330, 150}), "green", "Stay").button, "Quit Cancel", page,
-         &UIGame::CloseGameQuitPopup);
+    OnBack(root, Bind(FatButton(window, At(kBottom, {185, 220}, {330, 150}), "green", "Stay").button, "Quit Cancel",
+                      page, &UIGame::CloseGameQuitPopup));
     Bind(TextButton(window, At(kBottom, {0, 76}, {400, kTouchSize}), "Privacy policy"), "Quit Privacy Policy", page,
          &UIGame::PrivacyPolicy);
 }

@@ -29,7 +29,7 @@ UIRateUs& BuildRateUsPage(Object& canvas) {
     page.fadeImage->color.a = 0;
     Image& window = Window(object, Centred({900, 720}), "Rate us", "pink");
     page.panel = window.GetRect();
-    Bind(CloseButton(window), "Rate Close", page, &UIRateUs::CloseButton);
+    OnBack(object, Bind(CloseButton(window), "Rate Close", page, &UIRateUs::CloseButton));
 
     page.starPanel = Box(window, Fill(), "Rating").GetObject();
     Label(*page.starPanel, Across(kTop, -160, 80, 50), "Enjoying your hospital?", 60);

@@ -43,6 +43,8 @@ void BuildSettingsColumn(UIGame& page, Object& safeArea) {
     const Place corner = At(kTopLeft, {90, -96}, Vec2(kTouchSize));
     Object& column = Box(safeArea, corner, "Settings Column").GetObject();
     auto& panel = column.Add<SettingsPanel>();
+    panel.backKey = column.Add<BackKey>();
+    panel.backKey->onBack = [&panel] { panel.SettingsButton(); };
     panel.panelPosition = {0, -kButtonSpacing};
     panel.elementSpace = kButtonSpacing;
     panel.settingsAnimation = std::make_unique<SettingsScaleAnimation>();

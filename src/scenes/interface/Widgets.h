@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -36,6 +37,12 @@ struct Modal {
     Image& window;
 };
 Modal AddModal(Kit::Parent page, Name name, Layer layer, Vec2 size, std::string_view title, Name color);
+
+// Has the back key tap a window's button, which is usually its way out.
+inline Button& OnBack(Object& window, Button& button) {
+    window.Add<BackKey>().button = button;
+    return button;
+}
 
 // A hidden card that leaves the joystick alone. The card is the root's first child, and pops in with it.
 struct Notice {
