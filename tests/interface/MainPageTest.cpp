@@ -3,9 +3,11 @@
 #include "InterfaceTest.h"
 #include "interface/Countdown.h"
 #include "interface/UIRateUs.h"
+#include "interface/ZoneMoneyOffer.h"
 #include "operations/patients/ClaimVIPBehaviour.h"
 #include "operations/stations/RefillPanelBehaviour.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/PickupSpawners.h"
@@ -235,6 +237,56 @@ TEST_F(MainPageTest, TheBackKeyClosesWhatIsOnTopBeforeItAsksToQuit) {
     back();
     EXPECT_FALSE(Page().initialSpeedPowerupPopup->IsActive());
     EXPECT_FALSE(isQuitAsked());
+}
+
+// Where the player works a chair, the offers at the sides and the VIP's pointer leave the room's far wall in view:
+// its chairs and its sign over them.
+TEST_F(MainPageTest, SideOffersAndTheVipPointerHideNoChairNorSignOfTheRoomAtWork) {
+    PlayTutorial();
+    Page().refillPanel->Show(*Tutorial().shop);
+    Page().vipIndicator->SetActive(true);  // its marker shows while no VIP is in sight
+    const std::vector<std::pair<const char*, const Object*>> widgets{
+        {"refill", &Page().refillPanel->GetObject().Child(0)},
+        {"zone money", Page().zoneMoneyOffer->collectedZoneMoneyText->GetObject().Parent()},
+        {"VIP pointer", &Page().vipIndicator->Child(1)}};
+
+    // The strip from the front of the chairs back to the wall, and up over the sign.
+    Vec3 low(1e9f), high(-1e9f);
+    for (int i = 0; i < 3; i++) {
+        low = glm::min(low, Chair(1, i).Position() - Vec3(3, 0, 2));
+        high = glm::max(high, Chair(1, i).Position() + Vec3(3, 8.5f, 7.6f));
+    }
+    const auto project = [&] {
+        Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+        for (int corner = 0; corner < 8; corner++) {
+            const Vec3 point = glm::mix(low, high, Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1));
+            const Vec2 pixel = CameraController::MainCamera().WorldToScreen(point);
+            rect = {glm::min(rect.min, pixel), glm::max(rect.max, pixel)};
+        }
+        return rect;
+    };
+
+    for (const Vec2& size : {Vec2(540, 960), Vec2(1080, 2340), Vec2(768, 1024), Vec2(1600, 900)}) {
+        device->screenSize = size;
+        for (int i = 0; i < 3; i++) {
+            Player().GetObject().SetPosition(Chair(1, i).Position() - Vec3(0, 0, 3));
+            RunFor(1);
+            Chair(1, 0).GetMoneyStack()->AddMoney(500, true);
+            Page().UpdateCollectedZoneMoney();
+            RunFor(0.5f);
+            const Rect wall = project();
+            for (const auto& [name, widget] : widgets) {
+                ASSERT_TRUE(PointerRouter::IsShown(*widget)) << name;
+                const WidgetFrame frame = WidgetFrame::Of(*widget);
+                const Vec2 a = frame.ToScreen(frame.rect.min), b = frame.ToScreen(frame.rect.max);
+                const bool covers = std::max(a.x, b.x) > wall.min.x && std::min(a.x, b.x) < wall.max.x &&
+                                    std::max(a.y, b.y) > wall.min.y && std::min(a.y, b.y) < wall.max.y;
+                EXPECT_FALSE(covers) << name << " at chair " << i << " on " << size.x << "x" << size.y << ", over "
+                                     << wall.min.y << ".." << wall.max.y << " and " << std::min(a.y, b.y) << ".."
+                                     << std::max(a.y, b.y);
+            }
+        }
+    }
 }
 
 TEST_F(MainPageTest, EverythingAtOnceLeavesEveryButtonAndTheJoystickUsableOnEveryScreen) {

@@ -105,8 +105,9 @@ void BuildDropButton(UIGame& page, Object& safeArea) {
     page.dropButtonObject = drop.GetObject();
 }
 
+// Below the middle, where the camera seldom puts a chair or a sign, and above the cards.
 void BuildVipIndicator(UIGame& page, Object& safeArea) {
-    Object& root = Box(safeArea, At(kLeftEdge, {140, -90}, Vec2(250)), "VIP Indicator").GetObject();
+    Object& root = Box(safeArea, At(kLeftEdge, {140, -160}, Vec2(250)), "VIP Indicator").GetObject();
     root.SetActive(false);
     page.vipIndicator = root;
 

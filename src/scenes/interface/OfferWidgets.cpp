@@ -15,7 +15,7 @@ namespace {
 using namespace Kit;
 using namespace Widgets;
 
-constexpr float kSideWidth = 200;
+constexpr float kSideWidth = 184;  // leaves a gap beside the cards, which come lower down
 constexpr Vec2 kCardSize{660, 310};
 
 Countdown& AddCountdown(UIGame& page, Parent column, Name name, Name icon) {
@@ -141,10 +141,13 @@ void BuildCashCard(UIGame& page, Parent column) {
 
 }  // namespace
 
+// From a little below the middle of the screen down. Higher up, as the camera frames the player at work, they would
+// hide the far wall of the room: its chairs and its sign.
 void BuildSideOffers(UIGame& page, Object& safeArea) {
-    constexpr float kHeight = 800;
+    constexpr float kTop = -80;  // from the middle
+    constexpr float kHeight = 660;
     RectTransform& column =
-        Column(safeArea, At(kTopRight, {-18 - kSideWidth / 2, -326 - kHeight / 2}, {kSideWidth, kHeight}), 22);
+        Column(safeArea, At(kRightEdge, {-18 - kSideWidth / 2, kTop - kHeight / 2}, {kSideWidth, kHeight}), 22);
     page.speedBikeCountdown = AddCountdown(page, column, "Ride Countdown", "icon/bike");
     page.speedBikeStatus = page.speedBikeCountdown->status;
     page.receptionistCountdown = AddCountdown(page, column, "Receptionist Countdown", "icon/receptionistGreen");
