@@ -4,6 +4,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshRebuilder.h"
+#include "platform/navigation/NavObstacle.h"
 #include "support/AppTest.h"
 
 namespace wardsim {
@@ -206,6 +207,46 @@ TEST_F(NavigationTest, AGrowingBlockerIsCutAtRestAndPutsItsOccupantOnOpenFloor) 
     EXPECT_FALSE(NavMesh::Contains(At(22, 32)));
     agent.SetDestination(At(0, 0));
     EXPECT_TRUE(AllArrive({&agent}, 8));
+}
+
+// A pile of money in front of a desk, too near it for anyone to pass between.
+TEST_F(NavigationTest, WalkersGoRoundAnObstacleButReachEveryPlaceAndAnObjectMovedDirectlyGoesIn) {
+    Floor(0, 0, {60, 60});
+    Wall(0, 5, 6, 4);
+    Object& pile = Object::Create("pile");
+    pile.SetPosition(At(0, 0));
+    NavObstacle::AddTo(pile, {4.2f, 3.8f});
+    Wall(-10, 20, 1, 10);  // the way through a gap as wide as the pile is walled off on both sides
+    Wall(10, 20, 1, 10);
+    Object& plug = Object::Create("plug");
+    plug.SetPosition(At(0, 20));
+    NavObstacle::AddTo(plug, {18, 4});
+    Rebuild();
+    const auto gapToPile = [](Vec3 point) {
+        return glm::length(glm::max(glm::abs(OnPlan(point)) - Vec2(2.1f, 1.9f), Vec2(0)));
+    };
+
+    std::vector<NavMeshAgent*> passers;
+    for (int i = 0; i < 7; i++) {
+        const float x = -12 + 4.0f * static_cast<float>(i);
+        passers.push_back(&Walk(At(x, -14), At(i % 2 ? 6 : -6, 6)));
+        passers.push_back(&Walk(At(i % 2 ? 7 : -7, 3), At(-x, -14)));
+    }
+    float closest = 100;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            for (const auto* agent : passers) closest = std::min(closest, gapToPile(agent->Position()));
+            return std::ranges::all_of(passers, HasArrived);
+        },
+        8));
+    EXPECT_GT(closest, 0.9f);
+
+    for (const Vec3& target : {At(2.6f, 0), At(0, -2.3f), At(0, 28)}) {
+        EXPECT_TRUE(AllArrive({&Walk(At(-5, -12), target)}, 8)) << "at " << target.x << ", " << target.z;
+    }
+    Object& player = Agent(At(0, -6)).GetObject();
+    for (int i = 0; i < 10; i++, Step()) player.SetPosition(player.Position() + Vec3(0, 0, 0.6f));
+    EXPECT_EQ(gapToPile(player.Position()), 0);
 }
 
 TEST_F(NavigationTest, RebuildsCallBackOnALaterFrameWithTheMeshUpToDate) {

@@ -1,5 +1,8 @@
 #include "platform/navigation/Crowd.h"
 
+#include <array>
+#include <tuple>
+
 #include "platform/base/PerRun.h"
 
 namespace wardsim {
@@ -13,8 +16,50 @@ constexpr float kBerth = 0.5f;  // left between two who pass
 constexpr float kSteepestSidestep = 1.1f;
 constexpr float kKeepRight = 0.05f;  // someone dead ahead counts as being on the left
 constexpr float kFollowingSpeedShare = 0.75f;
+constexpr int kMostDetours = 8;    // in one path
+constexpr float kOutside = 0.05f;  // that a way round keeps beyond the margin
+constexpr float kOnFloorWithin = 0.05f;
+constexpr float kStartAhead = 0.01f;
+constexpr float kLeastMargin = 0.3f;  // left by a leg that starts or ends nearer than the walker's radius
 
 PerRun<Crowd> crowd;
+
+// An obstacle and its margin, in its own frame: x along its axis.
+struct Box {
+    Vec2 centre;
+    Vec2 axis;
+    Vec2 half;
+
+    Box(const Footprint& footprint, float margin)
+        : centre(footprint.centre), axis(footprint.axis), half(footprint.halfSize + margin) {}
+
+    Vec2 ToLocal(Vec3 point) const {
+        const Vec2 offset = OnPlan(point) - centre;
+        return {glm::dot(offset, axis), offset.y * axis.x - offset.x * axis.y};
+    }
+    Vec3 ToWorld(Vec2 local, float height) const {
+        const Vec2 point = centre + axis * local.x + Vec2(-axis.y, axis.x) * local.y;
+        return {point.x, height, point.y};
+    }
+    bool Holds(Vec2 local) const { return std::abs(local.x) < half.x && std::abs(local.y) < half.y; }
+    float Gap(Vec2 local) const { return glm::length(glm::max(glm::abs(local) - half, Vec2(0))); }
+
+    // Whether any stretch of the segment, however short, lies inside.
+    bool IsCrossed(Vec2 from, Vec2 to) const {
+        float enter = 0, exit = 1;
+        const Vec2 step = to - from;
+        for (int i = 0; i < 2; i++) {
+            if (std::abs(step[i]) < 1e-6f) {
+                if (std::abs(from[i]) >= half[i]) return false;
+                continue;
+            }
+            const float near = (-half[i] - from[i]) / step[i], far = (half[i] - from[i]) / step[i];
+            enter = std::max(enter, std::min(near, far));
+            exit = std::min(exit, std::max(near, far));
+        }
+        return (exit - enter) * glm::length(step) > 1e-3f;
+    }
+};
 
 }  // namespace
 
@@ -49,6 +94,89 @@ void Crowd::Step(float dt) {
         }
         walker.Advance(dt);
     }
+}
+
+// The shortest run of the margin's corners that leads round outside it and can be walked. A corner that the path had
+// planned just beyond the margin, where it rounds something else, may be passed by. A leg from or to a place nearer
+// than the radius goes round by less, and one that cannot go round is left straight. Each new leg is looked at again.
+void Crowd::GoRound(NavPath& path, float radius) const {
+    const NavGraph& graph = NavGraph::Current();
+    const auto canWalk = [&graph](Vec3 from, Vec3 to) {  // Detour's rays fail from exactly on a corner of the floor
+        const auto start = graph.Nearest(from + Normalised(to - from) * kStartAhead, kOnFloorWithin);
+        return start && graph.IsStraightWalk(*start, to);
+    };
+    struct Way {
+        float length;
+        int first;
+        int turn;
+        int count;
+        bool passesBy;
+    };
+    const auto bend = [&](size_t leg) {
+        const Vec3 from = path.corners[leg], to = path.corners[leg + 1];
+        for (const NavObstacle* obstacle : obstacles) {
+            if (!obstacle->IsLive()) continue;
+            const Footprint footprint = obstacle->GetFootprint();
+            const Box bare(footprint, 0);
+            const Vec2 start = bare.ToLocal(from), end = bare.ToLocal(to);
+            const float room = std::min({radius, bare.Gap(start) - 2 * kOutside, bare.Gap(end) - 2 * kOutside});
+            const Box margin(footprint, room);
+            if (room < kLeastMargin || !margin.IsCrossed(start, end)) continue;
+
+            const Vec2 half = margin.half + kOutside;
+            const std::array<Vec2, 4> corners{Vec2(half.x, half.y), {-half.x, half.y}, -half, {half.x, -half.y}};
+            const auto cornerAt = [&](const Way& way, int i) { return corners[(way.first + way.turn * i + 8) % 4]; };
+            const bool canPassBy = leg + 2 < path.corners.size();
+            const Vec2 beyond = canPassBy ? margin.ToLocal(path.corners[leg + 2]) : end;
+            std::vector<Way> ways;
+            for (int first = 0; first < 4; first++) {
+                for (const int turn : {1, -1}) {
+                    for (int count = 1; count <= 4; count++) {
+                        for (const bool passesBy : {false, true}) {
+                            if (passesBy && (!canPassBy || margin.Holds(beyond))) continue;
+                            Way way{0, first, turn, count, passesBy};
+                            const Vec2 last = cornerAt(way, count - 1), goal = passesBy ? beyond : end;
+                            if (margin.IsCrossed(start, cornerAt(way, 0)) || margin.IsCrossed(last, goal)) continue;
+                            way.length = glm::distance(start, cornerAt(way, 0)) + glm::distance(last, goal);
+                            for (int i = 1; i < count; i++)
+                                way.length += glm::distance(cornerAt(way, i - 1), cornerAt(way, i));
+                            if (!passesBy) way.length += glm::distance(end, beyond);
+                            ways.push_back(way);
+                        }
+                    }
+                }
+            }
+            std::ranges::sort(ways, {}, [](const Way& way) {
+                return std::tuple(way.length, way.first, way.turn, way.count, way.passesBy);
+            });
+            for (const Way& way : ways) {
+                std::vector<Vec3> points;
+                for (int i = 0; i < way.count; i++) points.push_back(margin.ToWorld(cornerAt(way, i), from.y));
+                Vec3 at = from;
+                bool isWalkable = true;
+                for (const Vec3& point : points) isWalkable = isWalkable && canWalk(std::exchange(at, point), point);
+                if (!isWalkable || !canWalk(at, way.passesBy ? path.corners[leg + 2] : to)) continue;
+                const auto next = path.corners.begin() + static_cast<std::ptrdiff_t>(leg) + 1;
+                if (way.passesBy) path.corners.erase(next);
+                path.corners.insert(path.corners.begin() + static_cast<std::ptrdiff_t>(leg) + 1, points.begin(),
+                                    points.end());
+                return true;
+            }
+        }
+        return false;
+    };
+    int detours = 0;
+    for (size_t leg = 0; leg + 1 < path.corners.size(); leg++) {
+        while (detours < kMostDetours && bend(leg)) detours++;
+    }
+}
+
+bool Crowd::IsClear(Vec3 from, Vec3 to, float radius) const {
+    return std::ranges::none_of(obstacles, [&](const NavObstacle* obstacle) {
+        if (!obstacle->IsLive()) return false;
+        const Box margin(obstacle->GetFootprint(), radius);
+        return margin.IsCrossed(margin.ToLocal(from), margin.ToLocal(to));
+    });
 }
 
 // Everybody in the lane ahead leans on the heading, the more the nearer they are and the squarer in the way.

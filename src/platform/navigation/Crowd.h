@@ -1,8 +1,9 @@
-// Steps all the walkers, and tells each how to make way for the others.
+// Steps all the walkers, and tells each how to make way for the others and to go round obstacles.
 #pragma once
 
 #include <vector>
 
+#include "platform/navigation/NavObstacle.h"
 #include "platform/navigation/Walker.h"
 #include "platform/physics/PointGrid.h"
 
@@ -15,7 +16,14 @@ public:
     // Characters stand about with their agents disabled, so a walker belongs here for as long as it exists.
     void Add(Walker& walker) { walkers.push_back(&walker); }
     void Remove(Walker& walker) { std::erase(walkers, &walker); }
+    void Add(NavObstacle& obstacle) { obstacles.push_back(&obstacle); }
+    void Remove(NavObstacle& obstacle) { std::erase(obstacles, &obstacle); }
     void Step(float dt);
+
+    // Bends a planned path round the live obstacles that it crosses, by the walker's radius, wherever the floor
+    // allows. A leg that starts or ends in an obstacle's margin is left straight, so that every place stays in reach.
+    void GoRound(NavPath& path, float radius) const;
+    bool IsClear(Vec3 from, Vec3 to, float radius) const;  // of every live obstacle's margin
 
 private:
     struct Figure {
@@ -28,6 +36,7 @@ private:
     void MakeWay(int index) const;
 
     std::vector<Walker*> walkers;
+    std::vector<NavObstacle*> obstacles;
     std::vector<Figure> figures;  // of active objects, numbered as in the grid
     PointGrid grid;
 };

@@ -1,5 +1,7 @@
 #include "platform/navigation/Walker.h"
 
+#include "platform/navigation/Crowd.h"
+
 namespace wardsim {
 namespace {
 
@@ -70,6 +72,7 @@ void Walker::FollowObject() {
 
 void Walker::Plan() {
     graph.FindPath(place, destination, path);
+    Crowd::Current().GoRound(path, agent.radius);
     plannedVersion = graph.Version();
     needsPlan = false;
     HeadFor(1);
@@ -85,7 +88,10 @@ void Walker::HeadFor(size_t corner) {
 }
 
 void Walker::CutCorner() {
-    if (next + 1 < path.corners.size() && graph.IsStraightWalk(place, path.corners[next + 1])) HeadFor(next + 1);
+    if (next + 1 >= path.corners.size()) return;
+    const Vec3 after = path.corners[next + 1];
+    if (graph.IsStraightWalk(place, after) && Crowd::Current().IsClear(place.point, after, agent.radius))
+        HeadFor(next + 1);
 }
 
 void Walker::Advance(float dt) {
@@ -122,7 +128,12 @@ void Walker::Stride(float distance) {
     const Vec3 heading = (Corner() - place.point) / DistanceToCorner();
     const float slope = sidestep * Clamp01(DistanceToCorner() - 2 * distance) * Clamp01(DistanceToGo() / 2 - distance);
     const Vec3 right(heading.z, 0, -heading.x);
-    if (TryStep(place, glm::normalize(heading + right * slope), distance) || TryStep(place, heading, distance)) return;
+    // A step aside must leave the way ahead clear of obstacles, or the walker would go on through one.
+    const Vec3 aside = glm::normalize(heading + right * slope), asideTo = place.point + aside * distance;
+    const Crowd& crowd = Crowd::Current();
+    const bool isAsideClear = slope == 0 || (crowd.IsClear(place.point, asideTo, agent.radius) &&
+                                             crowd.IsClear(asideTo, Corner(), agent.radius));
+    if ((isAsideClear && TryStep(place, aside, distance)) || TryStep(place, heading, distance)) return;
 
     // Paths are planned from a hair off the edge, so they can graze a corner by as much, and would again if replanned.
     for (const float side : {kAtCornerWithin, -kAtCornerWithin}) {

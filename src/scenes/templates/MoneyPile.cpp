@@ -1,6 +1,7 @@
 #include "scenes/templates/MoneyPile.h"
 
 #include "platform/base/Random.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Model.h"
 #include "world/MoneyStackBehaviour.h"
@@ -18,6 +19,7 @@ MoneyStackBehaviour& AddMoneyPile(Object& parent, Vec3 localPosition, PileLayout
     Object& object = parent.AddChild("Money Pile", localPosition);
     const Vec3 size = kSlotSize * Vec3(layout.columns, 0, layout.rows);
     Collider::AddBox(object, size + kUp * kTriggerHeight, kUp * (kTriggerHeight / 2));
+    NavObstacle::AddTo(object, OnPlan(size));  // walkers go round, and the player flies in
 
     auto& pile = object.Add<MoneyStackBehaviour>();
     pile.moneyPrefab = {"Bill", [](Object& bill) { Model::Attach(bill, "bill"); }};

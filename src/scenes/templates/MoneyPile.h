@@ -14,7 +14,7 @@ struct PileLayout {
     int layers = 6;
 };
 
-// A new child of `parent`, on the floor, with the trigger that collects it.
+// A new child of `parent`, on the floor, with the trigger that collects it. Walkers go round it where they can.
 MoneyStackBehaviour& AddMoneyPile(Object& parent, Vec3 localPosition, PileLayout layout = {});
 
 }  // namespace wardsim
