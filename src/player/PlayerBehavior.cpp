@@ -9,11 +9,13 @@
 #include "interface/tutorial/LevelTutorialBehaviour.h"
 #include "interface/tutorial/Pathtracker.h"
 #include "interface/tutorial/TutorialController.h"
+#include "operations/patients/VisitorBehaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Random.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshRebuilder.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/FloatingJoystick.h"
@@ -38,6 +40,20 @@ constexpr float kFlightHeight = 0.75f;
 constexpr float kBikeHeight = 0.6f;
 constexpr float kStepSetBack = 0.4f;
 constexpr Vec3 kNoticeOffset{0, 9, -1};
+constexpr float kVipBodyRoom = 1.8f;  // between centres: inside the reach of a VIP's bill, which opens at 2
+
+// A VIP is as solid as furniture: the player slides round it, close enough to be handed the bill.
+Vec3 KeptOutOfVips(Vec3 from, Vec3 to) {
+    Physics::ForEachCharacterNear(to, kVipBodyRoom, [&](Collider& other) {
+        const VisitorBehaviour* visitor = other.GetObject().Find<VisitorBehaviour>();
+        if (!visitor || !visitor->isVIP || !visitor->IsLive()) return;
+        const Vec3 centre = other.Position(), offset = Flat(to - centre);
+        if (LengthSquared(offset) >= kVipBodyRoom * kVipBodyRoom) return;
+        const Vec3 away = LengthSquared(offset) > 1e-8f ? offset : Flat(from - centre);
+        to = Vec3(centre.x, to.y, centre.z) + Normalised(away) * kVipBodyRoom;
+    });
+    return to;
+}
 
 const MovementSpeedStage& SpeedStage() {
     return UpgradesController::GetUpgrade<MovementSpeedUpgrade>(UpgradeType::PlayerMovementSpeed)->GetCurrentStage();
@@ -106,7 +122,7 @@ void PlayerBehavior::OnUpdate() {
     speed = deflection * maxSpeed;
 
     Object& body = GetObject();
-    body.SetPose(body.Position() + direction * speed * Time::Delta(),
+    body.SetPose(KeptOutOfVips(body.Position(), body.Position() + direction * speed * Time::Delta()),
                  Slerp(body.Rotation(), LookRotation(direction), Clamp01(kRotationSpeed * Time::Delta())));
     GetAnimator().SetFloat(kMovementMultiplier, deflection);
 }

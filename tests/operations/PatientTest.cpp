@@ -87,8 +87,22 @@ TEST_F(PatientTest, AVipIsLeftToThePlayerAndPaysOnce) {
     EXPECT_EQ(Money() + chair.moneyStackAmount, wealth);
     FlyTo(Lobby().counter->interactableZoneBehaviour->Position());
 
-    Visit(vip.GetObject());
+    // Straight at the VIP, who is as solid as furniture but hands over the bill at its side.
+    FlyTo(*NavMesh::NearestPoint(vip.Position() - kForward * 6.0f));
+    const double start = Time::Now();
+    float closest = 100;
+    RunUntil(
+        [&] {
+            const Vec3 way = Normalised(Flat(vip.Position() - Player().Position()));
+            Steer({way.x, way.z});
+            closest = std::min(closest, glm::distance(Flat(vip.Position()), Flat(Player().Position())));
+            return Time::Now() - start > 1.5;
+        },
+        2);
+    Release();
     RunFor(0.5f);
+    EXPECT_GT(closest, 1.7f);
+    ASSERT_TRUE(Page().vipClaimPanel->IsLive());
     const int before = Money();
     const auto& claim = Page().vipClaimPanel->GetObject().FindDescendant("VIP Claim")->Get<Button>();
     Tap(claim);
