@@ -19,13 +19,13 @@ struct Item {
         ShopKeeper, Asthma, Plastic, BloodBank, EyeHealing, Orthopedic, HairTransplant,
         // clang-format on
     };
-    static constexpr std::array<std::string_view, 19> kTypeNames{
+    static constexpr auto kTypeNames = std::to_array<std::string_view>({
         // clang-format off
         "HangedRobe", "Shock", "MRI", "Vacc", "EyeTest", "Dental", "Xray", "Money", "PickClothes", "Registration",
         "Changedclothes", "None", "ShopKeeper", "Asthma", "Plastic", "BloodBank", "EyeHealing", "Orthopedic",
         "HairTransplant",
         // clang-format on
-    };
+    });
 
     static std::string_view TypeName(Type type) { return kTypeNames.at(static_cast<size_t>(type)); }
     static Type ReadType(const Data& name);
