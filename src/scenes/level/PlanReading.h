@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "platform/base/Data.h"
+#include "scenes/characters/PatientTemplates.h"
 
 namespace wardsim {
 
+inline constexpr size_t kRoomCount = std::size(kTreatments);  // one for each
+static_assert(kRoomCount % 2 == 0, "rooms face each other in pairs");
+
 // The progression's rules name zones and areas by number, so these are not a designer's to change.
-inline constexpr size_t kRoomCount = 12;
 inline constexpr size_t kAreaCount = 4;
 inline constexpr size_t kChairsPerRoom = 3;
 inline constexpr size_t kNursesPerRoom = 2;

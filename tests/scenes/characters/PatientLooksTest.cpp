@@ -59,7 +59,7 @@ TEST_F(PatientLooksTest, EveryLookIsMadeOnceShownAloneAndOfTheSamePerson) {
         EXPECT_EQ(&Shown(), plain);
         EXPECT_EQ(ShownCount(), 1);
     }
-    EXPECT_THAT(made, testing::SizeIs(14));
+    EXPECT_THAT(made, testing::SizeIs(std::size(kTreatments) + 2));  // and the plain look and the gown
     EXPECT_THAT(UnknownAssets::All(), testing::IsEmpty());
 }
 

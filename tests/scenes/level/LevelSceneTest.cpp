@@ -30,6 +30,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprites.h"
+#include "scenes/level/PlanReading.h"
 #include "support/GameTest.h"
 #include "world/Area.h"
 #include "world/InteractableZoneBehaviour.h"
@@ -171,10 +172,11 @@ protected:
 };
 
 TEST_F(LevelSceneTest, ZonesAreLinkedAsTheProgressionExpects) {
-    ASSERT_EQ(level->zones.size(), 13u);
-    ASSERT_EQ(lobby->zonePurchaseCases.size(), 11u);
+    constexpr int kZoneCount = kRoomCount + 1;  // and the lobby
+    ASSERT_EQ(std::ssize(level->zones), kZoneCount);
+    ASSERT_EQ(std::ssize(lobby->zonePurchaseCases), kZoneCount - 2);
     std::set<Item::Type> services;
-    for (int id = 0; id < 13; ++id) {
+    for (int id = 0; id < kZoneCount; ++id) {
         SCOPED_TRACE(id);
         const Zone& zone = *level->zones[id];
         EXPECT_EQ(zone.id, id);
@@ -185,7 +187,7 @@ TEST_F(LevelSceneTest, ZonesAreLinkedAsTheProgressionExpects) {
         EXPECT_TRUE(group.isPermanentOpened && !group.nextGroup);
         if (id >= 1) EXPECT_EQ(zone.oppositeZone->id, id % 2 == 1 ? id + 1 : id - 1);
         if (id >= 2) EXPECT_EQ(lobby->zonePurchaseCases[id - 2].linkedZone->id, id);
-        if (id >= 1 && id <= 11) EXPECT_EQ(zone.zonePurchaseCases.at(0).linkedZone->id, id + 1);
+        if (id >= 1 && id + 1 < kZoneCount) EXPECT_EQ(zone.zonePurchaseCases.at(0).linkedZone->id, id + 1);
     }
     EXPECT_EQ(level->zones[2]->zonePurchaseCases[0].linkedArea->id, 0);
     EXPECT_EQ(lobby->serviceQueue.serviceType, Item::Type::PickClothes);
