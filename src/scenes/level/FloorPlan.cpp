@@ -159,6 +159,18 @@ FloorPlan::RoomLook ReadRoomLook(const Data& data) {
             data["seats"].AsColor()};
 }
 
+// Whether any stretch of the row lies on the building, which grows a row to the north with each pair of rooms.
+bool StandsOn(const FloorPlan::Grove& grove, const FloorPlan::Building& building) {
+    const auto within = [](FloorPlan::Span span, float value) { return value > span.from && value < span.to; };
+    const FloorPlan::Span depth{building.lobby.from, building.Back()};
+    const int steps = static_cast<int>(glm::distance(grove.from, grove.to)) + 1;
+    for (int i = 0; i <= steps; ++i) {
+        const Vec3 place = glm::mix(grove.from, grove.to, static_cast<float>(i) / static_cast<float>(steps));
+        if (within(building.width, place.x) && within(depth, place.z)) return true;
+    }
+    return false;
+}
+
 FloorPlan::Corridor ReadCorridor(const Data& data) {
     FloorPlan::Corridor corridor{ReadPlace(data["areaPad"]), ReadPlace(data["cash"]),  ReadPlace(data["magnet"]),
                                  ReadLength(data["fence"]),  ReadProps(data["props"]), ReadProps(data["siteProps"])};
@@ -195,12 +207,17 @@ FloorPlan::Room FloorPlan::Room::Mirrored() const {
 }
 
 FloorPlan FloorPlan::Read(const Data& data) {
-    return {ReadBuilding(data["building"]),
-            ReadStreet(data["street"]),
-            ReadLobby(data["lobby"]),
-            ReadRoom(data["room"]),
-            ReadList(data["rooms"], kRoomCount, ReadRoomLook),
-            ReadCorridor(data["corridor"])};
+    FloorPlan plan{ReadBuilding(data["building"]),
+                   ReadStreet(data["street"]),
+                   ReadLobby(data["lobby"]),
+                   ReadRoom(data["room"]),
+                   ReadList(data["rooms"], kRoomCount, ReadRoomLook),
+                   ReadCorridor(data["corridor"])};
+    const Data groves = data["street"]["groves"];
+    for (size_t i = 0; i < plan.street.groves.size(); ++i) {
+        groves[i].Expect(!StandsOn(plan.street.groves[i], plan.building), "a row of trees that keeps off the building");
+    }
+    return plan;
 }
 
 }  // namespace wardsim

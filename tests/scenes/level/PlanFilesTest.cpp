@@ -47,6 +47,10 @@ TEST(FloorPlan, RefusesLayoutsThatWouldStrandSomeone) {
                                                 {R"("fence")", "1", "between the barrier and the fence"}});
 }
 
+TEST(FloorPlan, RefusesTreesOnTheBuilding) {
+    ExpectRefused<FloorPlan>("floorplan.json", {{R"("groves")", "-100", "keeps off the building"}});
+}
+
 TEST(FloorPlan, RefusesSizesThatWouldNeverFinishLoading) {
     ExpectRefused<FloorPlan>("floorplan.json", {{R"("groves")", "1e9", "from -1000 to 1000"},
                                                 {R"("count":)", "2000000000", "from 1 to 200"}});
