@@ -22,6 +22,9 @@ constexpr Vec3 kDoorClosed{-90, 0, 0};
 constexpr Vec3 kDoorOpen{-90, 0, 75};
 constexpr Vec3 kStopPoint{-105, 0.97f, -142};  // of the ambulance
 constexpr Vec3 kStopEuler{0, -90, 0};
+// Along the ambulance's side and out of the door's swing as it shuts: the door is 3.4 long, and the doctor reaches 1.3
+// from his middle.
+constexpr Vec2 kStepOutPoint{-104.6f, -147};
 constexpr Vec3 kArrivalPoint{-100.53f, 0.97f, -130.83f};
 
 Sequence Finish(Tween tween) {
@@ -58,7 +61,9 @@ Sequence StepOut(Ref<Level> level, Ref<PlayerBehavior> player) {
     co_await Finish(LocalRotate(*level->ambulanceDoor, Euler(kDoorOpen), 0.75f));
     co_await Finish(Rotate(body, Euler(0, -180, 0), 0.25f));
     player->GetAnimator().SetBool(PlayerBehavior::kDrive, false);
-    co_await Finish(Move(body, Axis::Z, -147, 0.25f));
+    // Out through the doorway first, then along the cab.
+    Move(body, Axis::X, kStepOutPoint.x, 0.25f).SetEase(Ease::CubicIn);
+    co_await Finish(Move(body, Axis::Z, kStepOutPoint.y, 0.25f).SetEase(Ease::QuadOut));
     player->EnableSuperhero();
     CameraController::SetMainTarget(player->CameraTarget());
     co_await Finish(LocalRotate(*level->ambulanceDoor, Euler(kDoorClosed), 0.75f));
