@@ -25,7 +25,7 @@ constexpr Vec3 kStopEuler{0, -90, 0};
 // Along the ambulance's side and out of the door's swing as it shuts: the door is 3.4 long, and the doctor reaches 1.3
 // from his middle.
 constexpr Vec2 kStepOutPoint{-104.6f, -147};
-constexpr Vec3 kArrivalPoint{-100.53f, 0.97f, -130.83f};
+constexpr Vec3 kArrivalPoint{-102, 0.97f, -133.5f};
 
 Sequence Finish(Tween tween) {
     while (tween.IsActive()) co_await NextFrame();

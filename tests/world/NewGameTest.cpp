@@ -1,11 +1,45 @@
+#include <stdexcept>
+
 #include "core/Sounds.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Model.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerGraphics.h"
 #include "support/HospitalTest.h"
+#include "world/PurchaseAreaBehaviour.h"
 
 namespace wardsim {
 namespace {
+
+// In pixels, round the corners of a rectangle on a world canvas.
+Rect OnScreen(const WidgetFrame& frame) {
+    const Rect& rect = frame.rect;
+    Rect pixels = Rect::Empty();
+    for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+        pixels = pixels.With(Camera::Main()->WorldToScreen(frame.matrix * Vec4(corner, 0, 1)));
+    }
+    return pixels;
+}
+
+// From the outline of a ball in the world, in pixels; negative where it covers the rectangle.
+float GapBetween(Vec3 centre, float radius, const Rect& pixels) {
+    const Camera& camera = *Camera::Main();
+    const Vec2 middle = camera.WorldToScreen(centre);
+    const float onScreen =
+        glm::distance(middle, Vec2(camera.WorldToScreen(centre + camera.GetObject().Right() * radius)));
+    return glm::length(glm::max(glm::max(pixels.min - middle, middle - pixels.max), Vec2(0))) - onScreen;
+}
+
+// Round the part's own shapes, in its own space.
+const Bounds& ShapesOf(const Model& model, Name part) {
+    const auto& parts = model.GetData().parts;
+    const auto found = std::ranges::find(parts, part, &ModelPart::name);
+    if (found == parts.end()) throw std::out_of_range("no part " + part.Text());
+    return found->GetMesh().bounds;
+}
 
 class NewGameTest : public HospitalTest {
 protected:
@@ -29,7 +63,7 @@ TEST_F(NewGameTest, IntroLeadsToTheStarterMoneyAndTheBuilding) {
     Boot();
     EXPECT_FALSE(Page().joystick->IsLive());
     WatchIntro();
-    EXPECT_LT(glm::distance(Player().Position(), Vec3(-100.53f, 0.97f, -130.83f)), 0.1f);
+    EXPECT_LT(glm::length(Flat(Player().Position() - TheLevel().spawnPointTutorial->Position())), 0.1f);
     EXPECT_FALSE(ZoneAt(0).counter->Pad());
 
     FlyTo(Building().moneyStackBehaviour->Position());
@@ -44,15 +78,29 @@ TEST_F(NewGameTest, IntroLeadsToTheStarterMoneyAndTheBuilding) {
     EXPECT_EQ(LevelUpManager::Current().currentStars, 3);
 }
 
+// When the joystick is given back, and once the camera has caught up, on a short screen and a tall one.
+TEST_F(NewGameTest, TheDoctorLeavesTheBuildingsLabelReadable) {
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2340)}) {
+        SCOPED_TRACE(screen.y);
+        settings.device->screenSize = screen;
+        Boot();
+        WatchIntro();
+        for (int look = 0; look < 2; ++look) {
+            const Model& doctor = Player().Graphics().superhero->Get<Model>();
+            const Bounds head = ShapesOf(doctor, "head").Moved(doctor.Part("head").WorldMatrix());
+            const Rect label = OnScreen(WidgetFrame::Of(Building().Pad()->captionText->GetObject()));
+            EXPECT_GT(GapBetween(head.centre, head.extent.x, label), 0) << "look " << look;
+            RunFor(3);
+        }
+    }
+}
+
 // The doctor reaches 1.3 from his middle, and the door is thin.
 TEST_F(NewGameTest, TheCabDoorSwingsClearOfTheDoctor) {
     Boot();
     const Model& ambulance = TheLevel().ambulance->Get<Model>();
-    const Object& leaf = *ambulance.FindPart("doorLeaf");
-    const auto& parts = ambulance.GetData().parts;
-    const auto part = std::ranges::find(parts, Name("doorLeaf"), &ModelPart::name);
-    ASSERT_NE(part, parts.end());
-    const Bounds bounds = part->GetMesh().bounds;
+    const Object& leaf = ambulance.Part("doorLeaf");
+    const Bounds& bounds = ShapesOf(ambulance, "doorLeaf");
     const Vec3 alongLeaf{0, 0, bounds.extent.z};
 
     float nearest = 100;
