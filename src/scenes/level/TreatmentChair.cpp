@@ -19,6 +19,10 @@ constexpr Vec3 kChairInBay{-0.8f, 0, 0};
 // All from the sit point.
 constexpr Vec2 kFootprint{6, 10.2f};  // back to the wall, so that no floor is cut off behind
 constexpr Vec3 kFootprintAt{-1.3f, 0, 1.9f};
+// The scanner's ring, as chairMRI draws it round the bed's head, is wider than the footprint: it reaches out over the
+// doctor's side, though behind his place.
+constexpr Vec2 kScannerFootprint{7, 3.2f};
+constexpr Vec3 kScannerAt{0, 0, 4.9f};
 constexpr Vec3 kDoctorAt{3.8f, 0, 0};
 constexpr float kRingRadius = 2.1f;
 constexpr Vec3 kApproachAt{3.2f, 0, -2.6f};
@@ -41,6 +45,7 @@ ServiceChairBehaviour& BuildTreatmentChair(Object& area, Vec3 bay, Item::Type tr
     chair.purchaseZonePosition = kPadAt;
     chair.graphicsObject = AddProp(object, "chair" + type).GetObject();
     Block(object, kFootprint, kFootprintAt);
+    if (treatment == Item::Type::MRI) Block(object, kScannerFootprint, kScannerAt);
     chair.standPos = AddPoint(object, "Approach", kApproachAt);
     chair.sitPos = AddPoint(object, "Sit point", {}, kFacingCamera);
     chair.itemIndicator = AddRequestBubble(object, kOverhead, "icon/" + type);

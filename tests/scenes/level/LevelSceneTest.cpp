@@ -23,8 +23,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Score.h"
 #include "platform/base/UnknownAssets.h"
+#include "platform/navigation/NavBlocker.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Model.h"
 #include "platform/render/ModelLibrary.h"
 #include "platform/scene/Scenes.h"
@@ -293,6 +295,51 @@ TEST_F(LevelSceneTest, EachDeskHasASecretaryOfItsOwn) {
         if (desk.fakeNurseChild) EXPECT_EQ(look(*desk.fakeNurseChild), look(*desk.sittingSecretary));
     }
     EXPECT_GE(looks.size(), level->zones.size() / 2);
+}
+
+std::vector<Bounds> BlockedBy(const Object& station) {
+    std::vector<Bounds> blocked;
+    for (const auto& component : station.Components()) {
+        if (const auto* blocker = dynamic_cast<const NavBlocker*>(component.get())) {
+            blocked.push_back(Bounds{blocker->centre, blocker->size / 2.0f}.Moved(station.WorldMatrix()));
+        }
+    }
+    return blocked;
+}
+
+// Along the floor, how far the shapes of a station's model reach out of the nearest of its blockers.
+float Overhang(const Model& model, const std::vector<Bounds>& blocked) {
+    float most = 0;
+    const auto& parts = model.GetData().parts;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Object& part = i == 0 ? model.GetObject() : model.Part(parts[i].name);
+        for (const Shape& shape : parts[i].shapes) {
+            const Bounds drawn = Mesh(std::span(&shape, 1)).bounds.Moved(part.WorldMatrix());
+            float least = std::numeric_limits<float>::max();
+            for (const Bounds& box : blocked) {
+                const Vec3 out = glm::max(drawn.Max() - box.Max(), box.Min() - drawn.Min());
+                least = std::min(least, std::max({out.x, out.z, 0.0f}));
+            }
+            most = std::max(most, least);
+        }
+    }
+    return most;
+}
+
+// Nobody's middle passes under a chair's equipment, and no stand ring lies on blocked floor.
+TEST_F(LevelSceneTest, TreatmentChairsKeepWithinWhatWalkersGoRound) {
+    for (const Zone* room : Rooms()) {
+        for (const ServiceChairBehaviour* chair : room->serviceArea->serviceChairBehaviours) {
+            SCOPED_TRACE(room->zoneName + " " + std::to_string(chair->id));
+            const std::vector<Bounds> blocked = BlockedBy(chair->GetObject());
+            EXPECT_LT(Overhang(chair->graphicsObject->Get<Model>(), blocked), NavMesh::kClearance);
+            const auto& ring = chair->serviceProvider->interactableZoneBehaviour->GetObject().Get<Collider>();
+            for (const Bounds& box : blocked) {
+                const Vec3 out = glm::max(glm::abs(Flat(ring.WorldCentre() - box.centre)) - Flat(box.extent), Vec3(0));
+                EXPECT_GE(glm::length(out), ring.WorldRadius() - 0.01f);
+            }
+        }
+    }
 }
 
 TEST_F(LevelSceneTest, NoNameDangles) {
