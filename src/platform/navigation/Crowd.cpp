@@ -1,6 +1,8 @@
 #include "platform/navigation/Crowd.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 
 #include "platform/base/PerRun.h"
@@ -61,6 +63,59 @@ struct Box {
     }
 };
 
+// A way round a margin: `count` of its corners, from `first`, turning one way or the other. It may pass by the
+// path's next corner, when that is outside the margin, and head straight for the one after.
+struct Way {
+    float length;
+    int first;
+    int turn;
+    int count;
+    bool passesBy;
+};
+
+// The ways round a margin from `start` to `end` (and on to `beyond`) that keep outside it, shortest first.
+class WaysRound {
+public:
+    WaysRound(const Box& margin, Vec2 start, Vec2 end, std::optional<Vec2> beyond) : margin(margin) {
+        const Vec2 half = margin.half + kOutside;
+        corners = {Vec2(half.x, half.y), {-half.x, half.y}, -half, {half.x, -half.y}};
+        const bool canPassBy = beyond && !margin.Holds(*beyond);
+        for (int first = 0; first < 4; first++) {
+            for (const int turn : {1, -1}) {
+                for (int count = 1; count <= 4; count++) {
+                    Add({0, first, turn, count, false}, start, end, beyond.value_or(end));
+                    if (canPassBy) Add({0, first, turn, count, true}, start, *beyond, *beyond);
+                }
+            }
+        }
+        std::ranges::sort(ways, {}, [](const Way& way) {
+            return std::tuple(way.length, way.first, way.turn, way.count, way.passesBy);
+        });
+    }
+
+    const std::vector<Way>& All() const { return ways; }
+    Vec2 Corner(const Way& way, int i) const { return corners[(way.first + way.turn * i + 8) % 4]; }
+
+private:
+    void Add(Way way, Vec2 start, Vec2 goal, Vec2 beyond) {
+        const Vec2 first = Corner(way, 0), last = Corner(way, way.count - 1);
+        if (margin.IsCrossed(start, first) || margin.IsCrossed(last, goal)) return;
+        way.length = glm::distance(start, first) + glm::distance(last, goal) + glm::distance(goal, beyond);
+        for (int i = 1; i < way.count; i++) way.length += glm::distance(Corner(way, i - 1), Corner(way, i));
+        ways.push_back(way);
+    }
+
+    const Box& margin;
+    std::array<Vec2, 4> corners;
+    std::vector<Way> ways;
+};
+
+// Detour's rays fail from exactly on a corner of the floor.
+bool CanWalk(const NavGraph& graph, Vec3 from, Vec3 to) {
+    const auto start = graph.Nearest(from + Normalised(to - from) * kStartAhead, kOnFloorWithin);
+    return start && graph.IsStraightWalk(*start, to);
+}
+
 }  // namespace
 
 Crowd& Crowd::Current() { return *crowd; }
@@ -100,75 +155,41 @@ void Crowd::Step(float dt) {
 // planned just beyond the margin, where it rounds something else, may be passed by. A leg from or to a place nearer
 // than the radius goes round by less, and one that cannot go round is left straight. Each new leg is looked at again.
 void Crowd::GoRound(NavPath& path, float radius) const {
-    const NavGraph& graph = NavGraph::Current();
-    const auto canWalk = [&graph](Vec3 from, Vec3 to) {  // Detour's rays fail from exactly on a corner of the floor
-        const auto start = graph.Nearest(from + Normalised(to - from) * kStartAhead, kOnFloorWithin);
-        return start && graph.IsStraightWalk(*start, to);
-    };
-    struct Way {
-        float length;
-        int first;
-        int turn;
-        int count;
-        bool passesBy;
-    };
-    const auto bend = [&](size_t leg) {
-        const Vec3 from = path.corners[leg], to = path.corners[leg + 1];
-        for (const NavObstacle* obstacle : obstacles) {
-            if (!obstacle->IsLive()) continue;
-            const Footprint footprint = obstacle->GetFootprint();
-            const Box bare(footprint, 0);
-            const Vec2 start = bare.ToLocal(from), end = bare.ToLocal(to);
-            const float room = std::min({radius, bare.Gap(start) - 2 * kOutside, bare.Gap(end) - 2 * kOutside});
-            const Box margin(footprint, room);
-            if (room < kLeastMargin || !margin.IsCrossed(start, end)) continue;
-
-            const Vec2 half = margin.half + kOutside;
-            const std::array<Vec2, 4> corners{Vec2(half.x, half.y), {-half.x, half.y}, -half, {half.x, -half.y}};
-            const auto cornerAt = [&](const Way& way, int i) { return corners[(way.first + way.turn * i + 8) % 4]; };
-            const bool canPassBy = leg + 2 < path.corners.size();
-            const Vec2 beyond = canPassBy ? margin.ToLocal(path.corners[leg + 2]) : end;
-            std::vector<Way> ways;
-            for (int first = 0; first < 4; first++) {
-                for (const int turn : {1, -1}) {
-                    for (int count = 1; count <= 4; count++) {
-                        for (const bool passesBy : {false, true}) {
-                            if (passesBy && (!canPassBy || margin.Holds(beyond))) continue;
-                            Way way{0, first, turn, count, passesBy};
-                            const Vec2 last = cornerAt(way, count - 1), goal = passesBy ? beyond : end;
-                            if (margin.IsCrossed(start, cornerAt(way, 0)) || margin.IsCrossed(last, goal)) continue;
-                            way.length = glm::distance(start, cornerAt(way, 0)) + glm::distance(last, goal);
-                            for (int i = 1; i < count; i++)
-                                way.length += glm::distance(cornerAt(way, i - 1), cornerAt(way, i));
-                            if (!passesBy) way.length += glm::distance(end, beyond);
-                            ways.push_back(way);
-                        }
-                    }
-                }
-            }
-            std::ranges::sort(ways, {}, [](const Way& way) {
-                return std::tuple(way.length, way.first, way.turn, way.count, way.passesBy);
-            });
-            for (const Way& way : ways) {
-                std::vector<Vec3> points;
-                for (int i = 0; i < way.count; i++) points.push_back(margin.ToWorld(cornerAt(way, i), from.y));
-                Vec3 at = from;
-                bool isWalkable = true;
-                for (const Vec3& point : points) isWalkable = isWalkable && canWalk(std::exchange(at, point), point);
-                if (!isWalkable || !canWalk(at, way.passesBy ? path.corners[leg + 2] : to)) continue;
-                const auto next = path.corners.begin() + static_cast<std::ptrdiff_t>(leg) + 1;
-                if (way.passesBy) path.corners.erase(next);
-                path.corners.insert(path.corners.begin() + static_cast<std::ptrdiff_t>(leg) + 1, points.begin(),
-                                    points.end());
-                return true;
-            }
-        }
-        return false;
-    };
     int detours = 0;
     for (size_t leg = 0; leg + 1 < path.corners.size(); leg++) {
-        while (detours < kMostDetours && bend(leg)) detours++;
+        while (detours < kMostDetours && BendLeg(path, leg, radius)) detours++;
     }
+}
+
+bool Crowd::BendLeg(NavPath& path, size_t leg, float radius) const {
+    const NavGraph& graph = NavGraph::Current();
+    const Vec3 from = path.corners[leg], to = path.corners[leg + 1];
+    const bool hasNext = leg + 2 < path.corners.size();
+    for (const NavObstacle* obstacle : obstacles) {
+        if (!obstacle->IsLive()) continue;
+        const Footprint footprint = obstacle->GetFootprint();
+        const Box bare(footprint, 0);
+        const Vec2 start = bare.ToLocal(from), end = bare.ToLocal(to);
+        const float room = std::min({radius, bare.Gap(start) - 2 * kOutside, bare.Gap(end) - 2 * kOutside});
+        const Box margin(footprint, room);
+        if (room < kLeastMargin || !margin.IsCrossed(start, end)) continue;
+
+        const WaysRound ways(margin, start, end,
+                             hasNext ? std::optional(margin.ToLocal(path.corners[leg + 2])) : std::nullopt);
+        for (const Way& way : ways.All()) {
+            std::vector<Vec3> points(static_cast<size_t>(way.count));
+            for (int i = 0; i < way.count; i++)
+                points[static_cast<size_t>(i)] = margin.ToWorld(ways.Corner(way, i), from.y);
+            Vec3 at = from;
+            const bool isWalkable = std::ranges::all_of(
+                points, [&](Vec3 point) { return CanWalk(graph, std::exchange(at, point), point); });
+            if (!isWalkable || !CanWalk(graph, at, way.passesBy ? path.corners[leg + 2] : to)) continue;
+            const auto next = path.corners.begin() + static_cast<std::ptrdiff_t>(leg) + 1;
+            path.corners.insert(way.passesBy ? path.corners.erase(next) : next, points.begin(), points.end());
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Crowd::IsClear(Vec3 from, Vec3 to, float radius) const {

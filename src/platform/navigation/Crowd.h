@@ -34,6 +34,7 @@ private:
     };
 
     void MakeWay(int index) const;
+    bool BendLeg(NavPath& path, size_t leg, float radius) const;  // round the first obstacle that it crosses
 
     std::vector<Walker*> walkers;
     std::vector<NavObstacle*> obstacles;
