@@ -1,5 +1,6 @@
 #include "InterfaceTest.h"
 #include "core/UpgradesController.h"
+#include "interface/hr/DoctorUIPanel.h"
 #include "operations/staff/LobbyStaffPrefKeys.h"
 #include "operations/staff/NurseBehaviour.h"
 #include "operations/staff/NurseSettings.h"
@@ -87,6 +88,27 @@ TEST_F(HrWindowTest, EitherLobbyHireOpensTheWayToTheSecondZone) {
     Settle();
     EXPECT_TRUE(IsOffered(ZoneAt(2)));
     EXPECT_TRUE(HasControl());
+}
+
+// A row says what its hire does in the player's words: the lobby's two jobs, and each room as its pad names it.
+TEST_F(HrWindowTest, EachRowNamesItsJobAsThePlayerKnowsIt) {
+    const auto duties = [] {
+        std::vector<std::string> shown;
+        for (const DoctorUIPanel* row : Scenes::FindAll<DoctorUIPanel>()) {
+            if (PointerRouter::IsShown(row->GetObject())) shown.push_back(row->designation->GetText());
+        }
+        return shown;
+    };
+
+    PlayToLobbyDesk();
+    OpenDesk(0);
+    EXPECT_EQ(duties(), (std::vector<std::string>{"Reception", "Laundry"}));
+    for (int zone = 1; zone < static_cast<int>(TheLevel().zones.size()); zone++) {
+        HrWindow().ApplyNurseSettings(ZoneAt(zone));
+        Step();
+        const std::string room = ZoneAt(zone).caption.label;
+        EXPECT_EQ(duties(), (std::vector<std::string>{room, room})) << zone;
+    }
 }
 
 // Every nurse's skin and hair are as her row's portrait shows them, through a change of uniform and a restart.
