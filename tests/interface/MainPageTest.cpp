@@ -8,8 +8,10 @@
 #include "operations/stations/RefillPanelBehaviour.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/FieldAtlas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLayout.h"
 #include "player/PickupSpawners.h"
 #include "player/PlayerBehavior.h"
 #include "services/AdsManager.h"
@@ -56,6 +58,21 @@ protected:
                 EXPECT_TRUE(App::GetDevice().SafeArea().Contains(point)) << name;
                 EXPECT_EQ(PointerRouter::HandlerAt(point), button) << name;
             }
+        }
+    }
+
+    // Every shown text, once shrunk to its room, keeps its letters this many pixels high or more.
+    static void ExpectLegibleTexts(const Object& within, float smallest) {
+        std::vector<Text*> texts;
+        within.CollectInChildren(texts);
+        FieldAtlas atlas;
+        TextLayout layout;
+        for (const Text* text : texts) {
+            if (text->GetText().empty() || !PointerRouter::IsShown(text->GetObject())) continue;
+            const WidgetFrame frame = WidgetFrame::Of(text->GetObject());
+            layout.Arrange(*text, frame.rect.Size(), atlas);
+            const float pixels = layout.fontSize * glm::length(Vec2(frame.matrix[0]));
+            EXPECT_GE(pixels, smallest) << text->GetText() << " in " << text->GetObject().Parent()->name.Text();
         }
     }
 
@@ -301,17 +318,21 @@ TEST_F(MainPageTest, EverythingAtOnceLeavesEveryButtonAndTheJoystickUsableOnEver
     Page().vipClaimPanel->SetActive(true);
     Page().collectMoneyPopup->SetActive(true);
 
-    for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1260), Vec2(768, 1024)}) {
+    // The smallest letters are 30 canvas units, which a tablet scales by its height.
+    const std::pair<Vec2, float> screens[] = {{{540, 960}, 15}, {{540, 1260}, 15}, {{768, 1024}, 16}};
+    for (const auto& [size, smallestLetters] : screens) {
         SCOPED_TRACE(size.y);
         device->screenSize = size;
         RunFor(1);
         ExpectUsableButtons(Page().GetObject(), 12);
+        ExpectLegibleTexts(Page().GetObject(), smallestLetters);
         EXPECT_EQ(PointerRouter::HandlerAt(size / 2.0f), Page().joystick.Get());
 
         OpenDesk(1);
         Press("Upgrades Tab");
         RunFor(1.2f);
         ExpectUsableButtons(HrWindow().GetObject(), 8);
+        ExpectLegibleTexts(HrWindow().GetObject(), smallestLetters);
         HrWindow().HidePage();
     }
 }

@@ -66,6 +66,8 @@ void BuildRefillPanel(UIGame& page, Parent column) {
     const OfferButtons buttons = VideoOrTicket(card, Across(kBottom, 62, 100, 10), "Refill", "Refill");
     buttons.video.object.name = "Refill Video";
     buttons.ticket.object.name = "Refill Ticket";
+    // Narrower sides than a wide button's, or the label shrinks past reading in a button this small.
+    for (const ButtonParts* parts : {&buttons.video, &buttons.ticket}) parts->label.GetRect().sizeDelta.x = -24;
 
     auto& panel = root.Add<RefillPanelBehaviour>();
     panel.buyBtnAd = buttons.video.button;
