@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/FloatingJoystick.h"
+#include "player/PlayerFence.h"
 #include "player/PlayerGraphics.h"
 #include "services/LowMemoryDeviceHandler.h"
 #include "world/Level.h"
@@ -40,6 +41,7 @@ constexpr float kFlightHeight = 0.75f;
 constexpr float kBikeHeight = 0.6f;
 constexpr float kStepSetBack = 0.4f;
 constexpr Vec3 kNoticeOffset{0, 9, -1};
+constexpr float kBodyRadius = 1;
 constexpr float kVipBodyRoom = 1.8f;  // between centres: inside the reach of a VIP's bill, which opens at 2
 
 // A VIP is as solid as furniture: the player slides round it, close enough to be handed the bill.
@@ -122,8 +124,10 @@ void PlayerBehavior::OnUpdate() {
     speed = deflection * maxSpeed;
 
     Object& body = GetObject();
-    body.SetPose(KeptOutOfVips(body.Position(), body.Position() + direction * speed * Time::Delta()),
-                 Slerp(body.Rotation(), LookRotation(direction), Clamp01(kRotationSpeed * Time::Delta())));
+    const Vec3 from = body.Position();
+    const Vec3 to =
+        PlayerFence::KeepOut(from, KeptOutOfVips(from, from + direction * speed * Time::Delta()), kBodyRadius);
+    body.SetPose(to, Slerp(body.Rotation(), LookRotation(direction), Clamp01(kRotationSpeed * Time::Delta())));
     GetAnimator().SetFloat(kMovementMultiplier, deflection);
 }
 

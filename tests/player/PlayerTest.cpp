@@ -37,6 +37,22 @@ TEST_F(PlayerTest, SlidesAlongWalls) {
     EXPECT_LT(moved.x, -9);
 }
 
+// Patients change there, but the booth's walls and curtains would hide him.
+TEST_F(PlayerTest, KeepsOutOfAChangingBooth) {
+    const Vec3 inside = ZoneAt(0).roomZones->roomBehaviours[0]->standPos->Position();
+    FlyTo(inside - Vec3(0, 0, 8));
+    float nearest = 100;
+    Steer({0, 1});
+    for (int frame = 0; frame < 60; frame++) {
+        Step();
+        nearest = std::min(nearest, glm::length(Flat(Player().Position() - inside)));
+    }
+    Release();
+    Step();
+    EXPECT_GT(nearest, 5);
+    EXPECT_LT(MovedBy({0, -1}, 20).z, -3);  // and he leaves as freely
+}
+
 TEST_F(PlayerTest, DisablingTheJoystickStopsADrag) {
     Steer({1, 0});
     Step(5);

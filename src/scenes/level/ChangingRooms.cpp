@@ -7,6 +7,7 @@
 #include "platform/base/Assets.h"
 #include "platform/physics/Cloth.h"
 #include "platform/render/ParticleSystem.h"
+#include "player/PlayerFence.h"
 #include "scenes/level/Props.h"
 #include "scenes/level/Stations.h"
 #include "scenes/templates/Indicators.h"
@@ -23,6 +24,8 @@ constexpr float kWallThickness = 0.5f;
 constexpr Vec3 kStandAt = kCubicleAt + Vec3(0, 0, 1.7f);
 constexpr Vec2 kCurtainSize{3.5f, 5.5f};
 constexpr Vec3 kRailAt{0, 6, -3.5f};
+// The player keeps out of the booth, whose walls and curtains would hide him, from its curtains back.
+constexpr float kFenceFront = kCubicleAt.z + kRailAt.z;
 
 // Hung from its outer end, towards which the clips gather it. `side` is -1 on the left and 1 on the right.
 Object& AddCurtain(Object& cubicle, Name name, float side) {
@@ -52,6 +55,8 @@ RoomBehaviour& AddRoom(Object& group, Zone& lobby, Vec3 at) {
     for (const float x : {-inside.x, inside.x})
         Block(object, {kWallThickness, kCubicleSize.y}, kCubicleAt + kRight * x);
     Block(object, {kCubicleSize.x, kWallThickness}, kCubicleAt + kForward * inside.y);
+    const float back = kCubicleAt.z + kCubicleSize.y / 2;
+    PlayerFence::AddTo(object, {kCubicleSize.x, back - kFenceFront}, {kCubicleAt.x, 0, (back + kFenceFront) / 2});
 
     Object& cubicle = AddProp(object, "changingRoom", kCubicleAt).GetObject();
     lobby.curtains.emplace_back(AddCurtain(cubicle, "curtainL", -1));
