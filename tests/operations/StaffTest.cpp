@@ -4,6 +4,7 @@
 #include "operations/stations/DispenserBehaviour.h"
 #include "operations/stations/DispenserBuilding.h"
 #include "operations/stations/ReceptionistSpeedUp.h"
+#include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/Camera.h"
 #include "world/InteractableZoneBehaviour.h"
@@ -55,6 +56,38 @@ TEST_F(StaffTest, IdleNursesTurnToFaceTheCamera) {
     RunFor(0.5f);
     const Vec3 towardsCamera = -glm::normalize(Flat(Camera::Main()->GetObject().Forward()));
     for (NurseBehaviour* nurse : nurses) EXPECT_GT(glm::dot(nurse->GetObject().Forward(), towardsCamera), 0.95f);
+}
+
+// A sped-up nurse ran at twice her feet's pace, gliding over the floor.
+TEST_F(StaffTest, ASpedUpNursesStepsQuickenWithHer) {
+    BootWorking(/*nurses=*/1);
+    Zone& zone = ZoneAt(1);
+    ASSERT_TRUE(RunUntil([&] { return zone.ActiveNurses().size() == 1; }, 10));
+    NurseBehaviour& nurse = *zone.ActiveNurses().front();
+    struct Fastest {
+        float steps = 0;
+        float speed = 0;
+    };
+    const auto walk = [&](const Object& to) {
+        RunFor(6);  // past her first speed being set, and any showing off
+        nurse.SetTargetPosition(to.Position());
+        Fastest fastest;
+        RunUntil(
+            [&] {
+                fastest.steps =
+                    std::max(fastest.steps, nurse.visitorAnimator->GetFloat(NurseBehaviour::kMovementMultiplier));
+                fastest.speed = std::max(fastest.speed, glm::length(nurse.Agent().Velocity()));
+                return false;
+            },
+            2);
+        return fastest;
+    };
+
+    const Fastest first = walk(*zone.demoWalkPoint);
+    zone.SpeedUpNurse(zone.ZoneNurseSpeed() + 3);  // as a video on her pad does
+    const Fastest faster = walk(*zone.nurseIdlePoint);
+    ASSERT_GT(faster.speed, 1.3f * first.speed);
+    EXPECT_NEAR(faster.steps / first.steps, faster.speed / first.speed, 0.1f);
 }
 
 TEST_F(StaffTest, TheWasherGoesOnWorkingAfterThrowingAwayWhatAFullHangerCannotTake) {

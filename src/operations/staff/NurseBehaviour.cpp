@@ -16,6 +16,8 @@ constexpr float kSetSpeedDelay = 5;
 constexpr float kMoveBonus = 1.2f;
 constexpr float kShowOffAnimationSpeed = 7;
 constexpr float kShowOffDuration = 1.5f;
+// The pace that the blend tree's multiplier was set for: a zone's first speed. Her feet keep to the floor at any other.
+constexpr float kStridePace = 2 * Zone::kDefaultNurseSpeed;
 
 }  // namespace
 
@@ -54,6 +56,8 @@ void NurseBehaviour::StartWork(Item::Type newRole, NurseState firstState) {
 
 void NurseBehaviour::OnUpdate() {
     if (BaseStateBehaviour* state = ActiveState()) state->Tick();
+    const float pace = glm::length(navMeshAgent->Velocity()) / kStridePace;
+    visitorAnimator->SetFloat(kMovementMultiplier, LevelController::NurseBlendTreeMultiplier() * pace);
 }
 
 void NurseBehaviour::OnTriggerEnter(Collider& other) {
