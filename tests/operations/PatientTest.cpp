@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/Sounds.h"
 #include "interface/indicators/WaitingIndicatorBehaviour.h"
 #include "operations/OperationsTest.h"
 #include "operations/patients/ClaimSpecialVIPBehaviour.h"
 #include "operations/patients/ClaimVIPBehaviour.h"
+#include "platform/audio/SoundPlayer.h"
 #include "world/InteractableZoneBehaviour.h"
 
 namespace wardsim {
@@ -85,6 +87,7 @@ TEST_F(PatientTest, AVipIsLeftToThePlayerAndPaysOnce) {
     const int wealth = Money() + chair.moneyStackAmount;
     ASSERT_TRUE(RunUntil([&] { return vip.CurrentState() == VipState; }, 5));
     EXPECT_EQ(Money() + chair.moneyStackAmount, wealth);
+    EXPECT_EQ(SoundPlayer::PlayCount(Sounds::kAnimalCure), 1);  // the cure is heard, not a gown's pop
     FlyTo(Lobby().counter->interactableZoneBehaviour->Position());
 
     // Straight at the VIP, who is as solid as furniture but hands over the bill at its side.

@@ -135,7 +135,7 @@ void ServiceProvider::StopPlayerAnimation() {
 void ServiceProvider::FinishPlayerTreatment() {
     if (!isPlayerEnteredZone || !visitorSeated) return;
     VisitorBehaviour& patient = *visitorSeated;
-    SoundPlayer::PlaySound(Sounds::kItemPickUp);
+    SoundPlayer::PlaySound(Sounds::kAnimalCure);
     StopPlayerAnimation();
     Discharge(/*byStaff=*/false).OnComplete([this, &patient] {
         SendOn(patient);
