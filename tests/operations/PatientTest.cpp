@@ -76,6 +76,16 @@ TEST_F(PatientTest, ACrowdedLobbyStopsRegistrationAndPatientsWalkOut) {
     EXPECT_EQ(Lobby().waitingCustomers.size(), RegistrationCounterBehaviour::kCrowdedSeats);
 }
 
+TEST_F(PatientTest, ALongQueueAsksForAReceptionistOnlyOnceOneIsOnOffer) {
+    BootAfterTutorial();
+    const auto tipShown = [] { return Page().tip->IsActiveSelf(); };
+    ASSERT_TRUE(RunUntil([] { return Lobby().registrationQueue->QueueSize() > 4; }, 120));
+    EXPECT_FALSE(RunUntil(tipShown, 40));
+
+    LobbyStaff::Offer(LobbyStaffType::Receptionist);
+    EXPECT_TRUE(RunUntil(tipShown, 40));
+}
+
 TEST_F(PatientTest, AVipIsLeftToThePlayerAndPaysOnce) {
     BootWorking(/*nurses=*/1);
     const VisitorBehaviour& vip = AwaitPatient([](auto& p) { return p.isVIP && p.isWaitingForOrder; }, 400);
