@@ -150,6 +150,7 @@ void UISecretaryWindow::OnClosed(Zone* closedZone) {
 
     const int zoneId = closedZone->id;
     SecretaryInteractionZone* desk = closedZone->Upgrade();
+    if (desk) desk->OnWindowClosed();
     if (zoneId != Zone::kLobby && zoneId != Zone::kVaccination && desk && desk->isZoneActivatedAfterPurchase) {
         desk->GrantStarsAfterPurchase();
     }

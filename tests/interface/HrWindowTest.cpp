@@ -62,6 +62,20 @@ TEST_F(HrWindowTest, NursesAreHiredInOrderAndThenTheUpgradesShow) {
     EXPECT_EQ(LevelUpManager::Current().currentStars, stars + ZoneAt(1).Upgrade()->starsGrantedAmount);
 }
 
+// The purchase opened the window while the player stood elsewhere; his first stand on the ring opens it again.
+TEST_F(HrWindowTest, TheFirstStandAfterTheWindowThatThePurchaseOpenedOpensItAgain) {
+    PlayTutorial();
+    BuyAtOnce(Chair(1, 1));
+    BuyAtOnce(*ZoneAt(1).Upgrade());
+    ASSERT_TRUE(RunUntil([] { return HrWindow().IsPageDisplayed(); }, 4));
+    RunFor(1.2f);
+    TouchFloor();
+    ASSERT_TRUE(RunUntil([] { return !HrWindow().IsPageDisplayed(); }, 2));
+
+    FlyTo(ZoneAt(1).Upgrade()->Position());
+    EXPECT_TRUE(RunUntil([] { return HrWindow().IsPageDisplayed(); }, 2));
+}
+
 TEST_F(HrWindowTest, AVideoHiresTheVacancyItWasWatchedForAndOnlyIfItIsStillOpen) {
     PlayToLobbyDesk();
     OpenDesk(1);

@@ -97,7 +97,10 @@ Sequence SecretaryInteractionZone::WalkIn() {
 }
 
 void SecretaryInteractionZone::OpenWindowAfterPurchase() {
-    if (UIController::GamePage().IsLevelUpPopupShown()) return;
+    if (UIController::GamePage().IsLevelUpPopupShown()) {
+        isFirstTime = false;  // the window stays shut, so the first stand must open it
+        return;
+    }
     isZoneActivatedAfterPurchase = true;
     secretaryBehaviour->OnSecretaryZoneActivated();
 }
@@ -107,6 +110,12 @@ void SecretaryInteractionZone::GrantStarsAfterPurchase() {
     if (secretaryBehaviour->GetZone().id == Zone::kFirstRoom || !CheckOppositeZoneHrPurchase()) {
         LevelUpManager::Current().UpdateCurrentStars(starsGrantedAmount, /*doStarsAnimation=*/true);
     }
+}
+
+// The player who stood on the ring while the purchase opened the window has had his stand: he steps off and on again.
+void SecretaryInteractionZone::OnWindowClosed() {
+    isFirstTime = false;
+    ResetRing();
 }
 
 bool SecretaryInteractionZone::CheckOppositeZoneHrPurchase() const {

@@ -32,6 +32,7 @@ public:
     void OnPurchaseCompleted() override;
     void ActivateWithAnimation();
     void GrantStarsAfterPurchase();
+    void OnWindowClosed();  // a stand after this opens the window again, even the first since the purchase
     bool CheckOppositeZoneHrPurchase() const;
 
     void Load(const DeskSave& save);
