@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <optional>
+#include <set>
+
 #include "core/Sounds.h"
 #include "interface/indicators/WaitingIndicatorBehaviour.h"
 #include "operations/OperationsTest.h"
 #include "operations/patients/ClaimSpecialVIPBehaviour.h"
 #include "operations/patients/ClaimVIPBehaviour.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/SoundPlayer.h"
 #include "world/InteractableZoneBehaviour.h"
 
@@ -41,6 +46,62 @@ TEST_F(PatientTest, OneWhoWasChangingWhenAChairCameFreeTakesIt) {
     ASSERT_EQ(patient.CurrentState(), ChangingWait);
     Chair(1, 2).OnPurchaseCompleted();
     EXPECT_TRUE(RunUntil([&] { return Provider(2).visitorSeated == &patient; }, 30));
+}
+
+// A patient walks to beside a seat, steps onto it, and only there takes the sitting pose; it steps off the same way. A
+// glide onto a chair, or a pop off a seat to the floor, is a long move in one frame.
+TEST_F(PatientTest, PatientsStepOntoSeatsAndOffThemWithoutGlidingOrPopping) {
+    BootWorking(/*nurses=*/1);
+    enum Kind { kLobbySeat, kRoomSeat, kChair };
+    std::vector<std::pair<Vec3, Kind>> seats;
+    for (const Ref<Object>& point : Lobby().roomZones->sitPos) seats.emplace_back(point->Position(), kLobbySeat);
+    for (const Ref<Object>& point : ZoneAt(1).serviceArea->sitPos) seats.emplace_back(point->Position(), kRoomSeat);
+    for (const auto& chair : ZoneAt(1).serviceArea->serviceChairBehaviours) {
+        seats.emplace_back(chair->sitPos->Position(), kChair);
+    }
+    const auto seatAt = [&](Vec3 at) -> std::optional<Kind> {
+        for (const auto& [seat, kind] : seats) {
+            if (glm::distance(at, seat) < 0.01f) return kind;
+        }
+        return std::nullopt;
+    };
+    const auto isSitting = [](const VisitorBehaviour& patient) {
+        const std::string& pose = patient.visitorAnimator->CurrentState().Text();
+        return pose == "sit" || pose.starts_with("take");
+    };
+
+    struct Seen {
+        Vec3 at;
+        std::optional<Kind> satOn;
+    };
+    std::map<const VisitorBehaviour*, Seen> seen;
+    std::set<Kind> leftSeats;
+    float longestMove = 0;
+    int sittingOffSeats = 0;  // frames of a patient's
+    int glidingStill = 0;     // moving in the standing pose
+    RunUntil(
+        [&] {
+            std::map<const VisitorBehaviour*, Seen> now;
+            for (const VisitorBehaviour* patient : Lobby().animalSpawner->SpawnedVisitors()) {
+                const Vec3 at = patient->Position();
+                const std::optional<Kind> seat = seatAt(at);
+                if (isSitting(*patient) && !seat) sittingOffSeats++;
+                Seen& record = now[patient] = {at, isSitting(*patient) ? seat : std::nullopt};
+                const auto before = seen.find(patient);
+                if (before == seen.end()) continue;
+                const float move = glm::distance(at, before->second.at);
+                longestMove = std::max(longestMove, move);
+                if (move > 0.02f && patient->visitorAnimator->CurrentState().Text() == "idle") glidingStill++;
+                if (before->second.satOn && !record.satOn) leftSeats.insert(*before->second.satOn);
+            }
+            seen = std::move(now);
+            return leftSeats.size() == 3;
+        },
+        300);
+    EXPECT_THAT(leftSeats, testing::ElementsAre(kLobbySeat, kRoomSeat, kChair));
+    EXPECT_LT(longestMove, 0.5f);  // a walk is 0.27 a frame
+    EXPECT_EQ(sittingOffSeats, 0);
+    EXPECT_EQ(glidingStill, 0);
 }
 
 TEST_F(PatientTest, ARegistrationIsLostBySteppingOffAndNeverSendsOnTheWrongPatient) {

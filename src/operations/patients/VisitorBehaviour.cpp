@@ -33,8 +33,9 @@
 namespace wardsim {
 namespace {
 
-constexpr float kSeatStoppingDistance = 2;
-constexpr float kSlideDuration = 0.2f;
+constexpr float kSeatStoppingDistance = 0.2f;
+constexpr float kSeatStepDuration = 0.4f;  // onto a seat or off it
+constexpr float kSeatTurnDuration = 0.25f;
 constexpr float kCarriedRobeScale = 70.53f;
 constexpr float kShoppingChance = 0.6f;
 constexpr float kClaimDelay = 0.25f;
@@ -71,6 +72,9 @@ void VisitorBehaviour::Initialise(AnimalSpawner& spawner, Vec3 position, Quat ro
         if (!isSpecialVip) briefcase = carryingContainer->Child(0);
     }
     StopMovement();
+    seatMove.Kill();
+    seatTurn.Kill();
+    seatedFrom = nullptr;
     DisableHands(0);
     ShowPlainLook();
     if (Model* model = GetObject().FindInChildren<Model>(); model && !clothingMaterials.empty()) {
@@ -101,7 +105,8 @@ void VisitorBehaviour::ShowPlainLook() {
 void VisitorBehaviour::OnUpdate() {
     if (!stateMachine) return;
     stateMachine->ActiveStateBehaviour()->Tick();
-    visitorAnimator->SetFloat(kMovementSpeed, glm::length(navMeshAgent->Velocity()) / navMeshAgent->speed);
+    const float speed = seatMove.IsActive() ? seatMoveSpeed : glm::length(navMeshAgent->Velocity());
+    visitorAnimator->SetFloat(kMovementSpeed, speed / navMeshAgent->speed);
 }
 
 void VisitorBehaviour::OnTriggerEnter(Collider& other) {
@@ -143,12 +148,15 @@ void VisitorBehaviour::WalkToSeat(const ChairBehaviour& chair) {
     WalkTo(chair.chairPosition->Position(), kSeatStoppingDistance, [this, &chair] { SitAtTable(chair); });
 }
 
-// The walk is over before its arrival step runs, so that the step may begin another.
+// The walk is over before its arrival step runs, so that the step may begin another. It starts from beside a seat: the
+// floor nearest to one may be behind it.
 Sequence VisitorBehaviour::Walk() {
-    seatMove.Kill();
+    if (seatedFrom) StandUpTo(*seatedFrom);
+    while (seatMove.IsActive()) co_await NextFrame();
     seatTurn.Kill();
     navMeshAgent->SetEnabled(true);
     navMeshAgent->isStopped = false;
+    visitorAnimator->SetBool(walkingParameter, false);
     walkingParameter = WalkingParameter();
     visitorAnimator->SetBool(serviceParameter, false);
     visitorAnimator->SetBool(kSit, false);
@@ -181,20 +189,21 @@ Name VisitorBehaviour::WalkingParameter() const {
     return style == VisitorWalkingStyles::InjuredRunning ? kInjuredRun : kInjuredWalk;
 }
 
+// A treatment chair counts as taken on arrival, but its treatment waits until the patient sits on it.
 void VisitorBehaviour::SitAtTable(const ChairBehaviour& chair) {
     if (targetServiceChair) {
         targetServiceChair->itemIndicator->SetActive(true);
         zone->AddCustomer(*targetServiceChair);
         targetServiceChair->serviceProvider->visitorSeated = this;
-        visitorAnimator->SetBool(kRun, false);
-        visitorAnimator->SetBool(serviceParameter, true);
-    } else if (targetChair || targetInsideChair) {
-        visitorAnimator->SetBool(kSit, true);
     }
-
-    const Tween slide = SlideTo(chair.sitPosition ? *chair.sitPosition : *chair.chairPosition, 0.1f);
-    if (!chair.sitPosition || !targetServiceChair) return;
-    slide.OnComplete([this] {
+    const Object& seat = chair.sitPosition ? *chair.sitPosition : *chair.chairPosition;
+    seatedFrom = chair.chairPosition;
+    walkingParameter = WalkingParameter();
+    visitorAnimator->SetBool(walkingParameter, true);
+    SlideTo(seat.Position(), seat.Rotation()).OnComplete([this] {
+        visitorAnimator->SetBool(walkingParameter, false);
+        visitorAnimator->SetBool(targetServiceChair ? serviceParameter : kSit, true);
+        if (!targetServiceChair) return;
         isWaitingForOrder = true;
         const ServiceProvider& provider = *targetServiceChair->serviceProvider;
         if (provider.IsPlayerEnteredZone()) provider.onCustomerChanged();
@@ -202,18 +211,30 @@ void VisitorBehaviour::SitAtTable(const ChairBehaviour& chair) {
     });
 }
 
-Tween VisitorBehaviour::SlideTo(const Object& place, float turnDuration) {
-    seatTurn.Kill();
-    seatMove.Kill();
-    seatTurn = TweenService::Rotate(GetObject(), place.Rotation(), turnDuration);
-    return seatMove = TweenService::BezierMove(GetObject(), place.Position(), 0, 0, kSlideDuration);
+void VisitorBehaviour::StandUpFrom(const ChairBehaviour& chair) {
+    if (seatedFrom) StandUpTo(*chair.chairPosition);
 }
 
-// The nearest floor to a seat may be behind it, so a sitter is put back where it sat down from.
-void VisitorBehaviour::StandUpFrom(const ChairBehaviour& chair) {
-    if (!visitorAnimator->GetBool(kSit)) return;
+// It faces the way that it steps, and a walk that waits for it goes on in the same pose.
+Tween VisitorBehaviour::StandUpTo(const Object& place) {
+    seatedFrom = nullptr;
     visitorAnimator->SetBool(kSit, false);
-    GetObject().SetPosition(chair.chairPosition->Position());
+    visitorAnimator->SetBool(serviceParameter, false);
+    walkingParameter = WalkingParameter();
+    visitorAnimator->SetBool(walkingParameter, true);
+    const Vec3 step = Flat(place.Position() - Position());
+    const Quat facing = glm::length(step) > 0.1f ? LookRotation(step) : GetObject().Rotation();
+    return SlideTo(place.Position(), facing).OnComplete([this] {
+        if (!IsMoving()) visitorAnimator->SetBool(walkingParameter, false);
+    });
+}
+
+Tween VisitorBehaviour::SlideTo(Vec3 position, Quat rotation) {
+    seatTurn.Kill();
+    seatMove.Kill();
+    seatMoveSpeed = glm::distance(Position(), position) / kSeatStepDuration;
+    seatTurn = TweenService::Rotate(GetObject(), rotation, kSeatTurnDuration);
+    return seatMove = TweenService::Move(GetObject(), position, kSeatStepDuration).SetEase(Ease::SineInOut);
 }
 
 void VisitorBehaviour::SetService() {

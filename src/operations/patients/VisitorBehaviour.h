@@ -103,9 +103,11 @@ public:
     Vec3 MovementTarget() const { return movementTarget; }
     NavMeshAgent& Agent() const { return *navMeshAgent; }
 
+    // It walks to beside a seat, steps onto it and only there takes the sitting pose; standing up is the same step
+    // back. A walk begun on a seat waits for it.
     void SitAtTable(const ChairBehaviour& chair);
-    Tween SlideTo(const Object& place, float turnDuration);  // onto or off a seat
-    void StandUpFrom(const ChairBehaviour& chair);
+    void StandUpFrom(const ChairBehaviour& chair);  // back to where it sat down from, if it sits there
+    Tween StandUpTo(const Object& place);
     void SetService();  // draws a treatment
     void SetServiceAgain() { SetService(); }
 
@@ -134,6 +136,7 @@ private:
 
     Sequence Walk();
     Name WalkingParameter() const;
+    Tween SlideTo(Vec3 position, Quat rotation);
     void ShowPlainLook();
 
     Ref<NavMeshAgent> navMeshAgent;
@@ -146,8 +149,10 @@ private:
     Vec3 movementTarget{0};
     Action movementCallback;
     Name walkingParameter;
+    Ref<Object> seatedFrom;  // beside the seat that it sits on, or is sitting down on
     Tween seatMove;
     Tween seatTurn;
+    float seatMoveSpeed = 0;
 };
 
 }  // namespace wardsim

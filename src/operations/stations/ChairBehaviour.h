@@ -12,7 +12,7 @@ class ServiceChairBehaviour;
 // outlives the patients who point at it.
 struct ChairBehaviour {
     Ref<Object> chairPosition;  // where the patient walks to
-    Ref<Object> sitPosition;    // where it then slides to, if anywhere
+    Ref<Object> sitPosition;    // where it then steps onto, if anywhere
     bool isBusy = false;
     Ref<RoomBehaviour> parentRoom;
     Ref<ServiceChairBehaviour> parentService;

@@ -69,8 +69,9 @@ void ServiceProvider::OnZoneExit(PlayerBehavior& player) {
     chair->itemIndicator->SetActive(true);
 }
 
+// A patient who is still sitting down calls again once seated.
 void ServiceProvider::ProvideService() {
-    if (!isPlayerEnteredZone || !visitorSeated || currentStaff) return;
+    if (!isPlayerEnteredZone || !visitorSeated || !visitorSeated->isWaitingForOrder || currentStaff) return;
     playerBehavior->RemoveItems(/*disableHands=*/true);
     visitorSeated->ShowIsVipPopUp(false);
     if (chair->GetZone().id == Zone::kFirstRoom) {
@@ -166,7 +167,7 @@ Tween ServiceProvider::Discharge(bool byStaff) {
     chair->MarkAsFree();
     chair->GetZone().RemoveCustomer(*chair);
     if (!patient.isVIP) OnMoneyAdded(amount, byStaff);
-    return patient.SlideTo(*takeOffPos, 0.2f);
+    return patient.StandUpTo(*takeOffPos);
 }
 
 void ServiceProvider::SendOn(VisitorBehaviour& patient) const {

@@ -34,7 +34,7 @@ inline Vec3 Middle(FloorPlan::Span x, FloorPlan::Span z, float y = 0) { return {
 inline Vec2 Extent(FloorPlan::Span x, FloorPlan::Span z) { return {x.Length(), z.Length()}; }
 void AddWalkableFloor(Object& parent, FloorPlan::Span x, FloorPlan::Span z);
 
-// Patients walk to a seat's approach, and slide from there to its sit point.
+// Patients walk to a seat's approach, and step from there onto its sit point.
 struct Seats {
     std::vector<Ref<Object>> models;
     std::vector<Ref<Object>> approaches;
