@@ -33,13 +33,14 @@ TEST_P(InvariantsTest, Notices) {
     ASSERT_THAT(play.GetReport().violations, testing::IsEmpty());
 
     const auto isNoticed = testing::Matches(testing::Contains(testing::HasSubstr(GetParam().violation)));
+    // Some faults show only once the player stops making up for them: he may hang the gowns himself for a while.
     EXPECT_TRUE(StepUntil(
         play,
         [&] {
             GetParam().commit(*play.GetHospital());
             return isNoticed(play.GetReport().violations);
         },
-        2))
+        6))
         << play.GetReport().ToJson();
 }
 
