@@ -8,6 +8,7 @@
 #include "operations/patients/VisitorBehaviour.h"
 #include "operations/staff/NurseBehaviour.h"
 #include "operations/staff/SecretaryInteractionZone.h"
+#include "operations/stations/DispenserBuilding.h"
 #include "operations/stations/ServiceChairBehaviour.h"
 #include "platform/navigation/NavFloor.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -33,14 +34,13 @@ TEST_P(InvariantsTest, Notices) {
     ASSERT_THAT(play.GetReport().violations, testing::IsEmpty());
 
     const auto isNoticed = testing::Matches(testing::Contains(testing::HasSubstr(GetParam().violation)));
-    // Some faults show only once the player stops making up for them: he may hang the gowns himself for a while.
     EXPECT_TRUE(StepUntil(
         play,
         [&] {
             GetParam().commit(*play.GetHospital());
             return isNoticed(play.GetReport().violations);
         },
-        6))
+        2))
         << play.GetReport().ToJson();
 }
 
@@ -60,6 +60,7 @@ constexpr Sabotage kSabotages[]{
      }},
     {"AnIdleWasher", "stands by work",
      [](const Hospital& h) {
+         h.hanger.maxItems = h.hanger.ItemCount() + 1;  // so that the player, who hangs gowns too, cannot fill it
          for (NurseBehaviour* member : h.Staff()) {
              if (member->Role() == Item::Type::PickClothes)
                  member->SetState(NurseState::CloseShop), member->Agent().SetEnabled(false);
