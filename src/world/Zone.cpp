@@ -62,6 +62,7 @@ SecretaryInteractionZone* Zone::Upgrade() const {
 bool Zone::HasOpenedChair() const { return serviceArea && serviceArea->ChairsOpened() > 0; }
 
 void Zone::Initialise() {
+    SetUpgradedNurseSpeed();  // before any nurse is spawned, who takes it at once
     if (auto* animation = GetObject().Find<ZoneOpenAnimation>()) animation->OnZoneInitialised(*this);
     if (IsInUse()) {
         InitialiseOpen();
@@ -70,7 +71,6 @@ void Zone::Initialise() {
     } else {
         Lock();
     }
-    Invoke(2, [this] { SetUpgradedNurseSpeed(); });
 }
 
 void Zone::InitialiseOpen() {

@@ -165,6 +165,7 @@ public:
     void SpawnNurse(bool isRegistrar);
     void SpawnNurse(bool isRegistrar, const Object& spawnObject);
     Vec3 GetNurseSpawnPosition(const Object& point) const;
+    Vec3 GetFreeNurseIdlePosition(const NurseBehaviour* newcomer) const;  // clear of the other nurses, if it can be
     const std::vector<Ref<NurseBehaviour>>& ActiveNurses() const { return activeNurseBehaviours; }
     void RecalculateNurses();
 

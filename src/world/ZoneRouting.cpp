@@ -1,6 +1,9 @@
 // The zone as the meeting point of patients, stations and staff.
 #include <fmt/core.h>
 
+#include <limits>
+#include <tuple>
+
 #include "core/HospitalPreferences.h"
 #include "operations/patients/VisitorBehaviour.h"
 #include "operations/staff/NurseBehaviour.h"
@@ -30,6 +33,8 @@ namespace {
 constexpr Vec3 kLaterNurseOffset{0, 0, -3};
 constexpr float kNurseSpeedUpStep = 3;
 constexpr float kNurseSpeedLimit = 10;
+constexpr float kNurseElbowRoom = 3;  // between idle places, so that those who stop short still stand apart
+constexpr int kIdleRedraws = 12;
 
 template <class Stations>
 ChairBehaviour* RandomFreeSeat(const Stations& stations) {
@@ -133,8 +138,10 @@ void Zone::UnlockNurse(bool isRegistrar, const Object& spawnObject) {
 void Zone::SpawnNurse(bool isRegistrar) {
     const Object& post = isRegistrar ? *counter->staffPosition : *nurseIdlePoint;
     const bool isAlone = activeNurseBehaviours.empty();
-    NurseBehaviour& nurse =
-        SpawnFacing(isAlone ? GetNurseSpawnPosition(post) : nurseIdlePoint->Position() + kLaterNurseOffset, post);
+    const Vec3 place = !isRegistrar ? GetFreeNurseIdlePosition(nullptr)
+                       : isAlone    ? GetNurseSpawnPosition(post)
+                                    : nurseIdlePoint->Position() + kLaterNurseOffset;
+    NurseBehaviour& nurse = SpawnFacing(place, post);
     GiveRowsLook(*this, nurse);
     activeNurseBehaviours.emplace_back(nurse);
     if (isRegistrar) {
@@ -170,6 +177,35 @@ Vec3 Zone::GetNurseSpawnPosition(const Object& point) const {
     return point.Position() + Vec3(x, 0, z);
 }
 
+// Walkers never block each other, so two who drew the same place would stand inside one another. A place is taken
+// near where another nurse stands or is heading. Failing a free draw, she takes whichever of the draws and of the
+// spread's ends and corners is clearest.
+Vec3 Zone::GetFreeNurseIdlePosition(const NurseBehaviour* newcomer) const {
+    const auto clearance = [&](Vec3 place) {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const Ref<NurseBehaviour>& other : activeNurseBehaviours) {
+            if (&*other == newcomer) continue;
+            nearest = std::min(nearest, glm::length(Flat(other->Agent().Destination() - place)));
+        }
+        return nearest;
+    };
+    Vec3 best{0};
+    float bestClearance = -1;
+    const auto consider = [&](Vec3 place) {
+        const float clear = clearance(place);
+        if (clear > bestClearance) std::tie(best, bestClearance) = std::pair(place, clear);
+        return bestClearance >= kNurseElbowRoom;
+    };
+    for (int draw = 0; draw < kIdleRedraws; ++draw) {
+        if (consider(GetNurseSpawnPosition(*nurseIdlePoint))) return best;
+    }
+    const Vec3 centre = nurseIdlePoint->Position();
+    for (const Vec2& corner : {Vec2(1, 0), Vec2(-1, 0), Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+        consider(centre + Vec3(corner.x * nurseIdleZone.x, 0, corner.y * nurseIdleZone.y));
+    }
+    return best;
+}
+
 void Zone::RecalculateNurses() {
     for (const Ref<NurseBehaviour>& nurse : activeNurseBehaviours) nurse->RecalculateMoveSpeed();
 }
@@ -197,9 +233,10 @@ void Zone::SpeedUpNurse(float speed) {
 }
 
 void Zone::SetAllNurseSpeed(float speed) {
+    zoneNurseSpeed = speed;
     for (const Ref<NurseBehaviour>& nurse : activeNurseBehaviours) {
         Log::Trace("Zone : {} Check Nurse Speed {}", id, speed);
-        nurse->Agent().speed = speed;
+        nurse->SetSpeed();
     }
 }
 

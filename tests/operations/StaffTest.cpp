@@ -30,17 +30,50 @@ TEST_F(StaffTest, ANurseTakesBackAPatientWhomThePlayerLeavesHalfTreated) {
     EXPECT_TRUE(RunUntil([&] { return patient.isTreatmentDone; }, 30));
 }
 
+// Walkers never block each other: two who stopped at the same idle place stood inside one another.
 TEST_F(StaffTest, IdleNursesKeepApart) {
     BootWorking(/*nurses=*/2);
-    const auto& nurses = ZoneAt(1).ActiveNurses();
-    ASSERT_TRUE(RunUntil([&] { return nurses.size() == 2; }, 10));
-    for (int round = 0; round < 20; ++round) {
-        for (NurseBehaviour* nurse : nurses) {
-            nurse->SetState(NurseState::Waiting);
-            nurse->SetWaitingState();
-        }
+    ASSERT_TRUE(RunUntil([&] { return ZoneAt(1).ActiveNurses().size() == 2; }, 10));
+    const auto standApart = [&] {
+        const auto& nurses = ZoneAt(1).ActiveNurses();
+        const auto idle = [&] {
+            return std::ranges::all_of(nurses, [](auto& n) { return n->CurrentState() == NurseState::Waiting; });
+        };
+        ASSERT_TRUE(RunUntil(idle, 20));
+        EXPECT_GT(glm::length(Flat(nurses[0]->Position() - nurses[1]->Position())), 2);
+    };
+
+    // One stands in the middle of an idle place with little room to spare, and the other comes back.
+    Zone& zone = ZoneAt(1);
+    zone.nurseIdleZone = {3, 0.5f};
+    const auto& nurses = zone.ActiveNurses();
+    for (int round = 0; round < 10; ++round) {
+        NurseBehaviour& standing = *nurses[round % 2];
+        standing.SetState(NurseState::Waiting);
+        standing.GetObject().SetPosition(zone.nurseIdlePoint->Position());
+        nurses[1 - round % 2]->SetWaitingState();
         EXPECT_GT(glm::distance(nurses[0]->Agent().Destination(), nurses[1]->Agent().Destination()), 2);
+        standApart();
     }
+    QuitAndBoot();  // where they stand again
+    standApart();
+}
+
+// She stopped short of her patient and slid the rest of the way in her idle pose.
+TEST_F(StaffTest, ANurseWalksTheLastStepToHerPatient) {
+    BootWorking(/*nurses=*/1);
+    ASSERT_TRUE(RunUntil([&] { return ZoneAt(1).ActiveNurses().size() == 1; }, 10));
+    const NurseBehaviour& nurse = *ZoneAt(1).ActiveNurses().front();
+    const Animator& looks = *nurse.visitorAnimator;
+    Vec3 last = nurse.Position();
+    float slid = 0;
+    const auto treating = [&] {
+        if (looks.CurrentState() == Name("idle")) slid += glm::length(Flat(nurse.Position() - last));
+        last = nurse.Position();
+        return looks.CurrentState() == Name("giveShock");
+    };
+    ASSERT_TRUE(RunUntil(treating, 200));
+    EXPECT_LT(slid, 0.05f);
 }
 
 // The chairs are beyond the idle place, as the camera sees it: facing them, idle nurses showed it their backs.
@@ -136,12 +169,26 @@ TEST_F(StaffTest, TheNursePadHiresTheSecondNurseAndThenSpeedsBothUp) {
     EXPECT_EQ(ZoneAt(1).ActiveNurses().size(), 2);
     EXPECT_FALSE(pad.IsActive());
 
+    // Each runs at twice the zone's figure from her first frame to the next speed-up: they took it some seconds late.
+    const auto keepPace = [&](float figure) {
+        int offPace = 0;
+        RunUntil(
+            [&] {
+                for (const NurseBehaviour* nurse : ZoneAt(1).ActiveNurses())
+                    offPace += nurse->Agent().speed != 2 * figure;
+                return false;
+            },
+            6);
+        EXPECT_EQ(offPace, 0) << "frames, at " << figure;
+    };
+    keepPace(Zone::kDefaultNurseSpeed);
+
     ASSERT_TRUE(RunUntil(VideoCard::IsOpen, 25));  // it comes back under the player
     WatchVideo();
+    keepPace(8.8f);
     Visit(*ZoneAt(1).vipWaitPosition);
     QuitAndBoot();
-    RunFor(6);
-    for (const NurseBehaviour* nurse : ZoneAt(1).ActiveNurses()) EXPECT_FLOAT_EQ(nurse->Agent().speed, 2 * 8.8f);
+    keepPace(8.8f);
     EXPECT_FALSE(ZoneAt(1).nursePurchaseOnGround->nurseUpgradeOnGround->IsActive());
 }
 

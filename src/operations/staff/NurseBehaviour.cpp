@@ -12,12 +12,12 @@
 namespace wardsim {
 namespace {
 
-constexpr float kSetSpeedDelay = 5;
 constexpr float kMoveBonus = 1.2f;
 constexpr float kShowOffAnimationSpeed = 7;
 constexpr float kShowOffDuration = 1.5f;
 // The pace that the blend tree's multiplier was set for: a zone's first speed. Her feet keep to the floor at any other.
 constexpr float kStridePace = 2 * Zone::kDefaultNurseSpeed;
+constexpr float kShortestStep = 0.05f;  // less than this, and she only turns on the spot
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void NurseBehaviour::Initialise(Zone& lobby, Zone& employer, Item::Type newRole)
     ChangeClothTexture(isReceptionist ? receptionistTexture : isWasher ? clothWasherTexture : zoneStaffTexture);
     carried.RemoveAll(/*disableHands=*/true);
     StartWork(newRole, isReceptionist ? NurseState::Registering : NurseState::Waiting);
-    Invoke(kSetSpeedDelay, [this] { SetSpeed(); });
+    SetSpeed();
 }
 
 void NurseBehaviour::Initialise(TucShopBehaviour& shop, Item::Type newRole) {
@@ -56,7 +56,7 @@ void NurseBehaviour::StartWork(Item::Type newRole, NurseState firstState) {
 
 void NurseBehaviour::OnUpdate() {
     if (BaseStateBehaviour* state = ActiveState()) state->Tick();
-    const float pace = glm::length(navMeshAgent->Velocity()) / kStridePace;
+    const float pace = (stepPace > 0 ? stepPace : glm::length(navMeshAgent->Velocity())) / kStridePace;
     visitorAnimator->SetFloat(kMovementMultiplier, LevelController::NurseBlendTreeMultiplier() * pace);
 }
 
@@ -75,7 +75,8 @@ void NurseBehaviour::SetTargetPosition(Vec3 position) {
     isMoving = true;
 }
 
-void NurseBehaviour::WalkTo(Vec3 position) const {
+void NurseBehaviour::WalkTo(Vec3 position) {
+    EndStep();
     navMeshAgent->SetEnabled(true);
     navMeshAgent->isStopped = false;
     navMeshAgent->SetDestination(position);
@@ -89,24 +90,46 @@ void NurseBehaviour::SetServicing(bool servicing) const {
     visitorAnimator->SetBool(serviceParameter, servicing);
 }
 
-Tween NurseBehaviour::StepTo(Vec3 position, Quat rotation, float duration) const {
-    TweenService::Move(GetObject(), {position.x, Position().y, position.z}, duration);
+// She walks the step, at its pace, rather than sliding over the floor in her idle pose.
+Tween NurseBehaviour::StepTo(Vec3 position, Quat rotation, float duration) {
+    EndStep();
+    const Vec3 target{position.x, Position().y, position.z};
+    const float length = glm::length(Flat(target - Position()));
+    if (length >= kShortestStep) {
+        stepPace = length / duration;
+        SetRunning(true);
+        step = TweenService::Move(GetObject(), target, duration).OnComplete([this] {
+            step = {};
+            EndStep();
+        });
+    } else {
+        TweenService::Move(GetObject(), target, duration);
+    }
     return TweenService::Rotate(GetObject(), rotation, duration);
+}
+
+void NurseBehaviour::EndStep() {
+    if (std::exchange(stepPace, 0.0f) == 0) return;
+    step.Kill();
+    if (!navMeshAgent->IsLive()) SetRunning(false);
 }
 
 void NurseBehaviour::RecalculateMoveSpeed() const {
     navMeshAgent->acceleration = LevelController::NurseAcceleration() * kMoveBonus;
-    navMeshAgent->speed = LevelController::NurseMovementSpeed() * kMoveBonus;
+    if (zone) navMeshAgent->speed = RunningSpeed();  // a zone's nurses all run at its figure
     navMeshAgent->angularSpeed = LevelController::NurseAngularSpeed() * kMoveBonus;
     visitorAnimator->SetFloat(kMovementMultiplier, LevelController::NurseBlendTreeMultiplier());
 }
 
 void NurseBehaviour::SetSpeed() {
+    if (!zone) return;  // a receptionist on her way to the desk has no zone yet
     const float speed = zone->ZoneNurseSpeed();
     const Name cloth = speed > 7 ? zoneStaffTextureV3 : speed > 6 ? zoneStaffTextureV2 : zoneStaffTextureV1;
     if (speed > 5 && cloth) ChangeClothTexture(cloth);
-    navMeshAgent->speed = 2 * speed;
+    navMeshAgent->speed = RunningSpeed();
 }
+
+float NurseBehaviour::RunningSpeed() const { return 2 * zone->ZoneNurseSpeed(); }
 
 void NurseBehaviour::SpeedUp() {
     if (!showingOff.IsRunning()) showingOff = Start(ShowOffSpeed());

@@ -60,11 +60,11 @@ public:
     void SetState(NurseState state) const { stateMachine->SetState(state); }
     void SetWaitingState() const { SetState(NurseState::ReturnToWaiting); }
 
-    void WalkTo(Vec3 position) const;
+    void WalkTo(Vec3 position);
     void SetTargetPosition(Vec3 position);  // the same, and it will run no lap when it is sped up
     void SetRunning(bool running) const;
-    void SetServicing(bool servicing) const;                           // its treatment animation
-    Tween StepTo(Vec3 position, Quat rotation, float duration) const;  // the last bit of the way to a post
+    void SetServicing(bool servicing) const;                     // its treatment animation
+    Tween StepTo(Vec3 position, Quat rotation, float duration);  // the last bit of the way to a post
 
     void SetSpeed();
     void RecalculateMoveSpeed() const;
@@ -90,6 +90,8 @@ private:
     BaseStateBehaviour* ActiveState() const { return stateMachine ? stateMachine->ActiveStateBehaviour() : nullptr; }
     void StartWork(Item::Type newRole, NurseState firstState);
     Sequence ShowOffSpeed();
+    float RunningSpeed() const;
+    void EndStep();
 
     Ref<NavMeshAgent> navMeshAgent;
     Ref<Zone> zone;
@@ -101,6 +103,8 @@ private:
     CarriedStack carried;
     SequenceHandle showingOff;
     bool isMoving = false;
+    Tween step;
+    float stepPace = 0;  // while she steps to a post, where her agent does not carry her
 };
 
 }  // namespace wardsim

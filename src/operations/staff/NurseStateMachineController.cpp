@@ -28,8 +28,6 @@ namespace {
 
 constexpr float kPadStoppingDistance = 0.5f;
 constexpr float kHangerReach = 7;
-constexpr float kElbowRoom = 3;
-constexpr int kIdleRedraws = 12;
 constexpr float kIdleTurnSeconds = 0.3f;
 
 // Squared speeds at which a walker that is close enough counts as arrived.
@@ -111,26 +109,11 @@ class ReturnToWaitingStateBehaviour final : public NurseStateBehaviour {
 public:
     using NurseStateBehaviour::NurseStateBehaviour;
 
-    void OnStateActivated() override {
-        // Walkers never block each other, so two who drew the same place would stand inside one another.
-        const Zone& zone = member.GetZone();
-        Vec3 place = zone.GetNurseSpawnPosition(*zone.nurseIdlePoint);
-        for (int redraw = 0; redraw < kIdleRedraws && IsTaken(place); ++redraw) {
-            place = zone.GetNurseSpawnPosition(*zone.nurseIdlePoint);
-        }
-        member.WalkTo(place);
-    }
+    void OnStateActivated() override { member.WalkTo(member.GetZone().GetFreeNurseIdlePosition(&member)); }
 
     void Tick() override {
         if (TakeWork() || !HasArrived(agent.stoppingDistance, kAtIdlePoint)) return;
         member.SetState(NurseState::Waiting);
-    }
-
-private:
-    bool IsTaken(Vec3 place) const {
-        return std::ranges::any_of(member.GetZone().ActiveNurses(), [&](const Ref<NurseBehaviour>& other) {
-            return &*other != &member && glm::length(Flat(other->Agent().Destination() - place)) < kElbowRoom;
-        });
     }
 };
 
