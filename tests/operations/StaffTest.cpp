@@ -1,12 +1,14 @@
 #include "operations/OperationsTest.h"
 #include "operations/staff/LobbyStaffPurchaser.h"
 #include "operations/staff/NursePurchaseOnGround.h"
+#include "operations/staff/StaffUniform.h"
 #include "operations/stations/DispenserBehaviour.h"
 #include "operations/stations/DispenserBuilding.h"
 #include "operations/stations/ReceptionistSpeedUp.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Model.h"
 #include "world/InteractableZoneBehaviour.h"
 
 namespace wardsim {
@@ -164,10 +166,19 @@ TEST_F(StaffTest, TheReceptionistsPadsCostVideosAndNoMoney) {
 TEST_F(StaffTest, TheNursePadHiresTheSecondNurseAndThenSpeedsBothUp) {
     BootAfterTutorial([] { ZoneAt(1).nurseZoneSettings->Load({1}); });
     const Object& pad = ZoneAt(1).nursePurchaseOnGround->interactableZoneBehaviour->GetObject();
+    const auto colors = [](const Model& figure) {
+        return std::vector{figure.Resolve("$skin").Packed(), figure.Resolve("$hair").Packed()};
+    };
+    const auto& standIns = ZoneAt(1).nursePurchaseOnGround->fakeNurses;
+    ASSERT_TRUE(RunUntil([&] { return standIns.at(1)->IsActive(); }, 10));  // whoever will come waves
+    EXPECT_FALSE(standIns.at(0)->IsActive());
+    const std::vector<uint32_t> waved = colors(standIns[1]->Get<Model>());
+
     Visit(pad);
     WatchVideo();
     EXPECT_EQ(ZoneAt(1).ActiveNurses().size(), 2);
     EXPECT_FALSE(pad.IsActive());
+    EXPECT_EQ(colors(*ZoneAt(1).ActiveNurses()[1]->uniform->GetObject().FindInChildren<Model>()), waved);
 
     // Each runs at twice the zone's figure from her first frame to the next speed-up: they took it some seconds late.
     const auto keepPace = [&](float figure) {

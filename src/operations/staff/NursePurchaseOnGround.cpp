@@ -43,7 +43,7 @@ void NursePurchaseOnGround::OnEnable() {
 
 Sequence NursePurchaseOnGround::AppearWhenOpen() {
     nurseUpgradeOnGround->SetActive(false);
-    SetActiveIfPresent(fakeNurse, false);
+    for (const Ref<Object>& standIn : fakeNurses) SetActiveIfPresent(standIn, false);
     do {
         co_await Seconds(1);
     } while (!zone->IsInUse() || !TutorialController::IsDone());
@@ -56,10 +56,20 @@ void NursePurchaseOnGround::Reappear() {
     CheckIfAllNurseUnlocked();
 }
 
+Object* NursePurchaseOnGround::NextStandIn() const {
+    const auto row = static_cast<size_t>(zone->nurseZoneSettings->OpenedNurses());
+    return IsInHireMode() && row < fakeNurses.size() ? fakeNurses[row].Get() : nullptr;
+}
+
+void NursePurchaseOnGround::ShowStandIn() const {
+    const Object* next = NextStandIn();
+    for (const Ref<Object>& standIn : fakeNurses) SetActiveIfPresent(standIn, standIn.Get() == next);
+}
+
 bool NursePurchaseOnGround::IsInHireMode() const { return zone->nurseZoneSettings->OpenedNurses() <= 1; }
 
 void NursePurchaseOnGround::CheckIfAllNurseUnlocked() {
-    SetActiveIfPresent(fakeNurse, IsInHireMode());
+    ShowStandIn();
     unlockNurseImage->SetActive(IsInHireMode());
     speedUpNurseImage->SetActive(!IsInHireMode());
     if (!zone->ActiveNurses().empty() && zone->ZoneNurseSpeed() > kLastOfferedSpeed) {
@@ -83,6 +93,7 @@ void NursePurchaseOnGround::UnlockNurse() { Start(GrantReward()); }
 
 Sequence NursePurchaseOnGround::GrantReward() {
     const bool hires = IsInHireMode();
+    const Object* standIn = NextStandIn();
     const std::string eventPrefix = fmt::format("Zone{} (Zone)", zone->GetObject().name.Text());
     UIController::GamePage().DisableJoystick();
     CheckIfAllNurseUnlocked();
@@ -90,7 +101,7 @@ Sequence NursePurchaseOnGround::GrantReward() {
 
     if (hires) {
         Analytics::LogEvent(eventPrefix + "_NurseBuy_Ad");
-        fakeNurse ? zone->UnlockNurse(/*isRegistrar=*/false, *fakeNurse) : zone->UnlockNurse(/*isRegistrar=*/false);
+        standIn ? zone->UnlockNurse(/*isRegistrar=*/false, *standIn) : zone->UnlockNurse(/*isRegistrar=*/false);
     } else if (!zone->ActiveNurses().empty() && FirstMemberSpeed(*zone) < kSpeedUpLimit) {
         Analytics::LogEvent(eventPrefix + "_NurseSpeed_Ad");
         zone->SetNurseSpeed(/*fromStart=*/false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "operations/HoldToFill.h"
 #include "world/IInteractableZone.h"
 
@@ -17,8 +19,8 @@ public:
     Ref<InteractableZoneBehaviour> interactableZoneBehaviour;
     Ref<Object> unlockNurseImage;
     Ref<Object> speedUpNurseImage;
-    Ref<Object> fakeNurse;      // may be absent; a hired nurse walks in from there
-    Ref<Object> closingObject;  // may be absent
+    std::vector<Ref<Object>> fakeNurses;  // one a row, in her look: the next to come waves, and walks in from there
+    Ref<Object> closingObject;            // may be absent
 
     void CheckIfAllNurseUnlocked();
     void UnlockNurse();
@@ -34,6 +36,8 @@ private:
     void FillComplete() override;
     void OnReward() override { UnlockNurse(); }
 
+    Object* NextStandIn() const;  // null once both are hired
+    void ShowStandIn() const;
     Sequence AppearWhenOpen();
     void Reappear();
     Sequence GrantReward();

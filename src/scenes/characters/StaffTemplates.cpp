@@ -117,11 +117,12 @@ Object& BuildWalkInNurse(Object& object, const Slots& look) {
     return walker;
 }
 
-void BuildStandInNurse(Object& object, Item::Type role) {
+void BuildStandInNurse(Object& object, Item::Type role, int look) {
     Name uniform = kNurse;
     if (role == Item::Type::Registration) uniform = kReceptionist;
     if (role == Item::Type::PickClothes) uniform = kWasher;
-    BuildFigure(object, uniform, "standIn");
+    Model& figure = BuildFigure(object, uniform, "standIn");
+    if (uniform == kNurse) Recolour(figure, NurseColors(look));
 }
 
 }  // namespace wardsim

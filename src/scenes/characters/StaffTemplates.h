@@ -28,7 +28,8 @@ void BuildSeatedSecretary(Object& object, const Slots& look);
 // so she takes the same look.
 Object& BuildWalkInNurse(Object& object, const Slots& look);
 
-// Waves from where a member of that role (any treatment for a nurse) can be hired.
-void BuildStandInNurse(Object& object, Item::Type role);
+// Waves from where a member of that role (any treatment for a nurse) can be hired. A nurse has the look, by number,
+// of the one who will come.
+void BuildStandInNurse(Object& object, Item::Type role, int look = 0);
 
 }  // namespace wardsim

@@ -1,6 +1,8 @@
 // The pads that hire staff for a video. Each shows itself when its turn comes, with whoever it hires waving beside it.
 #include "operations/staff/LobbyStaffPurchaser.h"
 #include "operations/staff/NursePurchaseOnGround.h"
+#include "operations/staff/NurseSettings.h"
+#include "operations/staff/NurseZoneSettings.h"
 #include "platform/ui/Image.h"
 #include "scenes/characters/StaffTemplates.h"
 #include "scenes/level/Props.h"
@@ -15,9 +17,9 @@ namespace {
 
 constexpr Vec3 kStandInAt{0, 0, 4};
 
-Object& AddStandIn(Object& pad, Item::Type role) {
+Object& AddStandIn(Object& pad, Item::Type role, int look = 0) {
     Object& standIn = AddPoint(pad, "Stand-in", kStandInAt, kFacingCamera);
-    BuildStandInNurse(standIn, role);
+    BuildStandInNurse(standIn, role, look);
     return standIn;
 }
 
@@ -61,7 +63,9 @@ void BuildNursePad(Zone& room, Vec3 at) {
     nursePad.nurseUpgradeOnGround = pad.object;
     nursePad.fillImage = pad.fill;
     nursePad.interactableZoneBehaviour = pad.standPad;
-    nursePad.fakeNurse = AddStandIn(pad.object, room.serviceQueue.serviceType);
+    for (const NurseSettings& row : room.nurseZoneSettings->nurseSettings) {
+        nursePad.fakeNurses.emplace_back(AddStandIn(pad.object, room.serviceQueue.serviceType, row.look));
+    }
 
     const Model& badge = AddProp(pad.object, "nursePadBadge");
     nursePad.unlockNurseImage = badge.Part("hire");

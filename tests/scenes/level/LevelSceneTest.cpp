@@ -146,7 +146,8 @@ protected:
         targets.push_back(zone.nurseIdlePoint->Position() - kForward * 3.0f);  // where a second one is put
 
         if (zone.serviceArea) {
-            add(zone.nursePurchaseOnGround, zone.nursePurchaseOnGround->fakeNurse);
+            add(zone.nursePurchaseOnGround);
+            addAll(zone.nursePurchaseOnGround->fakeNurses);
             addAll(zone.serviceArea->waitChairsPos);
             for (const ServiceChairBehaviour* chair : zone.serviceArea->serviceChairBehaviours) {
                 const ServiceProvider& provider = *chair->serviceProvider;
