@@ -123,6 +123,12 @@ Crowd& Crowd::Current() { return *crowd; }
 void Crowd::Step(float dt) {
     figures.clear();
     grid.Clear();
+    liveObstacles.clear();
+    for (const NavObstacle* obstacle : obstacles) {
+        if (!obstacle->IsLive()) continue;
+        const Footprint footprint = obstacle->GetFootprint();
+        liveObstacles.push_back({footprint, footprint.Bounds(0)});
+    }
     int spareReplans = kSpareReplansPerFrame;
     for (Walker* walker : walkers) {
         const NavMeshAgent& agent = walker->agent;
@@ -165,9 +171,7 @@ bool Crowd::BendLeg(NavPath& path, size_t leg, float radius) const {
     const NavGraph& graph = NavGraph::Current();
     const Vec3 from = path.corners[leg], to = path.corners[leg + 1];
     const bool hasNext = leg + 2 < path.corners.size();
-    for (const NavObstacle* obstacle : obstacles) {
-        if (!obstacle->IsLive()) continue;
-        const Footprint footprint = obstacle->GetFootprint();
+    for (const auto& [footprint, bounds] : liveObstacles) {
         const Box bare(footprint, 0);
         const Vec2 start = bare.ToLocal(from), end = bare.ToLocal(to);
         const float room = std::min({radius, bare.Gap(start) - 2 * kOutside, bare.Gap(end) - 2 * kOutside});
@@ -193,9 +197,14 @@ bool Crowd::BendLeg(NavPath& path, size_t leg, float radius) const {
 }
 
 bool Crowd::IsClear(Vec3 from, Vec3 to, float radius) const {
-    return std::ranges::none_of(obstacles, [&](const NavObstacle* obstacle) {
-        if (!obstacle->IsLive()) return false;
-        const Box margin(obstacle->GetFootprint(), radius);
+    const Rect reach = Rect::Empty().With(OnPlan(from)).With(OnPlan(to));
+    return std::ranges::none_of(liveObstacles, [&](const LiveObstacle& obstacle) {
+        const Rect& bounds = obstacle.bounds;
+        if (glm::any(glm::lessThan(reach.max + radius, bounds.min)) ||
+            glm::any(glm::lessThan(bounds.max + radius, reach.min))) {
+            return false;
+        }
+        const Box margin(obstacle.footprint, radius);
         return margin.IsCrossed(margin.ToLocal(from), margin.ToLocal(to));
     });
 }

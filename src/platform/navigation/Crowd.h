@@ -38,7 +38,12 @@ private:
 
     std::vector<Walker*> walkers;
     std::vector<NavObstacle*> obstacles;
-    std::vector<Figure> figures;  // of active objects, numbered as in the grid
+    struct LiveObstacle {
+        Footprint footprint;
+        Rect bounds;
+    };
+    std::vector<LiveObstacle> liveObstacles;  // as they stand in this step
+    std::vector<Figure> figures;              // of active objects, numbered as in the grid
     PointGrid grid;
 };
 
