@@ -25,9 +25,9 @@ constexpr Vec2 kScannerFootprint{7, 3.2f};
 constexpr Vec3 kScannerAt{0, 0, 4.9f};
 constexpr Vec3 kDoctorAt{3.8f, 0, 0};
 constexpr float kRingRadius = 2.1f;
-// Beside the seat, as near as the floor goes, and clear of the doctor: the patient steps across from there to sit, and
-// back to stand up.
-constexpr Vec3 kApproachAt{2.8f, 0, -1.2f};
+// Beside the seat, as near as the floor goes, and a little in front of it, outside the doctor's ring: a patient who
+// stands there is clear of the nurse at work. It steps across from there to sit, and back to stand up.
+constexpr Vec3 kApproachAt{2.8f, 0, -2.0f};
 constexpr Vec3 kTakeOffAt = kApproachAt;
 constexpr Vec3 kPileAt{-0.8f, 0, -7};
 // Clear of the ring: a player who finds himself standing in it before the first patient would have to step off and on.

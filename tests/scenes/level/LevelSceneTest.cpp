@@ -254,6 +254,13 @@ TEST_F(LevelSceneTest, TriggersCatchWhomTheyShouldAndNobodyElse) {
                 const float gap = GapTo(pad, other->serviceProvider->standPos->Position());
                 EXPECT_TRUE(other == chair ? gap == 0 : gap > 5) << room->zoneName;
             }
+            // A patient who steps down beside the chair stands clear of the nurse who treated it.
+            const ServiceProvider& provider = *chair->serviceProvider;
+            for (const Object* beside : {&*chair->standPos, &*provider.takeOffPos}) {
+                EXPECT_GT(glm::distance(Flat(beside->Position()), Flat(provider.standPos->Position())),
+                          2 * kCharacterRadius)
+                    << room->zoneName;
+            }
         }
     }
 
