@@ -1,10 +1,10 @@
 #include "player/PlayerFence.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/base/PerRun.h"
+#include "platform/navigation/TileMask.h"
 
 namespace wardsim {
 namespace {
@@ -27,20 +27,18 @@ void PlayerFence::OnDestroy() { std::erase(*fences, this); }
 Vec3 PlayerFence::KeepOut(Vec3 from, Vec3 to, float radius) {
     for (const PlayerFence* fence : *fences) {
         if (!fence->IsLive()) continue;
-        const Object& object = fence->GetObject();
-        const Vec3 scale = object.WorldScale();
-        if (std::min(scale.x, scale.z) < 1e-3f) continue;
-        const Vec2 half = fence->size * 0.5f * Vec2(scale.x, scale.z) + radius;
-        const auto local = [&](Vec3 point) { return OnPlan(object.ToLocal(point) - fence->centre) * OnPlan(scale); };
-        const auto inside = [&](Vec2 point) { return std::abs(point.x) < half.x && std::abs(point.y) < half.y; };
-        Vec2 at = local(to);
-        if (!inside(at) || inside(local(from))) continue;
+        const Footprint footprint =
+            Footprint::OfBox(fence->GetObject(), fence->centre, {fence->size.x, 0, fence->size.y});
+        const Vec2 half = footprint.halfSize + radius;
+        const auto inside = [&](Vec2 local) { return std::abs(local.x) < half.x && std::abs(local.y) < half.y; };
+        Vec2 at = footprint.ToLocal(OnPlan(to));
+        if (footprint.IsEmpty() || !inside(at) || inside(footprint.ToLocal(OnPlan(from)))) continue;
 
         const Vec2 depth = half - glm::abs(at);
         const int axis = depth.x < depth.y ? 0 : 1;
         at[axis] = std::copysign(half[axis], at[axis]);
-        const Vec3 back = fence->centre + Vec3(at.x / scale.x, 0, at.y / scale.z);
-        to = Vec3(object.ToWorld(back).x, to.y, object.ToWorld(back).z);
+        const Vec2 back = footprint.ToPlan(at);
+        to = {back.x, to.y, back.y};
     }
     return to;
 }

@@ -20,14 +20,19 @@ protected:
     static int SpeedLevel() {
         return UpgradesController::GetUpgradeByType(UpgradeType::PlayerMovementSpeed)->UpgradeLevel();
     }
+
+    // From afar; the purchase opens its window, once its secretary has walked in.
+    void BuyTheFirstRoomsDesk() {
+        PlayTutorial();
+        BuyAtOnce(Chair(1, 1));
+        BuyAtOnce(*ZoneAt(1).Upgrade());
+        ASSERT_TRUE(RunUntil([] { return HrWindow().IsPageDisplayed(); }, 4));
+        RunFor(1.2f);
+    }
 };
 
 TEST_F(HrWindowTest, NursesAreHiredInOrderAndThenTheUpgradesShow) {
-    PlayTutorial();
-    BuyAtOnce(Chair(1, 1));
-    BuyAtOnce(*ZoneAt(1).Upgrade());
-    ASSERT_TRUE(RunUntil([] { return HrWindow().IsPageDisplayed(); }, 4));
-    RunFor(1.2f);
+    ASSERT_NO_FATAL_FAILURE(BuyTheFirstRoomsDesk());
     const int price = ZoneAt(1).GetNextNurseSettings()->price;
     SetMoney(price - 1);
     Press("Hire 1 Money");
@@ -64,11 +69,7 @@ TEST_F(HrWindowTest, NursesAreHiredInOrderAndThenTheUpgradesShow) {
 
 // The purchase opened the window while the player stood elsewhere; his first stand on the ring opens it again.
 TEST_F(HrWindowTest, TheFirstStandAfterTheWindowThatThePurchaseOpenedOpensItAgain) {
-    PlayTutorial();
-    BuyAtOnce(Chair(1, 1));
-    BuyAtOnce(*ZoneAt(1).Upgrade());
-    ASSERT_TRUE(RunUntil([] { return HrWindow().IsPageDisplayed(); }, 4));
-    RunFor(1.2f);
+    ASSERT_NO_FATAL_FAILURE(BuyTheFirstRoomsDesk());
     TouchFloor();
     ASSERT_TRUE(RunUntil([] { return !HrWindow().IsPageDisplayed(); }, 2));
 

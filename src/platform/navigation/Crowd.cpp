@@ -28,19 +28,14 @@ PerRun<Crowd> crowd;
 
 // An obstacle and its margin, in its own frame: x along its axis.
 struct Box {
-    Vec2 centre;
-    Vec2 axis;
+    Footprint footprint;
     Vec2 half;
 
-    Box(const Footprint& footprint, float margin)
-        : centre(footprint.centre), axis(footprint.axis), half(footprint.halfSize + margin) {}
+    Box(const Footprint& footprint, float margin) : footprint(footprint), half(footprint.halfSize + margin) {}
 
-    Vec2 ToLocal(Vec3 point) const {
-        const Vec2 offset = OnPlan(point) - centre;
-        return {glm::dot(offset, axis), offset.y * axis.x - offset.x * axis.y};
-    }
+    Vec2 ToLocal(Vec3 point) const { return footprint.ToLocal(OnPlan(point)); }
     Vec3 ToWorld(Vec2 local, float height) const {
-        const Vec2 point = centre + axis * local.x + Vec2(-axis.y, axis.x) * local.y;
+        const Vec2 point = footprint.ToPlan(local);
         return {point.x, height, point.y};
     }
     bool Holds(Vec2 local) const { return std::abs(local.x) < half.x && std::abs(local.y) < half.y; }

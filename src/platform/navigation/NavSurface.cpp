@@ -26,17 +26,7 @@ NavSurface& NavSurface::Current() { return *surface; }
 void NavSurface::Add(NavShape& shape) { shapes.push_back({shape, shape.IsFloor()}); }
 
 Footprint NavSurface::FootprintOf(const NavShape& shape) {
-    const Object& object = shape.GetObject();
-    const Mat4& matrix = object.WorldMatrix();
-    const Vec3 half = shape.LocalSize() * 0.5f;
-    const Vec2 right = OnPlan(object.Right());
-    Footprint footprint{OnPlan(object.ToWorld(shape.centre))};
-    if (LengthSquared(right) > 0.01f) footprint.axis = glm::normalize(right);
-    for (int i = 0; i < 3; i++) {
-        const Vec2 edge = OnPlan(matrix[i]) * half[i], axis = footprint.axis;
-        footprint.halfSize += glm::abs(Vec2(glm::dot(edge, axis), edge.y * axis.x - edge.x * axis.y));
-    }
-    return footprint.IsEmpty() ? Footprint() : footprint;
+    return Footprint::OfBox(shape.GetObject(), shape.centre, shape.LocalSize());
 }
 
 void NavSurface::LookForChanges(bool urgent) {

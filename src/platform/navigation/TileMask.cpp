@@ -1,6 +1,7 @@
 #include "platform/navigation/TileMask.h"
 
 #include "platform/navigation/NavMesh.h"
+#include "platform/scene/Object.h"
 
 namespace wardsim {
 namespace {
@@ -22,6 +23,19 @@ void Clip(float slope, float offset, float limit, float& low, float& high) {
 }
 
 }  // namespace
+
+Footprint Footprint::OfBox(const Object& object, Vec3 centre, Vec3 size) {
+    const Mat4& matrix = object.WorldMatrix();
+    const Vec3 half = size * 0.5f;
+    const Vec2 right = OnPlan(object.Right());
+    Footprint footprint{OnPlan(object.ToWorld(centre))};
+    if (LengthSquared(right) > 0.01f) footprint.axis = glm::normalize(right);
+    for (int i = 0; i < 3; i++) {
+        const Vec2 edge = OnPlan(matrix[i]) * half[i];
+        footprint.halfSize += glm::abs(footprint.Along(edge));
+    }
+    return footprint.IsEmpty() ? Footprint() : footprint;
+}
 
 Rect Footprint::Bounds(float margin) const {
     const Vec2 half = halfSize + margin, along = glm::abs(axis);

@@ -10,14 +10,25 @@
 
 namespace wardsim {
 
+class Object;
+
 // A turned rectangle on the floor plan.
 struct Footprint {
     Vec2 centre{0};
     Vec2 axis{1, 0};  // of halfSize.x
     Vec2 halfSize{0};
 
+    // A box of that size round `centre` in the object's space, turned and scaled with it. Empty if it has no area.
+    static Footprint OfBox(const Object& object, Vec3 centre, Vec3 size);
+
     bool IsEmpty() const { return std::max(halfSize.x, halfSize.y) < 0.01f; }
     Rect Bounds(float margin) const;
+
+    // Between the plan and the rectangle's own frame, whose x runs along `axis`.
+    Vec2 ToLocal(Vec2 point) const { return Along(point - centre); }
+    Vec2 Along(Vec2 offset) const { return {glm::dot(offset, axis), offset.y * axis.x - offset.x * axis.y}; }
+    Vec2 ToPlan(Vec2 local) const { return centre + axis * local.x + Vec2(-axis.y, axis.x) * local.y; }
+
     bool operator==(const Footprint&) const = default;
 };
 
