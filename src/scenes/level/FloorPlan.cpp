@@ -154,9 +154,18 @@ FloorPlan::Room ReadRoom(const Data& data) {
     return room;
 }
 
+FloorPlan::ChairBlock ReadChairBlock(const Data& data) {
+    data.AllowOnly({"size", "at"});
+    const Vec2 at = ReadPair(data["at"]);
+    return {ReadPair(data["size"]), {at.x, 0, at.y}};
+}
+
 FloorPlan::RoomLook ReadRoomLook(const Data& data) {
-    return {data["name"].AsText(), data["icon"].AsName(), data["floor"].AsColor(), data["trim"].AsColor(),
-            data["seats"].AsColor()};
+    data.AllowOnly({"name", "icon", "floor", "trim", "seats", "chairBlocks"});
+    FloorPlan::RoomLook look{data["name"].AsText(), data["icon"].AsName(), data["floor"].AsColor(),
+                             data["trim"].AsColor(), data["seats"].AsColor()};
+    if (data.Has("chairBlocks")) look.chairBlocks = ReadList(data["chairBlocks"], ReadChairBlock);
+    return look;
 }
 
 // Whether any stretch of the row lies on the building, which grows a row to the north with each pair of rooms.

@@ -80,10 +80,16 @@ struct FloorPlan {
 
         Room Mirrored() const;  // for a room on the west
     };
+    // A blocker of its own, from a chair's sit point, where the chair is drawn wider than the usual footprint.
+    struct ChairBlock {
+        Vec2 size;
+        Vec3 at;
+    };
     struct RoomLook {
         std::string name;
         Name icon;
         Color floor, trim, seats;
+        std::vector<ChairBlock> chairBlocks;
     };
     // Seen from the middle of a stretch's south end.
     struct Corridor {

@@ -2,6 +2,8 @@
 // Places are measured from the zone's object.
 #pragma once
 
+#include <span>
+
 #include "scenes/level/LevelParts.h"
 
 namespace wardsim {
@@ -17,7 +19,9 @@ void BuildShop(const LevelSite& site, Zone& lobby, Object& scenery);
 void BuildLobbyStaffPads(const LevelSite& site, Zone& lobby);
 
 SecretaryInteractionZone& BuildHrDesk(Zone& zone, Vec3 at, bool secretaryWalksIn);
-ServiceChairBehaviour& BuildTreatmentChair(Object& area, Vec3 bay, Item::Type treatment, int fee);
+// `blocks` are the room's own, beyond the footprint that every chair has.
+ServiceChairBehaviour& BuildTreatmentChair(Object& area, Vec3 bay, Item::Type treatment, int fee,
+                                           std::span<const FloorPlan::ChairBlock> blocks);
 void BuildNursePad(Zone& room, Vec3 at);
 
 }  // namespace wardsim

@@ -19,10 +19,6 @@ constexpr Vec3 kChairInBay{-0.8f, 0, 0};
 // All from the sit point.
 constexpr Vec2 kFootprint{6, 10.2f};  // back to the wall, so that no floor is cut off behind
 constexpr Vec3 kFootprintAt{-1.3f, 0, 1.9f};
-// The scanner's ring, as chairMRI draws it round the bed's head, is wider than the footprint: it reaches out over the
-// doctor's side, though behind his place.
-constexpr Vec2 kScannerFootprint{7, 3.2f};
-constexpr Vec3 kScannerAt{0, 0, 4.9f};
 constexpr Vec3 kDoctorAt{3.8f, 0, 0};
 constexpr float kRingRadius = 2.1f;
 // Beside the seat, as near as the floor goes, and a little in front of it, outside the doctor's ring: a patient who
@@ -38,7 +34,8 @@ constexpr Vec3 kOverhead{0, 6.6f, 0.4f};
 
 }  // namespace
 
-ServiceChairBehaviour& BuildTreatmentChair(Object& area, Vec3 bay, Item::Type treatment, int fee) {
+ServiceChairBehaviour& BuildTreatmentChair(Object& area, Vec3 bay, Item::Type treatment, int fee,
+                                           std::span<const FloorPlan::ChairBlock> blocks) {
     const std::string type(Item::TypeName(treatment));
     Object& object = area.AddChild("Treatment chair", bay + kChairInBay);
     object.SetActive(false);
@@ -47,7 +44,7 @@ ServiceChairBehaviour& BuildTreatmentChair(Object& area, Vec3 bay, Item::Type tr
     chair.purchaseZonePosition = kPadAt;
     chair.graphicsObject = AddProp(object, "chair" + type).GetObject();
     Block(object, kFootprint, kFootprintAt);
-    if (treatment == Item::Type::MRI) Block(object, kScannerFootprint, kScannerAt);
+    for (const FloorPlan::ChairBlock& block : blocks) Block(object, block.size, block.at);
     chair.standPos = AddPoint(object, "Approach", kApproachAt);
     chair.sitPos = AddPoint(object, "Sit point", {}, kFacingCamera);
     chair.itemIndicator = AddRequestBubble(object, kOverhead, "icon/" + type);

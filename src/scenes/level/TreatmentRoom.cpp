@@ -136,7 +136,8 @@ void AddTreatmentArea(Zone& zone, ZoneOpenAnimation& looks, const Room& room) {
     area.isAllowedAdOpening = false;
     area.maxAllowedChairsForLevelUp = kChairsPerRoom;
     for (size_t i = 0; i < kChairsPerRoom; ++i) {
-        auto& chair = BuildTreatmentChair(object, room.layout.chairs[i], room.prices.treatment, room.prices.fee);
+        auto& chair = BuildTreatmentChair(object, room.layout.chairs[i], room.prices.treatment, room.prices.fee,
+                                          room.look.chairBlocks);
         chair.id = static_cast<int>(i);
         chair.priceAmount = room.prices.chairs[i];
         chair.starsGrantedAmount = room.stars.chair;
