@@ -64,7 +64,8 @@ struct WorldView {
 
 struct DrawList {
     // Ground is what receives shadows. The "merged" lists index the static buffer, and the others `vertices`.
-    enum Layer { kSolid, kMergedSolid, kGround, kMergedGround, kBlended, kShadow, kLayerCount };
+    // Foreground is what shows through walls, drawn last of the opaque lists.
+    enum Layer { kSolid, kMergedSolid, kGround, kMergedGround, kForeground, kBlended, kShadow, kLayerCount };
 
     Refill<Vertex> vertices;
     std::array<Indices, kLayerCount> layers;

@@ -4,6 +4,7 @@
 
 #include "platform/render/Lighting.h"
 #include "platform/render/ShadowCasting.h"
+#include "platform/render/ShowsThroughWalls.h"
 #include "platform/render/StaticBuffer.h"
 
 namespace wardsim {
@@ -29,9 +30,12 @@ bool IsFlattened(const Mat4& world) { return std::abs(glm::determinant(glm::mat3
 void ModelBatcher::AddLiveModels() {
     ground.Clear();
     groundRuns.Clear();
+    const bool anyForeground = !ShowsThroughWalls::AllLive().empty();
     for (Model* model : Model::AllLive()) {
+        const bool foreground = anyForeground && ShowsThroughWalls::Holds(model->GetObject());
         for (Model::Piece& piece : model->Pieces()) {
-            if (!piece.part->shapes.empty() && piece.object && piece.object->IsActive()) AddPiece(*model, piece);
+            if (!piece.part->shapes.empty() && piece.object && piece.object->IsActive())
+                AddPiece(*model, piece, foreground);
         }
     }
 
@@ -41,7 +45,7 @@ void ModelBatcher::AddLiveModels() {
         list.layers[run.layer].Add(ground.Items().subspan(run.first, run.count));
 }
 
-void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece) {
+void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece, bool foreground) {
     const Mesh& mesh = piece.part->GetMesh();
     const Mat4& world = piece.object->WorldMatrix();
     if (piece.poseVersion != piece.object->PoseVersion() || piece.lookVersion != model.LookVersion()) {
@@ -63,7 +67,7 @@ void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece) {
     if (view.shadows && model.castsShadow) ShadowCasting::Add(list, view, mesh.shadow, world, toLocal);
     if (!view.frustum.Touches(bounds)) return;
 
-    const bool merged = piece.stillFrames == kStillFramesToMerge && Merge(model, piece, world);
+    const bool merged = !foreground && piece.stillFrames == kStillFramesToMerge && Merge(model, piece, world);
     const Vec4 eye = toLocal * Vec4(view.eye, 1);
     for (const Surface::Patch& patch : mesh.body.patches) {
         const Bounds patchBounds = patch.bounds.Moved(world);
@@ -73,6 +77,9 @@ void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece) {
         if (color.a < 1) {
             const uint32_t base = Stream(mesh.body, patch, world, color, glow);
             ListFacing(list.layers[DrawList::kBlended], mesh.body.Triangles(patch), eye, base);
+        } else if (foreground) {
+            const uint32_t base = Stream(mesh.body, patch, world, color, glow);
+            ListFacing(list.layers[DrawList::kForeground], mesh.body.Triangles(patch), eye, base);
         } else {
             const uint32_t base =
                 merged ? piece.mergedAt + patch.firstPoint : Stream(mesh.body, patch, world, color, glow);

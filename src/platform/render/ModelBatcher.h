@@ -28,7 +28,7 @@ private:
         DrawList::Layer layer;
     };
 
-    void AddPiece(const Model& model, Model::Piece& piece);
+    void AddPiece(const Model& model, Model::Piece& piece, bool foreground);
     bool Merge(const Model& model, Model::Piece& piece, const Mat4& world);
     uint32_t Stream(const Surface& surface, const Surface::Patch& patch, const Mat4& world, Color color, bool glow);
     void ListOpaque(std::span<const Surface::Triangle> triangles, float top, Vec4 eye, uint32_t base, bool merged);

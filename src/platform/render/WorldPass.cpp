@@ -23,6 +23,12 @@ in mediump vec4 color;
 out lowp vec4 result;
 void main() { result = color; })";
 
+// What shows through a wall is washed towards one blue, so that it reads as hidden and keeps its shape.
+constexpr const char* kSilhouetteFragment = R"(
+in mediump vec4 color;
+out lowp vec4 result;
+void main() { result = vec4(mix(color.rgb, vec3(0.36, 0.62, 0.95), 0.7), 1.0); })";
+
 constexpr const char* kShadedVertex = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec4 lit;
@@ -73,7 +79,10 @@ void Write(GLenum target, size_t offset, std::span<T> items) {
 
 }  // namespace
 
-WorldPass::WorldPass() : plain(kPlainVertex, kPlainFragment), shaded(kShadedVertex, kShadedFragment) {
+WorldPass::WorldPass()
+    : plain(kPlainVertex, kPlainFragment),
+      silhouette(kPlainVertex, kSilhouetteFragment),
+      shaded(kShadedVertex, kShadedFragment) {
     Describe(streamed, vertexStream, indexStream);
     Describe(merged, staticBuffer.buffer, indexStream);
 }
@@ -135,6 +144,19 @@ void WorldPass::DrawOpaque() {
     }
     DrawLayer(DrawList::kGround);
     DrawLayer(DrawList::kMergedGround);
+
+    // Its silhouette first, where the rest is nearer, and then it as itself. The silhouette writes no depth, so the
+    // foreground's parts never hide each other in it.
+    if (list.layers[DrawList::kForeground].Size() == 0) return;
+    silhouette.Use();
+    glUniformMatrix4fv(silhouette.Uniform("matrix"), 1, GL_FALSE, &viewProjection[0][0]);
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    DrawLayer(DrawList::kForeground);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    UsePlainProgram(viewProjection);
+    DrawLayer(DrawList::kForeground);
 }
 
 void WorldPass::DrawBlended() {

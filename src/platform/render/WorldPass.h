@@ -1,4 +1,4 @@
-// Draws the world as a camera sees it, in at most seven calls.
+// Draws the world as a camera sees it, in at most nine calls.
 #pragma once
 
 #include "platform/render/ModelBatcher.h"
@@ -38,6 +38,7 @@ private:
     DrawStats stats;
 
     Gl::Program plain;
+    Gl::Program silhouette;
     Gl::Program shaded;
     Gl::Buffer vertexStream;
     Gl::Buffer indexStream;

@@ -7,6 +7,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ShowsThroughWalls.h"
 #include "player/PlayerBehavior.h"
 #include "player/PlayerGraphics.h"
 #include "scenes/characters/CharacterKit.h"
@@ -58,6 +59,7 @@ void BuildGraphics(Object& object) {
 
 void BuildPlayer(Object& object) {
     auto& player = object.Add<PlayerBehavior>();
+    object.Add<ShowsThroughWalls>();
     player.agent = MakeWalker(object, PhysicsHelper::kTagPlayer);
     player.playerGraphicsPrefab = {"Player Graphics", BuildGraphics};
     player.moneyParticleSystem = AddEffect(object, "playerPaying", {0, 4.5f, 0});

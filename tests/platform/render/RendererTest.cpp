@@ -3,6 +3,7 @@
 #include "platform/render/Model.h"
 #include "platform/render/ModelBuilder.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ShowsThroughWalls.h"
 #include "support/AppTest.h"
 
 namespace wardsim {
@@ -19,17 +20,20 @@ protected:
         Model::Attach(Object::Create("Floor"), ModelBuilder().Plane(kFloor, {100, 100}, kWhite).Build());
     }
 
-    static Model& AddSlab(Vec3 at) {
-        Object& object = Object::Create("Slab");
+    static Model& AddSlab(Vec3 at, Color color = kBlack, Object* parent = nullptr) {
+        Object& object = parent ? parent->AddChild("Slab") : Object::Create("Slab");
         object.SetPosition(kFloor + at);
-        return Model::Attach(object, ModelBuilder().Box({}, {4, 1, 4}, "$paint").Slot("paint", kBlack).Build());
+        return Model::Attach(object, ModelBuilder().Box({}, {4, 1, 4}, "$paint").Slot("paint", color).Build());
     }
 
-    int GreenAt(Vec3 onFloor) {
+    // The red, green and blue of the pixel that shows a place.
+    glm::ivec3 ColorAt(Vec3 onFloor) {
         const Picture picture = screenshot.Take();
         const glm::ivec2 pixel = Camera::Main()->WorldToScreen(kFloor + onFloor);
-        return static_cast<int>(picture.pixels.at((picture.height - 1 - pixel.y) * picture.width + pixel.x) >> 8 & 255);
+        const uint32_t packed = picture.pixels.at((picture.height - 1 - pixel.y) * picture.width + pixel.x);
+        return {packed & 255, packed >> 8 & 255, packed >> 16 & 255};
     }
+    int GreenAt(Vec3 onFloor) { return ColorAt(onFloor).g; }
 
     void DrawUntilMerged() {
         for (int i = 0; i < 30; i++) screenshot.Draw();
@@ -71,6 +75,24 @@ TEST_F(RendererTest, MergedSceneryStillChanges) {
 
     slab.SetEnabled(false);
     EXPECT_GT(GreenAt({10, 0, 0}), 250);
+}
+
+// A red wall over half of a black figure, who carries a green box over his other half.
+TEST_F(RendererTest, WhatShowsThroughWallsIsASilhouetteOnlyWhereSomethingElseHidesIt) {
+    const Vec3 hidden{0.5f, 0, 0};
+    const Vec3 underBox{3.5f, 0, 0};
+    AddSlab({-1, 10, 0}, {1, 0, 0});
+    Model& figure = AddSlab({2, 1, 0});
+    AddSlab({3, 2, 0}, {0, 1, 0}, &figure.GetObject());
+    EXPECT_LT(ColorAt(hidden).b, 20);
+
+    figure.GetObject().Add<ShowsThroughWalls>();
+    const glm::ivec3 silhouette = ColorAt(hidden);
+    EXPECT_GT(silhouette.b, 120);
+    EXPECT_LT(silhouette.r, silhouette.b / 2);
+    const glm::ivec3 box = ColorAt(underBox);
+    EXPECT_GT(box.g, 200);
+    EXPECT_LT(box.b, 20);
 }
 
 TEST_F(RendererTest, ABurstIsBornOnceEvenIfItsFirstFramesWereNotDrawn) {
