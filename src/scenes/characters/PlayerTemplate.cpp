@@ -60,6 +60,7 @@ void BuildGraphics(Object& object) {
 void BuildPlayer(Object& object) {
     auto& player = object.Add<PlayerBehavior>();
     object.Add<ShowsThroughWalls>();
+    Model::Attach(object.AddChild("Ground Spot"), "groundSpot").castsShadow = false;
     player.agent = MakeWalker(object, PhysicsHelper::kTagPlayer);
     player.playerGraphicsPrefab = {"Player Graphics", BuildGraphics};
     player.moneyParticleSystem = AddEffect(object, "playerPaying", {0, 4.5f, 0});
