@@ -49,10 +49,17 @@ void RewardData::OnEnable() {
 
 void RewardData::OnDisable() { MoneyStackBehaviour::MoneyChange().Remove(*this); }
 
-void RewardData::UpdateMagnetMoney() {
+int64_t RewardData::MoneyInPiles() {
     int64_t total = 0;
     ForEveryPile([&](const MoneyStackBehaviour& pile) { total += pile.CollectedMoney(); });
+    return total;
+}
+
+// A magnet with nothing to gather goes away; its spawner brings it back once a pile fills.
+void RewardData::UpdateMagnetMoney() {
+    const int64_t total = MoneyInPiles();
     if (magnetMoney && total > 0) magnetMoney->UpdateText(CurrenciesHelper::Saturate(total));
+    if (total == 0) AfterOneFrame([] { MagnetSpawning::Instance().MagnetAppear(); });
 }
 
 void RewardData::OnTriggerEnter(Collider& other) {

@@ -30,6 +30,7 @@ public:
     void WatchAd();
     void UseSkipIt();
     static void AddMoney(int moneyAmount);
+    static int64_t MoneyInPiles();  // in every zone's piles
     void UpdateMagnetMoney();
     int CashReward() const { return cashReward; }
 

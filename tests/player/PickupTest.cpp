@@ -1,5 +1,7 @@
 #include "operations/stations/CollectAllZoneMoneyRewardedAd.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
+#include "player/GetMagnetMoney.h"
 #include "player/PickupSpawners.h"
 #include "player/RewardData.h"
 #include "support/HospitalTest.h"
@@ -71,6 +73,21 @@ TEST_F(PickupTest, MagnetCollectsEveryPile) {
     WatchVideo();
     EXPECT_EQ(Money(), 230);
     EXPECT_EQ(ZoneAt(1).CollectedMoney(), 0);
+    EXPECT_FALSE(Magnet().IsActive());
+}
+
+// Nearby, but not on it, which would start its video.
+TEST_F(PickupTest, TheMagnetComesOnlyWhileThePilesHoldMoneyAndSaysHowMuch) {
+    FlyTo(Magnet().Position() + Vec3(8, 0, 0));
+    RunFor(15);
+    EXPECT_FALSE(Magnet().IsActive());
+
+    Chair(1, 1).OnMoneyAdded(200, true);
+    ASSERT_TRUE(RunUntil([&] { return Magnet().IsActive(); }, 3));
+    EXPECT_EQ(Magnet().Get<GetMagnetMoney>().amount->GetText(), "$200");
+
+    ZoneAt(1).ForEachMoneyStack([](MoneyStackBehaviour& pile) { pile.PickMoney(); });
+    RunFor(0.5f);
     EXPECT_FALSE(Magnet().IsActive());
 }
 
