@@ -1,5 +1,6 @@
 #include "player/FloatingJoystick.h"
 
+#include "interface/tutorial/TutorialController.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/PerRun.h"
 #include "platform/host/Input.h"
@@ -25,10 +26,7 @@ void FloatingJoystick::Initialise() {
 }
 
 void FloatingJoystick::OnPointerDown(const PointerEvent& event) {
-    if (!std::exchange(isTutorialDisplayed, true)) {
-        if (auto* tutorialAnimator = GetObject().Find<Animator>()) tutorialAnimator->SetEnabled(false);
-        if (pointerGameObject) pointerGameObject->Destroy();
-    }
+    HideTutorialHand();
     MoveRing(ScreenPointToAnchoredPosition(event.position));
     Tint(backgroundActiveColor, handleActiveColor);
     if (joystick) {
@@ -38,6 +36,17 @@ void FloatingJoystick::OnPointerDown(const PointerEvent& event) {
     isJoystickActive = true;
     OnJoystickTouched()();
     OnDrag(event);
+}
+
+// Whoever has been through the tutorial knows how to move.
+void FloatingJoystick::OnUpdate() {
+    if (!isTutorialDisplayed && TutorialController::IsDone()) HideTutorialHand();
+}
+
+void FloatingJoystick::HideTutorialHand() {
+    if (std::exchange(isTutorialDisplayed, true)) return;
+    if (auto* tutorialAnimator = GetObject().Find<Animator>()) tutorialAnimator->SetEnabled(false);
+    if (pointerGameObject) pointerGameObject->Destroy();
 }
 
 void FloatingJoystick::OnPointerUp(const PointerEvent& /*event*/) {

@@ -13,7 +13,7 @@ public:
     Color backgroundDisableColor;
     Color handleActiveColor;
     Color handleDisableColor;
-    Ref<Object> pointerGameObject;  // the tutorial hand, until the first touch
+    Ref<Object> pointerGameObject;  // the tutorial hand, until the first touch of a player still in the tutorial
     Ref<Object> joystick;           // what is seen from the first touch on, in place of `background`; it follows that
 
     static Event<>& OnJoystickTouched();
@@ -29,6 +29,8 @@ public:
     void MakeTransparent();
 
 private:
+    void OnUpdate() override;
+    void HideTutorialHand();
     void Tint(Color backgroundColor, Color handleColor);
     void MoveRing(Vec2 anchoredPosition);
 

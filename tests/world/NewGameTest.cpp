@@ -78,6 +78,23 @@ TEST_F(NewGameTest, IntroLeadsToTheStarterMoneyAndTheBuilding) {
     EXPECT_EQ(LevelUpManager::Current().currentStars, 3);
 }
 
+TEST_F(NewGameTest, TheDragHandShowsOnlyInTheTutorialAndOnlyUntilTheFirstTouch) {
+    const auto handShows = [] {
+        const Object* hand = Page().joystick->pointerGameObject.Get();
+        return hand && hand->IsActive();
+    };
+    Boot();
+    WatchIntro();
+    EXPECT_TRUE(handShows());
+    Steer({0, 1});
+    Release();
+    Step();
+    EXPECT_FALSE(handShows());
+
+    BootAfterTutorial();
+    EXPECT_FALSE(handShows());
+}
+
 // When the joystick is given back, and once the camera has caught up, on a short screen and a tall one.
 TEST_F(NewGameTest, TheDoctorLeavesTheBuildingsLabelReadable) {
     for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2340)}) {
