@@ -98,7 +98,7 @@ void BuildLaundry(const LevelSite& site, Zone& lobby) {
 
     auto& purchase = object.Add<OpenDispensers>();
     purchase.priceAmount = site.economy.laundry;
-    purchase.caption = {"icon/washer", "Laundry"};
+    purchase.caption = {"icon/washer", "Washing Machine"};
     purchase.purchaseZonePosition = kPurchasePadAt;
     purchase.graphicsObjects = {machine.GetObject(), hanger.GetObject()};
 
