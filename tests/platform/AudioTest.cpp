@@ -5,6 +5,7 @@
 #include "platform/audio/Synthesiser.h"
 #include "platform/base/Guarded.h"
 #include "platform/base/UnknownAssets.h"
+#include "platform/render/Camera.h"
 #include "support/AppTest.h"
 
 namespace wardsim {
@@ -96,6 +97,29 @@ TEST_F(AudioTest, SourcesWorkWithoutADeviceAndFadeWithDistance) {
 
     SoundPlayer::PlaySound("kazoo").Stop();
     EXPECT_THAT(UnknownAssets::All(), ElementsAre("sound \"kazoo\""));
+}
+
+// A hospital full of staff at work: only what the camera sees is heard, and never a pile of it.
+TEST_F(AudioTest, SoundsFromTheWorldAreHeardInViewAndThinnedOut) {
+    Object::Create("camera").Add<Camera>();  // looking along z
+    const auto heard = [](const char* clip, Vec3 where) {
+        const int before = SoundPlayer::PlayCount(clip);
+        SoundPlayer::PlaySoundInView(clip, where);
+        return SoundPlayer::PlayCount(clip) > before;
+    };
+    const Vec3 ahead{0, 0, 50};
+    EXPECT_FALSE(heard("buttonSound", {0, 0, -50}));
+    EXPECT_FALSE(heard("buttonSound", {100, 0, 50}));
+    EXPECT_TRUE(heard("buttonSound", ahead));
+    EXPECT_FALSE(heard("buttonSound", ahead));  // too soon after itself
+    EXPECT_TRUE(heard("cashbox", ahead));
+    EXPECT_FALSE(heard("dropsound", ahead));  // two are sounding
+
+    RunFor(0.5f);  // the short button has ended, the cash box has not
+    EXPECT_TRUE(heard("dropsound", ahead));
+    EXPECT_FALSE(heard("buttonSound", ahead));  // two again
+    RunFor(2);
+    EXPECT_TRUE(heard("buttonSound", ahead));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "platform/audio/SoundPlayer.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
 #include "platform/base/PerRun.h"
 #include "platform/base/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/time/Time.h"
 
 namespace wardsim {
@@ -14,21 +16,32 @@ namespace {
 constexpr float kStopFade = 0.08f;
 constexpr float kMusicFade = 1;
 constexpr double kRepeatGap = 0.04;  // copies of a clip that start together only add up to a louder one
+constexpr size_t kWorldVoices = 2;
+constexpr double kWorldSpacing = 0.3;
 
 struct Plays {
     int count = 0;
     double lastStart = -1;
+    double lastWorldStart = -kWorldSpacing;
 };
 
 struct State {
     SoundPlayer::Settings settings;
     std::unordered_map<Name, Plays> plays;
+    std::vector<double> worldEnds;  // of the clips from the world that are still sounding, device or none
     Name music;
     SoundHandle musicVoice;
     bool isPaused = false;
 };
 
 PerRun<State> state;
+
+bool IsInView(Vec3 where) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 seen = camera->WorldToViewport(where);
+    return seen.z > 0 && Rect{{0, 0}, {1, 1}}.Contains(seen);
+}
 
 void ApplyVolume() {
     if (AudioDevice* device = AudioDevice::Current())
@@ -58,6 +71,20 @@ SoundHandle PlaySound(Name clip, float volume, float pitch) {
     if (!score || !device || Time::UnscaledNow() - plays.lastStart < kRepeatGap) return {};
     plays.lastStart = Time::UnscaledNow();
     return device->Play(*score, volume, pitch, /*loop=*/false);
+}
+
+SoundHandle PlaySoundInView(Name clip, Vec3 where, float volume) {
+    const double now = Time::UnscaledNow();
+    std::erase_if(state->worldEnds, [now](double end) { return end <= now; });
+    const Score* score = Score::Find(clip);
+    Plays& plays = state->plays[clip];
+    if (!score || state->worldEnds.size() >= kWorldVoices || now - plays.lastWorldStart < kWorldSpacing ||
+        !IsInView(where)) {
+        return {};
+    }
+    plays.lastWorldStart = now;
+    state->worldEnds.push_back(now + score->seconds);
+    return PlaySound(clip, volume);
 }
 
 void PlayMusic(Name clip, float volume, float pitch) {

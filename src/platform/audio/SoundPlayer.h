@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Function.h"
+#include "platform/base/Math.h"
 #include "platform/base/Name.h"
 
 namespace wardsim {
@@ -35,6 +36,10 @@ void Initialise(Settings settings);
 
 SoundHandle PlaySound(Name clip, float volume = 1, float pitch = 1);
 
+// A clip from a place in the world, heard only while the main camera sees that place. However busy the world, no more
+// than two of them sound at once, and the same clip starts at most every 0.3 s.
+SoundHandle PlaySoundInView(Name clip, Vec3 where, float volume = 1);
+
 // Loops a track, fading out the one before it. Asking for the current track only changes its volume and pitch.
 void PlayMusic(Name clip, float volume = 1, float pitch = 1);
 void PlayRandomMusic();
@@ -44,7 +49,7 @@ void SetVolume(float volume);
 bool GetVibrationState();
 void SetVibrationState(bool on);
 
-int PlayCount(Name clip);  // by PlaySound in this run, for tests
+int PlayCount(Name clip);  // by PlaySound, and by PlaySoundInView when heard, in this run; for tests
 
 // For the host, once it has an App. Without a device there is one warning.
 void OpenDevice();
