@@ -5,16 +5,24 @@
 // The clips of assets/sounds that the rules play.
 namespace wardsim::Sounds {
 
+// The player's hand-offs.
+inline const Name kItemPickUp = "itemPickUpSound";
+inline const Name kDrop = "dropsound";  // gowns onto the hanger
+inline const Name kAnimalCure = "animalCureSound";
+
+// The same work done by staff: softer, and played with SoundPlayer::PlaySoundInView.
+inline const Name kStaffRegister = "staffRegisterSound";
+inline const Name kStaffGownPickUp = "staffGownPickUpSound";
+inline const Name kStaffGownDrop = "staffGownDropSound";
+inline const Name kStaffCure = "staffCureSound";
+
 inline const Name kButton = "buttonSound";
 inline const Name kAnimalPickUp = "animalPickUpSound";
-inline const Name kItemPickUp = "itemPickUpSound";
-inline const Name kAnimalCure = "animalCureSound";
 inline const Name kTableOpen = "tableOpenSound";
 inline const Name kLocationOpen = "locationOpenSound";
 inline const Name kMoneyPickUp = "moneyPickUpSound";
 inline const Name kMoneyPlace = "moneyPlaceSound";
 inline const Name kMoneySpend = "moneySpendSound";
-inline const Name kDrop = "dropsound";
 inline const Name kCashbox = "cashbox";
 inline const Name kLevelOpen = "levelOpen";
 inline const Name kLockOpen = "lockOpen";

@@ -1,3 +1,5 @@
+#include "core/Sounds.h"
+#include "interface/indicators/DetectionArea.h"
 #include "operations/OperationsTest.h"
 #include "operations/staff/LobbyStaffPurchaser.h"
 #include "operations/staff/NursePurchaseOnGround.h"
@@ -6,6 +8,7 @@
 #include "operations/stations/DispenserBuilding.h"
 #include "operations/stations/ReceptionistSpeedUp.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Model.h"
@@ -201,6 +204,29 @@ TEST_F(StaffTest, TheNursePadHiresTheSecondNurseAndThenSpeedsBothUp) {
     QuitAndBoot();
     keepPace(8.8f);
     EXPECT_FALSE(ZoneAt(1).nursePurchaseOnGround->nurseUpgradeOnGround->IsActive());
+}
+
+// A full hospital of staff at work was a din, or else silent. They are heard in softer clips of their own, and only
+// where the camera looks.
+TEST_F(StaffTest, StaffAtWorkAreHeardOnlyWhereTheCameraSeesThem) {
+    BootWorking(/*nurses=*/1);
+    const NurseBehaviour& nurse = *ZoneAt(1).ActiveNurses().front();
+    const auto fees = [] { return Chair(1, 0).moneyStackAmount + Chair(1, 1).moneyStackAmount; };
+    const auto cures = [] { return SoundPlayer::PlayCount(Sounds::kStaffCure); };
+
+    // From the lobby, where the receptionist works in view, the first room cannot be seen.
+    const int earned = fees();
+    ASSERT_TRUE(RunUntil([&] { return fees() >= earned + 2 * Provider(0).amount; }, 120));
+    EXPECT_FALSE(DetectionArea::IsObjectInCameraView(nurse.GetObject()));
+    EXPECT_EQ(cures(), 0);
+    EXPECT_GT(SoundPlayer::PlayCount(Sounds::kStaffRegister), 0);
+
+    Visit(*ZoneAt(1).vipWaitPosition);
+    ASSERT_TRUE(DetectionArea::IsObjectInCameraView(nurse.GetObject()));
+    EXPECT_TRUE(RunUntil([&] { return cures() > 0; }, 30));
+    for (const Name clip : {Sounds::kItemPickUp, Sounds::kDrop, Sounds::kAnimalCure}) {
+        EXPECT_EQ(SoundPlayer::PlayCount(clip), 0) << clip.Text();  // the player's, for the same work
+    }
 }
 
 TEST_F(StaffTest, OnlyThePlayerFillsTheMachinesPad) {

@@ -178,6 +178,7 @@ void DispenserBuilding::EnableDispenserForStaff(NurseBehaviour& staff) {
         isStaffPicking = false;
         if (staff.CurrentState() != NurseState::PickingItem) return;
         if (ItemExists()) {
+            SoundPlayer::PlaySoundInView(Sounds::kStaffGownPickUp, staff.Position());
             staff.PickItem(itemType, itemSpawnPosition->Position());
             TakeTopItem().Destroy();
         }
@@ -195,15 +196,17 @@ void DispenserBuilding::EnableDropClothesForStaff(NurseBehaviour& staff) {
     staffDrop = Start(DropClothes(Ref<NurseBehaviour>(staff)));
 }
 
+// One sound for the whole armful.
 template <class Carrier>
 Sequence DispenserBuilding::DropClothes(Ref<Carrier> carrier) {
+    constexpr bool kByPlayer = std::is_same_v<Carrier, PlayerBehavior>;
     for (bool isFirst = true; SpawnClothOnHanger(carrier->Carried()); isFirst = false) {
-        const SoundHandle sound = isFirst ? SoundPlayer::PlaySound(Sounds::kDrop) : SoundHandle();
+        if (isFirst && kByPlayer) SoundPlayer::PlaySound(Sounds::kDrop);
+        if (isFirst && !kByPlayer) SoundPlayer::PlaySoundInView(Sounds::kStaffGownDrop, carrier->Position());
         carrier->RemoveItem(Item::Type::PickClothes);
         co_await Seconds(0.15f);
-        sound.Stop();
     }
-    if (std::is_same_v<Carrier, PlayerBehavior> && IsFull()) PlayerBehavior::SpawnMaxText();
+    if (kByPlayer && IsFull()) PlayerBehavior::SpawnMaxText();
 }
 
 bool DispenserBuilding::SpawnClothOnHanger(const CarriedStack& carried) {

@@ -154,6 +154,7 @@ void RegistrationCounterBehaviour::FinishPlayerRegistration() {
 
 void RegistrationCounterBehaviour::FinishStaffRegistration() {
     Register(/*byStaff=*/true);
+    if (appointedStaff) SoundPlayer::PlaySoundInView(Sounds::kStaffRegister, appointedStaff->Position());
     AfterOneFrame([this] {
         waitingIndicatorStaff->SetActive(false);
         HandOver();

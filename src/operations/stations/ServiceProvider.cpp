@@ -147,6 +147,7 @@ void ServiceProvider::FinishPlayerTreatment() {
 
 void ServiceProvider::FinishStaffTreatment() {
     VisitorBehaviour& patient = *visitorSeated;
+    SoundPlayer::PlaySoundInView(Sounds::kStaffCure, currentStaff->Position());
     currentStaff->SetServicing(false);
     Discharge(/*byStaff=*/true).OnComplete([this, &patient] {
         SendOn(patient);
