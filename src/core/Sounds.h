@@ -5,10 +5,12 @@
 // The clips of assets/sounds that the rules play.
 namespace wardsim::Sounds {
 
-// The player's hand-offs.
-inline const Name kItemPickUp = "itemPickUpSound";
-inline const Name kDrop = "dropsound";  // gowns onto the hanger
+// The player's hand-offs, each its own.
+inline const Name kRegister = "registerSound";      // a patient at the desk
+inline const Name kItemPickUp = "itemPickUpSound";  // a gown from the machine
+inline const Name kDrop = "dropsound";              // gowns onto the hanger
 inline const Name kAnimalCure = "animalCureSound";
+inline const Name kVipBill = "vipBillSound";
 
 // The same work done by staff: softer, and played with SoundPlayer::PlaySoundInView.
 inline const Name kStaffRegister = "staffRegisterSound";

@@ -120,6 +120,8 @@ TEST_F(PatientTest, ARegistrationIsLostBySteppingOffAndNeverSendsOnTheWrongPatie
 
     Visit(desk.interactableZoneBehaviour->GetObject());
     ASSERT_TRUE(RunUntil([&] { return desk.moneyStackAmount == desk.registrationFees; }, 2));
+    EXPECT_EQ(SoundPlayer::PlayCount(Sounds::kRegister), 1);
+    EXPECT_EQ(SoundPlayer::PlayCount(Sounds::kItemPickUp), 0);
     head.Leave();  // as impatience would, during the hand-over
     queue.RemoveCustomerFromQueue();
     RunFor(0.3f);
@@ -184,6 +186,7 @@ TEST_F(PatientTest, AVipIsLeftToThePlayerAndPaysOnce) {
     Page().vipClaimPanel->ClaimBySkipIt();
     EXPECT_TRUE(RunUntil([&] { return vip.CurrentState() == Leaving; }, 1));
     EXPECT_EQ(Money(), before + 40);
+    EXPECT_EQ(SoundPlayer::PlayCount(Sounds::kVipBill), 1);
     EXPECT_EQ(CurrenciesController::Get(Currency::Type::SkipIt), 0);
 }
 

@@ -75,7 +75,7 @@ void ClaimVIPBehaviour::CloseBriefcaseAndLeave() {
 }
 
 void ClaimVIPBehaviour::AddMoney(int moneyAmount) const {
-    SoundPlayer::PlaySound(Sounds::kMoneyPickUp);
+    SoundPlayer::PlaySound(Sounds::kVipBill);
     Offers::PayReward(moneyAmount, worldPos);
     Haptics::Play();
     PlayerBehavior::Instance().PlayMoneyShower();
