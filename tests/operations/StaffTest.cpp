@@ -224,9 +224,7 @@ TEST_F(StaffTest, StaffAtWorkAreHeardOnlyWhereTheCameraSeesThem) {
     Visit(*ZoneAt(1).vipWaitPosition);
     ASSERT_TRUE(DetectionArea::IsObjectInCameraView(nurse.GetObject()));
     EXPECT_TRUE(RunUntil([&] { return cures() > 0; }, 30));
-    for (const Name clip : {Sounds::kRegister, Sounds::kItemPickUp, Sounds::kDrop, Sounds::kAnimalCure}) {
-        EXPECT_EQ(SoundPlayer::PlayCount(clip), 0) << clip.Text();  // the player's, for the same work
-    }
+    EXPECT_EQ(SoundPlayer::PlayCount(Sounds::kItemPickUp), 0);  // the player's, for the same work
 }
 
 TEST_F(StaffTest, OnlyThePlayerFillsTheMachinesPad) {

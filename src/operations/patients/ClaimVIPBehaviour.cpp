@@ -75,7 +75,7 @@ void ClaimVIPBehaviour::CloseBriefcaseAndLeave() {
 }
 
 void ClaimVIPBehaviour::AddMoney(int moneyAmount) const {
-    SoundPlayer::PlaySound(Sounds::kVipBill);
+    SoundPlayer::PlaySound(Sounds::kMoneyPickUp);
     Offers::PayReward(moneyAmount, worldPos);
     Haptics::Play();
     PlayerBehavior::Instance().PlayMoneyShower();

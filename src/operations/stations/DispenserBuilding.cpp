@@ -196,17 +196,15 @@ void DispenserBuilding::EnableDropClothesForStaff(NurseBehaviour& staff) {
     staffDrop = Start(DropClothes(Ref<NurseBehaviour>(staff)));
 }
 
-// One sound for the whole armful.
 template <class Carrier>
 Sequence DispenserBuilding::DropClothes(Ref<Carrier> carrier) {
-    constexpr bool kByPlayer = std::is_same_v<Carrier, PlayerBehavior>;
     for (bool isFirst = true; SpawnClothOnHanger(carrier->Carried()); isFirst = false) {
-        if (isFirst && kByPlayer) SoundPlayer::PlaySound(Sounds::kDrop);
-        if (isFirst && !kByPlayer) SoundPlayer::PlaySoundInView(Sounds::kStaffGownDrop, carrier->Position());
+        const SoundHandle sound = isFirst ? SoundPlayer::PlaySound(Sounds::kDrop) : SoundHandle();
         carrier->RemoveItem(Item::Type::PickClothes);
         co_await Seconds(0.15f);
+        sound.Stop();
     }
-    if (kByPlayer && IsFull()) PlayerBehavior::SpawnMaxText();
+    if (std::is_same_v<Carrier, PlayerBehavior> && IsFull()) PlayerBehavior::SpawnMaxText();
 }
 
 bool DispenserBuilding::SpawnClothOnHanger(const CarriedStack& carried) {

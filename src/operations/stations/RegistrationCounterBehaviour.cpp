@@ -143,7 +143,7 @@ void RegistrationCounterBehaviour::FinishPlayerRegistration() {
     ReportFirstTime("Patient_registered");
     waitingIndicatorBehaviour->SetActive(false);
     Register(/*byStaff=*/false);
-    SoundPlayer::PlaySound(Sounds::kRegister);
+    SoundPlayer::PlaySound(Sounds::kItemPickUp);
     TutorialController::OnRegisterStart();
     After(0.15f, [this] {
         HandOver();

@@ -136,7 +136,7 @@ void ServiceProvider::StopPlayerAnimation() {
 void ServiceProvider::FinishPlayerTreatment() {
     if (!isPlayerEnteredZone || !visitorSeated) return;
     VisitorBehaviour& patient = *visitorSeated;
-    SoundPlayer::PlaySound(Sounds::kAnimalCure);
+    SoundPlayer::PlaySound(Sounds::kItemPickUp);
     StopPlayerAnimation();
     Discharge(/*byStaff=*/false).OnComplete([this, &patient] {
         SendOn(patient);
