@@ -64,7 +64,7 @@ struct WorldView {
 
 struct DrawList {
     // Ground is what receives shadows. The "merged" lists index the static buffer, and the others `vertices`.
-    // Foreground is what shows through walls, drawn last of the opaque lists.
+    // Foreground is what shows through walls.
     enum Layer { kSolid, kMergedSolid, kGround, kMergedGround, kForeground, kBlended, kShadow, kLayerCount };
 
     Refill<Vertex> vertices;

@@ -128,11 +128,25 @@ void WorldPass::Upload() {
         Write(GL_ELEMENT_ARRAY_BUFFER, layerOffsets[i], list.layers[i].Items());
 }
 
+// The foreground shows through walls as a silhouette, where what has stood still (the scenery, merged) is nearer.
+// What moves is drawn after it, so that it never shows through a passer-by. The silhouette writes no depth, so the
+// foreground's parts never hide each other in it; then the foreground is drawn as itself, last.
 void WorldPass::DrawOpaque() {
     glEnable(GL_DEPTH_TEST);
     UsePlainProgram(viewProjection);
-    DrawLayer(DrawList::kSolid);
     DrawLayer(DrawList::kMergedSolid);
+    if (list.layers[DrawList::kForeground].Size() > 0) {
+        silhouette.Use();
+        glUniformMatrix4fv(silhouette.Uniform("matrix"), 1, GL_FALSE, &viewProjection[0][0]);
+        glDepthFunc(GL_GREATER);
+        glDepthMask(GL_FALSE);
+        DrawLayer(DrawList::kForeground);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        UsePlainProgram(viewProjection);
+    }
+    DrawLayer(DrawList::kSolid);
+    DrawLayer(DrawList::kForeground);
 
     // The ground is dearer to shade, so it comes after all that hides it.
     if (view.shadows) {
@@ -144,19 +158,6 @@ void WorldPass::DrawOpaque() {
     }
     DrawLayer(DrawList::kGround);
     DrawLayer(DrawList::kMergedGround);
-
-    // Its silhouette first, where the rest is nearer, and then it as itself. The silhouette writes no depth, so the
-    // foreground's parts never hide each other in it.
-    if (list.layers[DrawList::kForeground].Size() == 0) return;
-    silhouette.Use();
-    glUniformMatrix4fv(silhouette.Uniform("matrix"), 1, GL_FALSE, &viewProjection[0][0]);
-    glDepthFunc(GL_GREATER);
-    glDepthMask(GL_FALSE);
-    DrawLayer(DrawList::kForeground);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    UsePlainProgram(viewProjection);
-    DrawLayer(DrawList::kForeground);
 }
 
 void WorldPass::DrawBlended() {

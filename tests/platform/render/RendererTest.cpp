@@ -78,12 +78,13 @@ TEST_F(RendererTest, MergedSceneryStillChanges) {
 }
 
 // A red wall over half of a black figure, who carries a green box over his other half.
-TEST_F(RendererTest, WhatShowsThroughWallsIsASilhouetteOnlyWhereSomethingElseHidesIt) {
+TEST_F(RendererTest, WhatShowsThroughWallsIsASilhouetteOnlyWhereSceneryHidesIt) {
     const Vec3 hidden{0.5f, 0, 0};
     const Vec3 underBox{3.5f, 0, 0};
-    AddSlab({-1, 10, 0}, {1, 0, 0});
+    Model& wall = AddSlab({-1, 10, 0}, {1, 0, 0});
     Model& figure = AddSlab({2, 1, 0});
     AddSlab({3, 2, 0}, {0, 1, 0}, &figure.GetObject());
+    DrawUntilMerged();
     EXPECT_LT(ColorAt(hidden).b, 20);
 
     figure.GetObject().Add<ShowsThroughWalls>();
@@ -93,6 +94,10 @@ TEST_F(RendererTest, WhatShowsThroughWallsIsASilhouetteOnlyWhereSomethingElseHid
     const glm::ivec3 box = ColorAt(underBox);
     EXPECT_GT(box.g, 200);
     EXPECT_LT(box.b, 20);
+
+    // A passer-by, who moves, hides him as anyone else.
+    wall.GetObject().SetPosition(kFloor + Vec3(-1.1f, 10, 0));
+    EXPECT_LT(ColorAt(hidden).b, 20);
 }
 
 TEST_F(RendererTest, ABurstIsBornOnceEvenIfItsFirstFramesWereNotDrawn) {
