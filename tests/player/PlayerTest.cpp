@@ -1,6 +1,7 @@
 #include "core/ItemController.h"
 #include "core/UpgradesController.h"
 #include "interface/ambient/WheelRotation.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "player/PlayerGraphics.h"
 #include "services/AdsHandler.h"
 #include "support/HospitalTest.h"
@@ -35,6 +36,52 @@ TEST_F(PlayerTest, SlidesAlongWalls) {
     const Vec3 moved = MovedBy({-0.6f, -0.8f}, 60);
     EXPECT_GT(Player().Position().z, -118);
     EXPECT_LT(moved.x, -9);
+}
+
+// Each is a corner that the doctor used to stick in when steered as a player would, between two blockers or a blocker
+// and a wall: along the wall with a little push into it, or on towards the door.
+TEST_F(PlayerTest, SlidesOnOutOfTheCornersAtTheEntranceAndTheRoomsDoors) {
+    BootAfterTutorial([] { ZoneAt(2).isOpened = ZoneAt(2).isUnlocked = true; });
+    struct Corner {
+        const char* what;
+        Vec2 at;
+        float heading;  // degrees anticlockwise from the east, as the joystick is pushed
+    };
+    std::vector<Corner> corners{{"behind the west door post, by its plant", {-104, -116.5}, 247.5},
+                                {"behind the east door post, by its plant", {-88, -116.5}, 270},
+                                {"between the wheelchair and the west plant", {-106.5, -113}, 225},
+                                {"outside, between the west door post and its planter", {-101.5, -118.25}, 225},
+                                {"outside, between the east door post and its planter", {-90.5, -118.25}, 315},
+                                {"in the corridor, between the bench and the post", {-102.5, -50.9}, 250},
+                                {"in the corridor, between the bench and the wall", {-102.5, -59.9}, 110},
+                                {"in the corridor, between the plant and the post", {-89.5, -51.6}, 290},
+                                {"in the corridor, between the plant and the wall", {-89.5, -55.2}, 70}};
+    // Out from the corridor's wall into an east room, and north of its south wall; a west room is the mirror image.
+    const Corner room[] = {{"between the plant and the door's post", {2, 22.25}, 90},
+                           {"between the plant and the wall", {1.5, 25.75}, 270},
+                           {"beside the door's north post, in the corridor", {-1.5, 23.5}, 290},
+                           {"beside the door's south post", {1.5, 10.5}, 110}};
+    for (const int id : {1, 2}) {
+        const Vec3 origin = ZoneAt(id).GetObject().Position();
+        const float side = id % 2 == 1 ? -1.0f : 1.0f;
+        for (const Corner& corner : room) {
+            corners.push_back({corner.what,
+                               {origin.x + side * corner.at.x, origin.z + corner.at.y},
+                               side > 0 ? corner.heading : 180 - corner.heading});
+        }
+    }
+    for (const Corner& corner : corners) {
+        Player().agent->Warp({corner.at.x, 0, corner.at.y});
+        Step();
+        const Vec3 start = Player().Position();
+        const float heading = glm::radians(corner.heading);
+        Steer({std::cos(heading), std::sin(heading)});
+        RunFor(1);
+        Release();
+        Step();
+        EXPECT_GT(glm::length(Flat(Player().Position() - start)), 2)
+            << corner.what << " at " << start.x << ", " << start.z;
+    }
 }
 
 // Patients change there, but the booth's walls and curtains would hide him.

@@ -1,5 +1,6 @@
 #include "scenes/level/FloorPlan.h"
 
+#include "platform/navigation/NavMesh.h"
 #include "scenes/level/PlanReading.h"
 
 namespace wardsim {
@@ -48,6 +49,21 @@ std::vector<FloorPlan::Prop> ReadProps(const Data& list) {
         }
     }
     return props;
+}
+
+// Its blocker keeps walkers a clearance away on every side, so the line and the strip must be longer than two of those.
+FloorPlan::Fill ReadFill(const Data& data) {
+    data.AllowOnly({"from", "to", "depth"});
+    constexpr float kLeast = 2 * NavMesh::kClearance + 0.02f;
+    constexpr float kUsualDepth = 2.5f;
+    FloorPlan::Fill fill{ReadPlace(data["from"]), ReadPlace(data["to"]),
+                         data.Has("depth") ? data["depth"].AsFloat(kLeast, kFurthest) : kUsualDepth};
+    data["to"].Expect(glm::distance(fill.from, fill.to) >= kLeast, "a place more than 2 from the fill's start");
+    return fill;
+}
+
+std::vector<FloorPlan::Fill> ReadFills(const Data& data) {
+    return data.Has("fills") ? ReadList(data["fills"], ReadFill) : std::vector<FloorPlan::Fill>();
 }
 
 FloorPlan::Grove ReadGrove(const Data& data) {
@@ -123,6 +139,7 @@ FloorPlan::Lobby ReadLobby(const Data& data) {
     lobby.cash = ReadPlace(data["cash"]);
     lobby.magnet = ReadPlace(data["magnet"]);
     lobby.props = ReadProps(data["props"]);
+    lobby.fills = ReadFills(data);
     lobby.rugs = ReadList(data["rugs"], ReadRug);
 
     data["seats"].Expect(lobby.seats.size() >= kLeastLobbySeats, "at least 4 seats");
@@ -147,6 +164,7 @@ FloorPlan::Room ReadRoom(const Data& data) {
     room.magnet = ReadPlace(data["magnet"]);
     room.props = ReadProps(data["props"]);
     room.lockedProps = ReadProps(data["lockedProps"]);
+    room.fills = ReadFills(data);
 
     data["door"].Expect(room.door.Length() >= kLeastDoorWidth, "a door at least 6 wide");
     data["pad"].Expect(room.pad.x < 0, "a place in the corridor, since the room is shut");
@@ -181,8 +199,13 @@ bool StandsOn(const FloorPlan::Grove& grove, const FloorPlan::Building& building
 }
 
 FloorPlan::Corridor ReadCorridor(const Data& data) {
-    FloorPlan::Corridor corridor{ReadPlace(data["areaPad"]), ReadPlace(data["cash"]),  ReadPlace(data["magnet"]),
-                                 ReadLength(data["fence"]),  ReadProps(data["props"]), ReadProps(data["siteProps"])};
+    FloorPlan::Corridor corridor{ReadPlace(data["areaPad"]),
+                                 ReadPlace(data["cash"]),
+                                 ReadPlace(data["magnet"]),
+                                 ReadLength(data["fence"]),
+                                 ReadProps(data["props"]),
+                                 ReadProps(data["siteProps"]),
+                                 ReadFills(data)};
     data["areaPad"].Expect(corridor.areaPad.z > 0 && corridor.areaPad.z < corridor.fence,
                            "a place between the barrier and the fence");
     return corridor;
@@ -211,6 +234,12 @@ FloorPlan::Room FloorPlan::Room::Mirrored() const {
             prop.at.x = -prop.at.x;
             prop.yaw = -prop.yaw;
         }
+    }
+    // The blocked side stays on the right.
+    for (Fill& fill : west.fills) {
+        fill.from.x = -fill.from.x;
+        fill.to.x = -fill.to.x;
+        std::swap(fill.from, fill.to);
     }
     return west;
 }

@@ -17,6 +17,13 @@ struct FloorPlan {
         float scale = 1;
         Vec2 blocks{0};  // zero for what can be walked over
     };
+    // Rounds off a corner between blockers, where the doctor would stick: walkers keep their middles on the left of
+    // the straight line from `from` to `to`, and slide along it. The strip `depth` wide on its right (2.5 unless given)
+    // is blocked.
+    struct Fill {
+        Vec3 from, to;
+        float depth = 0;
+    };
     struct Grove {
         Vec3 from, to;
         float spacing = 0;
@@ -67,6 +74,7 @@ struct FloorPlan {
         Vec3 shop, shopPile, keeperStart;
         Vec3 desk, receptionistPad, washerPad, speedUpPad, washerIdle, vipPoint, cash, magnet;
         std::vector<Prop> props;
+        std::vector<Fill> fills;
         std::vector<Rug> rugs;
     };
     // Seen from the corridor's wall at the room's south end, for a room on the east.
@@ -77,6 +85,7 @@ struct FloorPlan {
         Vec3 desk, nursePad, nurseIdle, nurseDemo, vipPoint, cash, magnet;
         Vec2 nurseSpread;
         std::vector<Prop> props, lockedProps;
+        std::vector<Fill> fills;
 
         Room Mirrored() const;  // for a room on the west
     };
@@ -96,6 +105,7 @@ struct FloorPlan {
         Vec3 areaPad, cash, magnet;
         float fence = 0;
         std::vector<Prop> props, siteProps;
+        std::vector<Fill> fills;
     };
 
     static FloorPlan Read(const Data& data);

@@ -19,6 +19,8 @@ namespace wardsim {
 namespace {
 
 constexpr float kSpawnScatter = 1.5f;
+constexpr float kEntrancePostsApart = 13.6f;  // as the model has them
+constexpr float kEntrancePostWidth = 1.6f;
 constexpr Vec2 kIdleSpread{0.4f, 0.4f};  // the receptionist's too, who has a desk just in front of her
 
 void BuildShell(Object& scenery, const FloorPlan::Building& plan) {
@@ -46,7 +48,9 @@ void BuildShell(Object& scenery, const FloorPlan::Building& plan) {
         .Build();
 
     const Vec3 entrance{plan.entrance.Middle(), 0, front};
-    AddProp(scenery, "entrancePosts", entrance);
+    Object& posts = AddProp(scenery, "entrancePosts", entrance).GetObject();
+    for (const float side : {-1.0f, 1.0f})
+        Block(posts, Vec2(kEntrancePostWidth), kRight * (side * kEntrancePostsApart / 2));
     AddProp(scenery, "doorMat", entrance);
     AddSwingDoors(scenery.AddChild("Entrance", entrance), "entranceDoor", plan.entrance.Length(), 7);
 }
@@ -108,6 +112,7 @@ void BuildLobby(const LevelSite& site, Object& scenery) {
     BuildShell(scenery, site.plan.building);
     AddRugs(scenery, site.plan.lobby.rugs);
     AddProps(scenery, site.plan.lobby.props);
+    AddFills(scenery, site.plan.lobby.fills);
     AddPatients(lobby, site.plan);
     BuildReceptionDesk(site, lobby);
     BuildLaundry(site, lobby);

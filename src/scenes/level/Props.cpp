@@ -2,6 +2,7 @@
 
 #include "platform/navigation/NavBlocker.h"
 #include "platform/navigation/NavFloor.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/Collider.h"
 #include "scenes/templates/Motion.h"
 
@@ -33,6 +34,18 @@ std::vector<Ref<Object>> AddProps(Object& parent, std::span<const FloorPlan::Pro
         objects.emplace_back(object);
     }
     return objects;
+}
+
+void AddFills(Object& parent, std::span<const FloorPlan::Fill> fills) {
+    constexpr float kClearance = NavMesh::kClearance;
+    for (const FloorPlan::Fill& fill : fills) {
+        const Vec3 along = fill.to - fill.from;
+        const float length = glm::length(along);
+        const Vec3 way = along / length, right{way.z, 0, -way.x};
+        Object& object = parent.AddChild("Fill", fill.from + along / 2.0f + right * (fill.depth / 2));
+        object.SetLocalRotation(LookRotation(-right));  // so that its x runs along the line
+        Block(object, {length - 2 * kClearance, fill.depth - 2 * kClearance});
+    }
 }
 
 Object& AddRising(Object& parent, Name name) {

@@ -18,6 +18,7 @@ Object& AddPoint(Object& parent, Name name, Vec3 at, float yaw = 0);
 // A child that shows a model.
 Model& AddProp(Object& parent, Name model, Vec3 at = {}, float yaw = 0);
 std::vector<Ref<Object>> AddProps(Object& parent, std::span<const FloorPlan::Prop> props);
+void AddFills(Object& parent, std::span<const FloorPlan::Fill> fills);
 
 // A child that springs up from the floor whenever it appears.
 Object& AddRising(Object& parent, Name name);

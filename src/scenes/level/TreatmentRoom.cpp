@@ -26,6 +26,7 @@ namespace {
 
 constexpr std::array<const char*, kNursesPerRoom> kPortraits{"nursePortraitA", "nursePortraitB"};
 constexpr float kPostWidth = 1.6f;
+constexpr float kPostOverlap = 0.3f;  // of the walls that end inside the door's posts, which walkers round close by
 
 // One room's share of the plan and the economy. Places are measured from the corridor's wall at its south end.
 struct Room {
@@ -59,8 +60,8 @@ Model& AddWalls(Object& scenery, const Room& room) {
     Walls walls(scenery, room.look.trim);
     walls.Across(room.width, back, Walls::kTall)
         .Along(room.outerWall, room.depth, Walls::kOuter)
-        .Along(0, {0, door.from}, Walls::kLow)
-        .Along(0, {door.to, back}, Walls::kLow)
+        .Along(0, {0, door.from - kPostOverlap}, Walls::kLow)
+        .Along(0, {door.to + kPostOverlap, back}, Walls::kLow)
         .Post({0, 0, door.from - 0.4f}, 3.6f)
         .Post({0, 0, door.to + 0.4f}, 3.6f)
         .Sign(room.side * 9, back, room.look.icon, room.look.name);
@@ -116,6 +117,7 @@ ZoneOpenAnimation& AddLooks(Zone& zone, Object& scenery, const Room& room) {
     AddMats(open, room);
     looks.activeEnvironmentObject = open;
     looks.activeObjects = AddProps(open, room.layout.props);
+    AddFills(open, room.layout.fills);
     looks.activeObjects.emplace_back(AddEmblem(open, room));
 
     Object& locked = scenery.AddChild("Locked");

@@ -1,7 +1,9 @@
 #include "scenes/level/Walls.h"
 
 #include <cctype>
+#include <numbers>
 
+#include "platform/navigation/NavMesh.h"
 #include "scenes/level/Props.h"
 
 namespace wardsim {
@@ -30,10 +32,13 @@ Walls& Walls::Along(float x, FloorPlan::Span z, float height) {
     return *this;
 }
 
+// Its blocker stands on a corner, so that whoever slides along the wall, or into the doorway beside it, is led round.
 Walls& Walls::Post(Vec3 at, float height) {
+    constexpr float kReach = 2.1f;  // of walkers' middles, straight out from the post's
     shapes.Box(at + kUp * (height / 2), {1.7f, height, 1.7f}, "white", 0.35f);
     shapes.Sphere(at + kUp * (height + 0.35f), Vec3(0.7f), trim);
-    Block(object, Vec2(2.2f), at);
+    Object& blocker = AddPoint(object, "Post", at, 45);
+    Block(blocker, Vec2(2 * (kReach / std::numbers::sqrt2_v<float> - NavMesh::kClearance)));
     return *this;
 }
 

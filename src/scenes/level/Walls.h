@@ -18,6 +18,8 @@ public:
 
     Walls& Across(FloorPlan::Span x, float z, float height);
     Walls& Along(float x, FloorPlan::Span z, float height);
+    // Walkers' middles keep 2.4 from its middle, along the wall and across it: beyond the end of a wall that stops
+    // within 0.9 of it, and 0.9 beyond the wall's sides.
     Walls& Post(Vec3 at, float height);
 
     // On the south face of a cross wall.

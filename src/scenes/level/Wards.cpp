@@ -49,7 +49,9 @@ void BuildRow(const LevelSite& site, int row, Object& scenery) {
     AddCheckedFloor(scenery, plan.corridor, plan.Row(row), kCorridorFloor);
     AddWalkableFloor(scenery, plan.corridor, plan.Row(row));
     AddGuideLines(scenery, site.plan, row);
-    AddProps(scenery.AddChild("Furniture", {plan.corridor.Middle(), 0, plan.Row(row).from}), site.plan.corridor.props);
+    Object& furniture = scenery.AddChild("Furniture", {plan.corridor.Middle(), 0, plan.Row(row).from});
+    AddProps(furniture, site.plan.corridor.props);
+    AddFills(furniture, site.plan.corridor.fills);
 
     Zone& west = BuildTreatmentRoom(site, 2 * row + 1, scenery);
     Zone& east = BuildTreatmentRoom(site, 2 * row + 2, scenery);
