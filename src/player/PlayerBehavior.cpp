@@ -42,7 +42,8 @@ constexpr float kBikeHeight = 0.6f;
 constexpr float kStepSetBack = 0.4f;
 constexpr Vec3 kNoticeOffset{0, 9, -1};
 constexpr float kBodyRadius = 1;
-constexpr float kVipBodyRoom = 1.8f;  // between centres: inside the reach of a VIP's bill, which opens at 2
+constexpr float kVipBodyRoom = 1.8f;    // between centres: inside the reach of a VIP's bill, which opens at 2
+constexpr float kStandingSpeed = 0.5f;  // of a VIP that is not walking
 
 // A VIP is as solid as furniture: the player slides round it, close enough to be handed the bill.
 Vec3 KeptOutOfVips(Vec3 from, Vec3 to) {
@@ -55,6 +56,26 @@ Vec3 KeptOutOfVips(Vec3 from, Vec3 to) {
         to = Vec3(centre.x, to.y, centre.z) + Normalised(away) * kVipBodyRoom;
     });
     return to;
+}
+
+// One that walks into him while he stands shoves him by as much as it overlaps him, and aside from its way. It is never
+// held up: where the walls leave him no room, it walks into him as before.
+Vec3 ShovedByVips(Vec3 at) {
+    Physics::ForEachCharacterNear(at, kVipBodyRoom, [&](Collider& other) {
+        const VisitorBehaviour* visitor = other.GetObject().Find<VisitorBehaviour>();
+        if (!visitor || !visitor->isVIP || !visitor->IsLive()) return;
+        const Vec3 velocity = Flat(visitor->Agent().Velocity());
+        if (LengthSquared(velocity) < kStandingSpeed * kStandingSpeed) return;
+        const Vec3 offset = Flat(at - other.Position());
+        const float distance = glm::length(offset);
+        if (distance >= kVipBodyRoom) return;
+        const Vec3 heading = Normalised(velocity), right{heading.z, 0, -heading.x};
+        const Vec3 away = distance > 1e-4f ? offset / distance : heading;
+        const float side = glm::dot(offset, right) < 0 ? -1.0f : 1.0f;  // a player dead ahead goes to its right
+        const float ahead = std::max(0.0f, glm::dot(away, heading));
+        at += (away + right * (side * ahead)) * (kVipBodyRoom - distance);
+    });
+    return at;
 }
 
 const MovementSpeedStage& SpeedStage() {
@@ -114,7 +135,7 @@ bool PlayerBehavior::IsSteered() const {
 
 void PlayerBehavior::OnUpdate() {
     SetRunning(IsSteered());
-    if (!isRunning) return;
+    if (!isRunning) return GiveWayToVips();
 
     const Vec3 input = joystick->FormatInput();
     const Object& camera = CameraController::MainCamera().GetObject();
@@ -129,6 +150,13 @@ void PlayerBehavior::OnUpdate() {
         PlayerFence::KeepOut(from, KeptOutOfVips(from, from + direction * speed * Time::Delta()), kBodyRadius);
     body.SetPose(to, Slerp(body.Rotation(), LookRotation(direction), Clamp01(kRotationSpeed * Time::Delta())));
     GetAnimator().SetFloat(kMovementMultiplier, deflection);
+}
+
+// The floor and the fences have the last word, as for a step of his own.
+void PlayerBehavior::GiveWayToVips() {
+    if (!agent->IsLive()) return;
+    const Vec3 at = Position(), shoved = ShovedByVips(at);
+    if (shoved != at) GetObject().SetPosition(PlayerFence::KeepOut(at, shoved, kBodyRadius));
 }
 
 void PlayerBehavior::SetRunning(bool running) {

@@ -84,6 +84,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void GiveWayToVips();  // that walk into him while he stands
 
     void SetGraphics(const Template& graphics);
     void SetRunning(bool running);

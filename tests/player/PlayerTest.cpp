@@ -1,6 +1,8 @@
 #include "core/ItemController.h"
 #include "core/UpgradesController.h"
 #include "interface/ambient/WheelRotation.h"
+#include "operations/patients/AnimalSpawner.h"
+#include "operations/patients/VisitorBehaviour.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "player/PlayerGraphics.h"
 #include "services/AdsHandler.h"
@@ -81,6 +83,34 @@ TEST_F(PlayerTest, SlidesOnOutOfTheCornersAtTheEntranceAndTheRoomsDoors) {
         Step();
         EXPECT_GT(glm::length(Flat(Player().Position() - start)), 2)
             << corner.what << " at " << start.x << ", " << start.z;
+    }
+}
+
+// Beside where it walks in, and then in the door of the room that it walks to.
+TEST_F(PlayerTest, AWalkingVipShovesAsideAStandingPlayerAndIsNotHeldUp) {
+    VisitorBehaviour& vip = *ZoneAt(0).animalSpawner->SpawnVIP();
+    Step(2);
+    NavPath way;
+    ASSERT_TRUE(NavMesh::CalculatePath(vip.Position(), vip.MovementTarget(), way));
+    const auto crossing = std::ranges::find_if(way.corners, [](Vec3 corner) { return corner.z > -117; });
+    ASSERT_TRUE(crossing != way.corners.begin() && crossing != way.corners.end());
+    const Vec3 before = *(crossing - 1), after = *crossing;
+    const Vec3 doorway = before + (after - before) * ((-117 - before.z) / (after.z - before.z));
+
+    const Vec3 room = ZoneAt(1).GetObject().Position() + Vec3(0, 0, 17);
+    for (const auto& [stand, target] :
+         {std::pair(doorway + Vec3(0.6f, 0, 0), vip.MovementTarget()), std::pair(room, room - Vec3(8, 0, 0))}) {
+        Player().agent->Warp(stand);
+        vip.WalkTo(target, 0, {});
+        float closest = 100;
+        const bool arrived = RunUntil(
+            [&] {
+                closest = std::min(closest, glm::length(Flat(vip.Position() - Player().Position())));
+                return glm::length(Flat(vip.Position() - target)) < 0.5f;
+            },
+            15);
+        EXPECT_TRUE(arrived) << "The VIP stopped at " << vip.Position().x << ", " << vip.Position().z;
+        EXPECT_GT(closest, 1.5f) << "by " << stand.x << ", " << stand.z;
     }
 }
 
