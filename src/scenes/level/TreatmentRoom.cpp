@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::array<const char*, kNursesPerRoom> kPortraits{"nursePortraitA", "nursePortraitB"};
 constexpr float kPostWidth = 1.6f;
-constexpr float kPostOverlap = 0.3f;  // of the walls that end inside the door's posts, which walkers round close by
+constexpr float kPostOverlap = 0.3f;  // the walls stop short of the door, inside its posts, so that walkers round them
 
 // One room's share of the plan and the economy. Places are measured from the corridor's wall at its south end.
 struct Room {

@@ -18,8 +18,8 @@ public:
 
     Walls& Across(FloorPlan::Span x, float z, float height);
     Walls& Along(float x, FloorPlan::Span z, float height);
-    // Walkers' middles keep 2.4 from its middle, along the wall and across it: beyond the end of a wall that stops
-    // within 0.9 of it, and 0.9 beyond the wall's sides.
+    // Walkers' middles keep 2.1 from its middle, along the wall and across it: 0.6 beyond the wall's sides, and beyond
+    // the end of a wall that stops at least 0.4 short of its middle.
     Walls& Post(Vec3 at, float height);
 
     // On the south face of a cross wall.
