@@ -18,16 +18,12 @@ void main() {
     gl_Position = matrix * position;
 })";
 
+// A silhouette, of what shows through a wall, is washed towards one blue: it reads as hidden and keeps its shape.
 constexpr const char* kPlainFragment = R"(
+uniform lowp float silhouette;
 in mediump vec4 color;
 out lowp vec4 result;
-void main() { result = color; })";
-
-// What shows through a wall is washed towards one blue, so that it reads as hidden and keeps its shape.
-constexpr const char* kSilhouetteFragment = R"(
-in mediump vec4 color;
-out lowp vec4 result;
-void main() { result = vec4(mix(color.rgb, vec3(0.36, 0.62, 0.95), 0.7), 1.0); })";
+void main() { result = vec4(mix(color.rgb, vec3(0.36, 0.62, 0.95), silhouette), color.a); })";
 
 constexpr const char* kShadedVertex = R"(
 layout(location = 0) in vec4 position;
@@ -79,10 +75,7 @@ void Write(GLenum target, size_t offset, std::span<T> items) {
 
 }  // namespace
 
-WorldPass::WorldPass()
-    : plain(kPlainVertex, kPlainFragment),
-      silhouette(kPlainVertex, kSilhouetteFragment),
-      shaded(kShadedVertex, kShadedFragment) {
+WorldPass::WorldPass() : plain(kPlainVertex, kPlainFragment), shaded(kShadedVertex, kShadedFragment) {
     Describe(streamed, vertexStream, indexStream);
     Describe(merged, staticBuffer.buffer, indexStream);
 }
@@ -136,8 +129,8 @@ void WorldPass::DrawOpaque() {
     UsePlainProgram(viewProjection);
     DrawLayer(DrawList::kMergedSolid);
     if (list.layers[DrawList::kForeground].Size() > 0) {
-        silhouette.Use();
-        glUniformMatrix4fv(silhouette.Uniform("matrix"), 1, GL_FALSE, &viewProjection[0][0]);
+        constexpr float kSilhouette = 0.7f;
+        UsePlainProgram(viewProjection, kSilhouette);
         glDepthFunc(GL_GREATER);
         glDepthMask(GL_FALSE);
         DrawLayer(DrawList::kForeground);
@@ -170,9 +163,10 @@ void WorldPass::DrawBlended() {
     glDisable(GL_BLEND);
 }
 
-void WorldPass::UsePlainProgram(const Mat4& matrix) const {
+void WorldPass::UsePlainProgram(const Mat4& matrix, float silhouette) const {
     plain.Use();
     glUniformMatrix4fv(plain.Uniform("matrix"), 1, GL_FALSE, &matrix[0][0]);
+    glUniform1f(plain.Uniform("silhouette"), silhouette);
 }
 
 void WorldPass::DrawLayer(DrawList::Layer layer) {

@@ -1,4 +1,4 @@
-// Draws the world as a camera sees it, in at most nine calls.
+// Draws the world as a camera sees it, in at most eight calls.
 #pragma once
 
 #include "platform/render/ModelBatcher.h"
@@ -26,7 +26,7 @@ public:
 private:
     void Gather(const Camera& camera, bool shadows);
     void Upload();
-    void UsePlainProgram(const Mat4& matrix) const;
+    void UsePlainProgram(const Mat4& matrix, float silhouette = 0) const;  // 1 is all blue
     void DrawLayer(DrawList::Layer layer);
 
     DrawList list;
@@ -38,7 +38,6 @@ private:
     DrawStats stats;
 
     Gl::Program plain;
-    Gl::Program silhouette;
     Gl::Program shaded;
     Gl::Buffer vertexStream;
     Gl::Buffer indexStream;
