@@ -22,11 +22,6 @@ size_t LobbyPointCount(const Level& level, size_t total) {
     return std::min<size_t>(1, total);
 }
 
-bool IsInView(const Camera& camera, Vec3 point) {
-    const Vec3 viewport = camera.WorldToViewport(point);
-    return viewport.z > 0 && Rect{{0, 0}, {1, 1}}.Contains(viewport);
-}
-
 }  // namespace
 
 Object* PickupSpawner::GetOpenZoneSpawnArea() const {
@@ -41,7 +36,7 @@ Object* PickupSpawner::GetOpenZoneSpawnArea() const {
         const std::span points = PointsOf(*zone);
         for (Object* point : zone->IsLobby() ? points.first(LobbyPointCount(*level, points.size())) : points) {
             const float distance = glm::distance(point->Position(), camera->Position());
-            if ((nearest && distance >= nearestDistance) || !IsInView(*camera, point->Position())) continue;
+            if ((nearest && distance >= nearestDistance) || !camera->Sees(point->Position())) continue;
             nearest = point;
             nearestDistance = distance;
         }

@@ -45,12 +45,19 @@ constexpr float kBodyRadius = 1;
 constexpr float kVipBodyRoom = 1.8f;    // between centres: inside the reach of a VIP's bill, which opens at 2
 constexpr float kStandingSpeed = 0.5f;  // of a VIP that is not walking
 
+// The VIPs whose bodies reach the place.
+template <class Visit>
+void ForEachVipNear(Vec3 at, const Visit& visit) {
+    Physics::ForEachCharacterNear(at, kVipBodyRoom, [&](Collider& other) {
+        const VisitorBehaviour* visitor = other.GetObject().Find<VisitorBehaviour>();
+        if (visitor && visitor->isVIP && visitor->IsLive()) visit(*visitor);
+    });
+}
+
 // A VIP is as solid as furniture: the player slides round it, close enough to be handed the bill.
 Vec3 KeptOutOfVips(Vec3 from, Vec3 to) {
-    Physics::ForEachCharacterNear(to, kVipBodyRoom, [&](Collider& other) {
-        const VisitorBehaviour* visitor = other.GetObject().Find<VisitorBehaviour>();
-        if (!visitor || !visitor->isVIP || !visitor->IsLive()) return;
-        const Vec3 centre = other.Position(), offset = Flat(to - centre);
+    ForEachVipNear(to, [&](const VisitorBehaviour& visitor) {
+        const Vec3 centre = visitor.Position(), offset = Flat(to - centre);
         if (LengthSquared(offset) >= kVipBodyRoom * kVipBodyRoom) return;
         const Vec3 away = LengthSquared(offset) > 1e-8f ? offset : Flat(from - centre);
         to = Vec3(centre.x, to.y, centre.z) + Normalised(away) * kVipBodyRoom;
@@ -61,12 +68,10 @@ Vec3 KeptOutOfVips(Vec3 from, Vec3 to) {
 // One that walks into him while he stands shoves him by as much as it overlaps him, and aside from its way. It is never
 // held up: where the walls leave him no room, it walks into him as before.
 Vec3 ShovedByVips(Vec3 at) {
-    Physics::ForEachCharacterNear(at, kVipBodyRoom, [&](Collider& other) {
-        const VisitorBehaviour* visitor = other.GetObject().Find<VisitorBehaviour>();
-        if (!visitor || !visitor->isVIP || !visitor->IsLive()) return;
-        const Vec3 velocity = Flat(visitor->Agent().Velocity());
+    ForEachVipNear(at, [&](const VisitorBehaviour& visitor) {
+        const Vec3 velocity = Flat(visitor.Agent().Velocity());
         if (LengthSquared(velocity) < kStandingSpeed * kStandingSpeed) return;
-        const Vec3 offset = Flat(at - other.Position());
+        const Vec3 offset = Flat(at - visitor.Position());
         const float distance = glm::length(offset);
         if (distance >= kVipBodyRoom) return;
         const Vec3 heading = Normalised(velocity), right{heading.z, 0, -heading.x};

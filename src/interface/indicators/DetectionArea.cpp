@@ -10,7 +10,7 @@ bool DetectionArea::IsObjectInCameraView(const Object& object) {
     if (!camera) return false;
     const Vec3 point = camera->WorldToViewport(object.Position());
     Log::Trace("({:.2f}, {:.2f}, {:.2f}) : ", point.x, point.y, point.z);
-    return Rect{{0, 0}, {1, 1}}.Contains(point) && point.z > 0;
+    return camera->Sees(object.Position());
 }
 
 }  // namespace wardsim

@@ -36,13 +36,6 @@ struct State {
 
 PerRun<State> state;
 
-bool IsInView(Vec3 where) {
-    const Camera* camera = Camera::Main();
-    if (!camera) return false;
-    const Vec3 seen = camera->WorldToViewport(where);
-    return seen.z > 0 && Rect{{0, 0}, {1, 1}}.Contains(seen);
-}
-
 void ApplyVolume() {
     if (AudioDevice* device = AudioDevice::Current())
         device->SetMasterGain(state->isPaused ? 0 : state->settings.volume);
@@ -79,7 +72,7 @@ SoundHandle PlaySoundInView(Name clip, Vec3 where, float volume) {
     const Score* score = Score::Find(clip);
     Plays& plays = state->plays[clip];
     if (!score || state->worldEnds.size() >= kWorldVoices || now - plays.lastWorldStart < kWorldSpacing ||
-        !IsInView(where)) {
+        !Camera::Main() || !Camera::Main()->Sees(where)) {
         return {};
     }
     plays.lastWorldStart = now;

@@ -31,6 +31,11 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
     return {Vec2(seen) / (HalfViewAtUnitDistance() * depth) * 0.5f + 0.5f, seen.z};
 }
 
+bool Camera::Sees(Vec3 point) const {
+    const Vec3 viewport = WorldToViewport(point);
+    return viewport.z > 0 && Rect{{0, 0}, {1, 1}}.Contains(viewport);
+}
+
 Vec3 Camera::WorldToScreen(Vec3 point) const { return WorldToViewport(point) * Vec3(App::GetDevice().screenSize, 1); }
 
 Ray Camera::ScreenToRay(Vec2 pixel) const {

@@ -24,6 +24,7 @@ public:
     // From the bottom left, in pixels and in 0..1. z is the distance in front of the camera, negative behind it.
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 WorldToViewport(Vec3 point) const;
+    bool Sees(Vec3 point) const;  // in front, and inside the picture's edges
     Ray ScreenToRay(Vec2 pixel) const;
 
 private:
