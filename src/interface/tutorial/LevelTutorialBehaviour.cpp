@@ -36,9 +36,6 @@ constexpr float kSecondPatientDelay = 1.25f;
 constexpr float kChairStepDelay = 2;
 constexpr float kAutoSpawnDelay = 0.5f;
 
-// Work is marked on the ring to stand in: over the station itself the marker would be behind the instruction.
-constexpr Vec3 kOverRing{0, 5, 0};
-
 bool IsIn(TutorialStage stage) { return TutorialController::CurrentTutorialStage() == stage; }
 
 template <class Station>
@@ -139,9 +136,9 @@ void LevelTutorialBehaviour::ActivateStage(TutorialStage stage) {
             break;
         case PickClothes:
             SetDispensersUnlocked(true);
-            AskFor(kPickClothes, machine->GetAreaPosition(), kOverRing);
+            AskFor(kPickClothes, *machine->itemSpawnPosition, {0, 5, 0});
             break;
-        case DropClothes: AskFor(kDropClothes, hanger->GetAreaPosition(), kOverRing); break;
+        case DropClothes: AskFor(kDropClothes, hanger->GetObject(), {0, 12, -2}); break;
         case OpenServiceChair:
             SetDispensersUnlocked(true);
             AskForChair();
@@ -205,7 +202,7 @@ void LevelTutorialBehaviour::OnClothesDropped() {
 }
 
 void LevelTutorialBehaviour::OnServiceGiven() {
-    AskFor(kGiveService, firstChair->serviceProvider->GetAreaPosition(), kOverRing);
+    AskFor(kGiveService, *firstChair->itemIndicator, {0, 8, 0});
     if (CashSpawning* cash = CashSpawning::FindInstance()) cash->MoneyAppear();
     *ServiceProvider::isFirstPatient = true;
 }
