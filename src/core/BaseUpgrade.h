@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/Currency.h"
+#include "platform/base/EnumNames.h"
 #include "platform/scene/Event.h"
 
 namespace wardsim {
@@ -14,6 +15,7 @@ enum class UpgradeType { None = -1, PlayerMovementSpeed, PlayerStrength, PlayerP
 
 inline constexpr std::array<std::string_view, 5> kUpgradeTypeNames{"PlayerMovementSpeed", "PlayerStrength",
                                                                    "PlayerPickUpTime", "NurseSpeed", "NurseService"};
+static_assert(NamesMatch<UpgradeType>(kUpgradeTypeNames));
 std::string_view UpgradeTypeName(UpgradeType type);
 
 struct BaseUpgradeStage {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/ISaveObject.h"
+#include "platform/base/EnumNames.h"
 #include "platform/scene/Pool.h"
 
 namespace wardsim {
@@ -32,5 +33,6 @@ struct Currency {
     Pool pool;
     Save* save = nullptr;
 };
+static_assert(NamesMatch<Currency::Type>(Currency::kTypeNames));
 
 }  // namespace wardsim

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/EnumNames.h"
 #include "platform/scene/Pool.h"
 
 namespace wardsim {
@@ -37,6 +38,7 @@ struct Item {
     int rewardAmount = 0;
     Pool pool;
 };
+static_assert(NamesMatch<Item::Type>(Item::kTypeNames));
 
 // An amount of one item.
 struct ItemCase {

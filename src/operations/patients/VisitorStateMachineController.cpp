@@ -3,6 +3,7 @@
 #include <array>
 
 #include "operations/patients/VisitorStates.h"
+#include "platform/base/EnumNames.h"
 
 namespace wardsim {
 
@@ -10,6 +11,7 @@ std::string_view StateName(VisitorState state) {
     static constexpr std::array kNames{
         "Disabled",        "1",       "Changing", "ChangingWait", "ServiceWait", "WaitOutsideChair",
         "WaitInsideChair", "Leaving", "Arriving", "VipState",     "BuyState"};
+    static_assert(NamesMatch<VisitorState>(kNames));
     return kNames.at(static_cast<size_t>(state));
 }
 

@@ -1,6 +1,7 @@
 #include "operations/staff/LobbyStaffPrefKeys.h"
 
 #include "core/HospitalPreferences.h"
+#include "platform/base/EnumNames.h"
 #include "platform/storage/Preferences.h"
 
 namespace wardsim::LobbyStaff {
@@ -15,6 +16,8 @@ LobbyStaffPrefKeys OfferKey(LobbyStaffType member) {
 LobbyStaffPrefKeys HiredKey(LobbyStaffType member) {
     return member == LobbyStaffType::Receptionist ? ReceptionistPurchased : ClothWasherPurchased;
 }
+
+static_assert(NamesMatch<LobbyStaffPrefKeys>(HospitalPreferences::kLobbyStaffKeys));
 
 }  // namespace
 

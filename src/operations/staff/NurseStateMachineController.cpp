@@ -17,6 +17,7 @@
 #include "operations/stations/ServiceProvider.h"
 #include "operations/stations/TucShopBehaviour.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/EnumNames.h"
 #include "platform/base/Random.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshRebuilder.h"
@@ -271,6 +272,7 @@ std::string_view StateName(NurseState state) {
     static constexpr std::array kNames{
         "Disabled",       "Waiting",     "ReturnToWaiting", "3",          "4",        "PickingItem",
         "DeliveringItem", "Registering", "ProvideService",  "MoveToShop", "CloseShop"};
+    static_assert(NamesMatch<NurseState>(kNames));
     return kNames.at(static_cast<size_t>(state));
 }
 
