@@ -41,7 +41,6 @@ constexpr float kFlightHeight = 0.75f;
 constexpr float kBikeHeight = 0.6f;
 constexpr float kStepSetBack = 0.4f;
 constexpr Vec3 kNoticeOffset{0, 9, -1};
-constexpr float kBodyRadius = 1;
 constexpr float kVipBodyRoom = 1.8f;    // between centres: inside the reach of a VIP's bill, which opens at 2
 constexpr float kStandingSpeed = 0.5f;  // of a VIP that is not walking
 
@@ -140,8 +139,34 @@ bool PlayerBehavior::IsSteered() const {
 
 void PlayerBehavior::OnUpdate() {
     SetRunning(IsSteered());
-    if (!isRunning) return GiveWayToVips();
+    if (isRunning) {
+        Steer();
+    } else {
+        GiveWayToVips();
+    }
+    FeelAtDrawnFeet();
+}
 
+Vec3 PlayerBehavior::DrawnFeet() const {
+    const Vec3 at = Position();
+    const float height = playerGraphics ? playerGraphics->GetObject().LocalPosition().y : 0;
+    if (height <= 0 || !CameraController::FindInstance()) return at;
+    const Vec3 feet = at + kUp * height, sight = feet - CameraController::MainCamera().GetObject().Position();
+    if (sight.y > -0.01f) return at;
+    return at + Flat(sight) * (height / -sight.y);  // where the line of sight through them meets the floor
+}
+
+// The body that triggers feel stands under the drawn feet, whichever way he faces.
+void PlayerBehavior::FeelAtDrawnFeet() {
+    Collider& feel = GetObject().Get<Collider>();
+    const Vec3 offset = glm::inverse(GetObject().Rotation()) * (DrawnFeet() - Position());
+    const Vec3 centre = Vec3(offset.x, feel.centre.y, offset.z);
+    if (LengthSquared(centre - feel.centre) < 1e-8f) return;
+    feel.centre = centre;
+    feel.Reshape();
+}
+
+void PlayerBehavior::Steer() {
     const Vec3 input = joystick->FormatInput();
     const Object& camera = CameraController::MainCamera().GetObject();
     const Vec3 direction =

@@ -33,6 +33,8 @@ public:
     int currentZoneID = 0;     // of the zone trigger it stands in, or 0
     bool isServicing = false;  // treating a patient
 
+    static constexpr float kBodyRadius = 1;  // of the body that stations and pads feel
+
     static PlayerBehavior* Of(const Collider& collider);  // null unless it is the player's
 
     void Initialise();
@@ -57,6 +59,10 @@ public:
     void RightFootParticle();
 
     PlayerGraphics& Graphics() const { return *playerGraphics; }
+
+    // The model is raised off the floor and the camera looks down at a slant, so his feet are drawn over a spot of
+    // floor beyond the one he stands on. Pads, rings and bills feel him there, where a player sees him.
+    Vec3 DrawnFeet() const;
     Animator& GetAnimator() const;
     Object& CameraTarget() const { return *cameraTarget; }
     Object& StorageTransform() const { return *carried.container; }
@@ -84,6 +90,8 @@ public:
 
 private:
     void OnUpdate() override;
+    void Steer();
+    void FeelAtDrawnFeet();
     void GiveWayToVips();  // that walk into him while he stands
 
     void SetGraphics(const Template& graphics);

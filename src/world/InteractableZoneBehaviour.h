@@ -19,6 +19,7 @@ public:
     void Initialise(IInteractableZone* zone) override;
     void SetHighlighted(bool highlighted);
     Color OriginalColor() const { return originalColor; }
+    bool IsStoodOn() const { return standingPlayer; }
 
 private:
     void OnTriggerEnter(Collider& other) override;

@@ -20,8 +20,6 @@ constexpr float kPlainScale = 0.84f;
 constexpr Vec3 kAmountPosition{0, 17.5f, 0};
 constexpr Vec3 kCurrencyPosition{0, -40, 0};
 
-// The player's own radius reaches the trigger, so it is smaller than the pad: brushing past the edge pays nothing.
-constexpr float kTriggerInset = 1;
 
 void CopyLocalPose(Object& to, const Object& from) {
     to.SetLocalPosition(from.LocalPosition());
@@ -88,9 +86,16 @@ void PurchaseAreaBehaviour::TransformInitialise(Vec3 position, Quat rotation, Ve
     borderImage->pixelsPerUnitMultiplier = borderMultiplier;
 
     Collider& trigger = GetObject().Get<Collider>();
-    trigger.size.x = std::max(size.x * canvasSize - kTriggerInset, 1.0f);
-    trigger.size.z = std::max(size.y * canvasSize - kTriggerInset, 1.0f);
+    const Vec2 reach = TriggerSize(size * canvasSize * faceStretch);
+    trigger.size.x = reach.x;
+    trigger.size.z = reach.y;
     trigger.Reshape();
+}
+
+// The player's body reaches the trigger with its edge, so it is smaller than the pad by that much all round: he starts
+// paying as soon as his feet are drawn on the pad, and not before.
+Vec2 PurchaseAreaBehaviour::TriggerSize(Vec2 drawn) {
+    return glm::max(drawn - 2 * PlayerBehavior::kBodyRadius, Vec2(1));
 }
 
 void PurchaseAreaBehaviour::SetBlockState(bool blockState, bool isZonePurchaser) {

@@ -36,6 +36,9 @@ public:
     PadCaption ownCaption;
     bool isFree = false;
     bool takesPayment = true;  // off for a pad that only tells its object about the stand
+    Vec2 faceStretch{1};       // the face is drawn this much larger than the canvas, across and along
+
+    static Vec2 TriggerSize(Vec2 drawn);  // of the box that a pad drawn this large on the floor needs
 
     void Initialise(IPurchaseObject& target, bool blockState, Color zoneColor, bool isAdAllowed);
     void InitialiseUpgrade(IPurchaseObject& target);
@@ -59,6 +62,7 @@ public:
 
     IPurchaseObject* Target() const { return targetPurchaseObject; }
     bool IsBlocked() const { return isBlocked; }
+    bool IsStoodOn() const { return payingPlayer; }
     bool IsPayable() const { return IsLive() && !isBlocked && !isLeaving && targetPurchaseObject; }
     bool IsVideoPad() const { return GetObject().tag == kWashingMachineTag; }
     Color BorderColor() const { return ownBorderColor; }

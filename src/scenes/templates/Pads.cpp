@@ -2,6 +2,7 @@
 
 #include "operations/stations/FillOnTrigger.h"
 #include "platform/physics/Collider.h"
+#include "player/PlayerBehavior.h"
 #include "scenes/kit/Kit.h"
 #include "world/InteractableZoneBehaviour.h"
 #include "world/PurchaseAreaAdTrigger.h"
@@ -16,8 +17,6 @@ constexpr float kVideoPadSize = 84;
 constexpr float kTriggerHeight = 4;
 constexpr Vec3 kFaceStretch{1.02f, 1.2f, 1};
 
-// A character reaches a trigger with its edge, but should have to stand on the pad.
-constexpr float kTriggerInset = 0.5f;
 
 struct PadStyle {
     const char* name;
@@ -32,12 +31,15 @@ constexpr PadStyle kStyles[kPadKindCount] = {
     {"Machine Pad", "icon/washer", "Upgrade"},
 };
 
-void AddBoxTrigger(Object& object, Vec2 floorSize) {
-    const Vec2 size = floorSize - 2 * kTriggerInset;
+void AddBoxTrigger(Object& object, Vec2 drawnSize) {
+    const Vec2 size = PurchaseAreaBehaviour::TriggerSize(drawnSize);
     Collider::AddBox(object, {size.x, kTriggerHeight, size.y}, kUp * (kTriggerHeight / 2));
 }
 
-void AddRoundTrigger(Object& object, float radius) { Collider::AddSphere(object, radius - kTriggerInset, kUp); }
+// The player's edge reaches it, so he is taken once his feet are drawn inside the ring.
+void AddRoundTrigger(Object& object, float drawnRadius) {
+    Collider::AddSphere(object, std::max(drawnRadius - PlayerBehavior::kBodyRadius, 0.5f), kUp);
+}
 
 // Gives the parent of a pad's widgets. Like a marking on a road, it is drawn long so as to be read from a slant.
 RectTransform& AddFace(Canvas& canvas) {
@@ -73,7 +75,8 @@ PurchaseAreaBehaviour& BuildPad(Object& object, PadKind kind) {
     auto& pad = object.Add<PurchaseAreaBehaviour>();
     pad.ownCaption = {style.icon, style.label};
     pad.isFree = kind == PadKind::SecretaryFree;
-    AddBoxTrigger(object, kPadSize * kCanvasScale);
+    pad.faceStretch = {kFaceStretch.x, kFaceStretch.y};
+    AddBoxTrigger(object, kPadSize * kCanvasScale * pad.faceStretch);
 
     Canvas& canvas = Kit::FloorCanvas(object, kPadSize, kCanvasScale);
     pad.canvasRectTransform = canvas.GetObject().Get<RectTransform>();
@@ -114,7 +117,7 @@ struct VideoLook {
 };
 
 VideoLook BuildVideoLook(Object& object, const PadCaption& caption) {
-    AddRoundTrigger(object, kVideoPadSize * kCanvasScale / 2);
+    AddRoundTrigger(object, kVideoPadSize * kCanvasScale / 2 * std::min(kFaceStretch.x, kFaceStretch.y));
     const RectTransform& face = AddFace(Kit::FloorCanvas(object, Vec2(kVideoPadSize), kCanvasScale));
     Kit::Sprite(face, Kit::Fill(-4), "pad/videoBack");
     Image& fill = Kit::Sprite(face, Kit::Fill(2), "shape/circle", "yellow");
@@ -136,7 +139,7 @@ Template PurchasePadTemplate(PadKind kind) {
 
 Template PurchaseAdTriggerTemplate() {
     return {"Pad Video Trigger", [](Object& object) {
-                AddBoxTrigger(object, kPadSize * kCanvasScale);
+                AddBoxTrigger(object, kPadSize * kCanvasScale * Vec2(kFaceStretch));
                 object.Add<PurchaseAreaAdTrigger>();
             }};
 }
