@@ -40,6 +40,7 @@ constexpr float kAccelerationFactor = 1.2f;
 constexpr float kFlightHeight = 0.75f;
 constexpr float kBikeHeight = 0.6f;
 constexpr float kStepSetBack = 0.4f;
+constexpr float kBodyRadius = 1;
 constexpr Vec3 kNoticeOffset{0, 9, -1};
 constexpr float kVipBodyRoom = 1.8f;    // between centres: inside the reach of a VIP's bill, which opens at 2
 constexpr float kStandingSpeed = 0.5f;  // of a VIP that is not walking
@@ -144,7 +145,6 @@ void PlayerBehavior::OnUpdate() {
     } else {
         GiveWayToVips();
     }
-    FeelAtDrawnFeet();
 }
 
 Vec3 PlayerBehavior::DrawnFeet() const {
@@ -156,14 +156,14 @@ Vec3 PlayerBehavior::DrawnFeet() const {
     return at + Flat(sight) * (height / -sight.y);  // where the line of sight through them meets the floor
 }
 
-// The body that triggers feel stands under the drawn feet, whichever way he faces.
-void PlayerBehavior::FeelAtDrawnFeet() {
-    Collider& feel = GetObject().Get<Collider>();
-    const Vec3 offset = glm::inverse(GetObject().Rotation()) * (DrawnFeet() - Position());
-    const Vec3 centre = Vec3(offset.x, feel.centre.y, offset.z);
-    if (LengthSquared(centre - feel.centre) < 1e-8f) return;
-    feel.centre = centre;
-    feel.Reshape();
+bool PlayerBehavior::StandsIn(const Collider& floorShape) const {
+    const Vec3 feet = DrawnFeet();
+    if (floorShape.shape != Collider::Shape::Box) {
+        const float radius = floorShape.WorldRadius();
+        return LengthSquared(Flat(feet - floorShape.WorldCentre())) <= radius * radius;
+    }
+    const Vec3 local = floorShape.GetObject().ToLocal(feet) - floorShape.centre;
+    return std::abs(local.x) <= floorShape.size.x / 2 && std::abs(local.z) <= floorShape.size.z / 2;
 }
 
 void PlayerBehavior::Steer() {

@@ -33,8 +33,6 @@ public:
     int currentZoneID = 0;     // of the zone trigger it stands in, or 0
     bool isServicing = false;  // treating a patient
 
-    static constexpr float kBodyRadius = 1;  // of the body that stations and pads feel
-
     static PlayerBehavior* Of(const Collider& collider);  // null unless it is the player's
 
     void Initialise();
@@ -61,8 +59,10 @@ public:
     PlayerGraphics& Graphics() const { return *playerGraphics; }
 
     // The model is raised off the floor and the camera looks down at a slant, so his feet are drawn over a spot of
-    // floor beyond the one he stands on. Pads, rings and bills feel him there, where a player sees him.
+    // floor beyond the one he stands on. Pads and rings take him there, where a player sees him stand: their triggers
+    // are as large as they are drawn, and his body reaches further than his drawn feet, so a pad asks this as well.
     Vec3 DrawnFeet() const;
+    bool StandsIn(const Collider& floorShape) const;  // a box or a sphere on the floor, taken as upright
     Animator& GetAnimator() const;
     Object& CameraTarget() const { return *cameraTarget; }
     Object& StorageTransform() const { return *carried.container; }
@@ -91,7 +91,6 @@ public:
 private:
     void OnUpdate() override;
     void Steer();
-    void FeelAtDrawnFeet();
     void GiveWayToVips();  // that walk into him while he stands
 
     void SetGraphics(const Template& graphics);

@@ -1,5 +1,6 @@
 #include "world/InteractableZoneBehaviour.h"
 
+#include "platform/physics/Collider.h"
 #include "platform/ui/Image.h"
 #include "player/PlayerBehavior.h"
 
@@ -23,19 +24,28 @@ void InteractableZoneBehaviour::SetHighlighted(bool highlighted) {
     border->color = highlighted ? kHighlight : originalColor;
 }
 
-void InteractableZoneBehaviour::OnTriggerEnter(Collider& other) {
+// He steps on when his feet are drawn inside the ring, and off when they are not, or when he leaves the trigger.
+void InteractableZoneBehaviour::OnTriggerStay(Collider& other) {
     PlayerBehavior* player = PlayerBehavior::Of(other);
     if (!player) return;
-    standingPlayer = player;
-    if (interactableZone) interactableZone->OnZoneEnter(*player);
-    if (!serviceArea) SetHighlighted(true);
+    const bool isOn = player->StandsIn(GetObject().Get<Collider>());
+    if (isOn && !standingPlayer) {
+        standingPlayer = player;
+        if (interactableZone) interactableZone->OnZoneEnter(*player);
+        if (!serviceArea) SetHighlighted(true);
+    } else if (!isOn && standingPlayer) {
+        StepOff(*player);
+    }
 }
 
 void InteractableZoneBehaviour::OnTriggerExit(Collider& other) {
     PlayerBehavior* player = PlayerBehavior::Of(other);
-    if (!player) return;
+    if (player && standingPlayer) StepOff(*player);
+}
+
+void InteractableZoneBehaviour::StepOff(PlayerBehavior& player) {
     standingPlayer = nullptr;
-    if (interactableZone) interactableZone->OnZoneExit(*player);
+    if (interactableZone) interactableZone->OnZoneExit(player);
     SetHighlighted(false);
 }
 

@@ -22,8 +22,9 @@ public:
     bool IsStoodOn() const { return standingPlayer; }
 
 private:
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void StepOff(PlayerBehavior& player);
 
     Ref<IInteractableZone> interactableZone;
     Ref<PlayerBehavior> standingPlayer;

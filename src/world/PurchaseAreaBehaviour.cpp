@@ -20,7 +20,6 @@ constexpr float kPlainScale = 0.84f;
 constexpr Vec3 kAmountPosition{0, 17.5f, 0};
 constexpr Vec3 kCurrencyPosition{0, -40, 0};
 
-
 void CopyLocalPose(Object& to, const Object& from) {
     to.SetLocalPosition(from.LocalPosition());
     to.SetLocalRotation(from.LocalRotation());
@@ -86,16 +85,10 @@ void PurchaseAreaBehaviour::TransformInitialise(Vec3 position, Quat rotation, Ve
     borderImage->pixelsPerUnitMultiplier = borderMultiplier;
 
     Collider& trigger = GetObject().Get<Collider>();
-    const Vec2 reach = TriggerSize(size * canvasSize * faceStretch);
-    trigger.size.x = reach.x;
-    trigger.size.z = reach.y;
+    const Vec2 drawn = size * canvasSize * faceStretch;
+    trigger.size.x = drawn.x;
+    trigger.size.z = drawn.y;
     trigger.Reshape();
-}
-
-// The player's body reaches the trigger with its edge, so it is smaller than the pad by that much all round: he starts
-// paying as soon as his feet are drawn on the pad, and not before.
-Vec2 PurchaseAreaBehaviour::TriggerSize(Vec2 drawn) {
-    return glm::max(drawn - 2 * PlayerBehavior::kBodyRadius, Vec2(1));
 }
 
 void PurchaseAreaBehaviour::SetBlockState(bool blockState, bool isZonePurchaser) {
@@ -176,10 +169,13 @@ void PurchaseAreaBehaviour::OnDisable() {
     ReleaseAdTrigger();
 }
 
+// He is on the pad while his feet are drawn on it.
 void PurchaseAreaBehaviour::OnTriggerStay(Collider& other) {
-    if (payingPlayer || !IsPayable()) return;
     PlayerBehavior* player = PlayerBehavior::Of(other);
-    if (!player || player->IsSteered()) return;
+    if (!player) return;
+    const bool isOnPad = player->StandsIn(GetObject().Get<Collider>());
+    if (payingPlayer && !isOnPad) return EndStand();
+    if (payingPlayer || !IsPayable() || !isOnPad || player->IsSteered()) return;
 
     payingPlayer = player;
     if (IsVideoPad()) {

@@ -38,8 +38,6 @@ public:
     bool takesPayment = true;  // off for a pad that only tells its object about the stand
     Vec2 faceStretch{1};       // the face is drawn this much larger than the canvas, across and along
 
-    static Vec2 TriggerSize(Vec2 drawn);  // of the box that a pad drawn this large on the floor needs
-
     void Initialise(IPurchaseObject& target, bool blockState, Color zoneColor, bool isAdAllowed);
     void InitialiseUpgrade(IPurchaseObject& target);
     void InitialiseRewardedAd(IPurchaseObject& target);

@@ -9,6 +9,7 @@
 #include "operations/OperationsTest.h"
 #include "operations/patients/ClaimSpecialVIPBehaviour.h"
 #include "operations/patients/ClaimVIPBehaviour.h"
+#include "operations/patients/VisitorVariantsHandler.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundPlayer.h"
 #include "world/InteractableZoneBehaviour.h"
@@ -46,6 +47,25 @@ TEST_F(PatientTest, OneWhoWasChangingWhenAChairCameFreeTakesIt) {
     ASSERT_EQ(patient.CurrentState(), ChangingWait);
     Chair(1, 2).OnPurchaseCompleted();
     EXPECT_TRUE(RunUntil([&] { return Provider(2).visitorSeated == &patient; }, 30));
+}
+
+TEST_F(PatientTest, TheFirstPatientsEachWearALookOfTheirOwn) {
+    BootWorking(/*nurses=*/2);
+    std::vector<const VisitorBehaviour*> seen;
+    size_t looks = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const VisitorBehaviour* patient : Lobby().animalSpawner->SpawnedVisitors()) {
+                if (patient->isVIP || std::ranges::count(seen, patient) > 0) continue;
+                seen.push_back(patient);
+                looks = patient->visitorVariantsHandler->visitorTextureVariants.size();
+            }
+            return looks > 1 && seen.size() >= looks;
+        },
+        300));
+    std::set<int> worn;
+    for (size_t i = 0; i < looks; i++) worn.insert(seen[i]->visitorVariantsHandler->Variant());
+    EXPECT_EQ(worn.size(), looks);
 }
 
 // A patient walks to beside a seat, steps onto it, and only there takes the sitting pose; it steps off the same way. A

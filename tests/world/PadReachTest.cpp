@@ -82,8 +82,9 @@ TEST_P(PadReachTest, EveryPadTakesHimWhereverHisFeetAreDrawnOnIt) {
         for (const Vec2& local : Spread(frame.rect, drawn.round)) {
             const Vec3 point = OnFloor(frame, local);
             StandWithFeetAt(point);
-            EXPECT_TRUE(IsStoodOn(drawn.pad)) << drawn.name << " at " << point.x << ", " << point.z << ": feet drawn at "
-                                              << Player().DrawnFeet().x << ", " << Player().DrawnFeet().z;
+            EXPECT_TRUE(IsStoodOn(drawn.pad))
+                << drawn.name << " at " << point.x << ", " << point.z << ": feet drawn at " << Player().DrawnFeet().x
+                << ", " << Player().DrawnFeet().z;
             StandWithFeetAt(away);
         }
     }

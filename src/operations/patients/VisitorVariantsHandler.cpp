@@ -1,5 +1,6 @@
 #include "operations/patients/VisitorVariantsHandler.h"
 
+#include "platform/base/PerRun.h"
 #include "platform/base/Random.h"
 #include "platform/render/Model.h"
 
@@ -9,12 +10,26 @@ namespace {
 const Name kHead = "head";
 const Name kHair = "hair";
 
+// Looks are dealt from a shuffled deck, so that the first patients differ as much as any later ones.
+PerRun<std::vector<int>> deck;
+
+int DealLook(size_t count) {
+    if (count <= 1) return 0;
+    if (deck->empty()) {
+        for (int look = 0; look < static_cast<int>(count); look++) deck->push_back(look);
+        for (size_t i = count - 1; i > 0; i--) std::swap((*deck)[i], (*deck)[Random::Cosmetic().Index(i + 1)]);
+    }
+    const int look = deck->back();
+    deck->pop_back();
+    return look < static_cast<int>(count) ? look : Random::Cosmetic().Index(count);
+}
+
 }  // namespace
 
 void VisitorVariantsHandler::OnCreate() {
     SetWalkAnimation();
     if (visitorTextureVariants.empty()) return;
-    variant = Random::Cosmetic().Index(visitorTextureVariants.size());
+    variant = DealLook(visitorTextureVariants.size());
     Dress(*visitorRenderer);
 }
 

@@ -1,5 +1,6 @@
 // What makes one patient differ from the next: a way of walking, and colours with matching hair. Both are drawn once
-// for the pooled object, and every look of it is dressed alike.
+// for the pooled object, and every look of it is dressed alike. The colours are dealt like cards, so that no two of the
+// first few patients share them.
 #pragma once
 
 #include <optional>
@@ -16,6 +17,7 @@ enum class VisitorWalkingStyles { NormalWalking, InjuredRunning, InjuredWalking,
 class VisitorVariantsHandler final : public Component {
 public:
     void Dress(Model& look) const;
+    int Variant() const { return variant; }  // of the materials; -1 before the first frame
 
     std::vector<Name> visitorTextureVariants;  // materials
     std::vector<Name> hairVariants;            // models, one for each material

@@ -2,7 +2,6 @@
 
 #include "operations/stations/FillOnTrigger.h"
 #include "platform/physics/Collider.h"
-#include "player/PlayerBehavior.h"
 #include "scenes/kit/Kit.h"
 #include "world/InteractableZoneBehaviour.h"
 #include "world/PurchaseAreaAdTrigger.h"
@@ -17,7 +16,6 @@ constexpr float kVideoPadSize = 84;
 constexpr float kTriggerHeight = 4;
 constexpr Vec3 kFaceStretch{1.02f, 1.2f, 1};
 
-
 struct PadStyle {
     const char* name;
     const char* icon;  // until a purchase object gives its own
@@ -31,15 +29,12 @@ constexpr PadStyle kStyles[kPadKindCount] = {
     {"Machine Pad", "icon/washer", "Upgrade"},
 };
 
+// As large as what is drawn: the pads take the player once his feet are drawn inside (PlayerBehavior::StandsIn).
 void AddBoxTrigger(Object& object, Vec2 drawnSize) {
-    const Vec2 size = PurchaseAreaBehaviour::TriggerSize(drawnSize);
-    Collider::AddBox(object, {size.x, kTriggerHeight, size.y}, kUp * (kTriggerHeight / 2));
+    Collider::AddBox(object, {drawnSize.x, kTriggerHeight, drawnSize.y}, kUp * (kTriggerHeight / 2));
 }
 
-// The player's edge reaches it, so he is taken once his feet are drawn inside the ring.
-void AddRoundTrigger(Object& object, float drawnRadius) {
-    Collider::AddSphere(object, std::max(drawnRadius - PlayerBehavior::kBodyRadius, 0.5f), kUp);
-}
+void AddRoundTrigger(Object& object, float drawnRadius) { Collider::AddSphere(object, drawnRadius, kUp); }
 
 // Gives the parent of a pad's widgets. Like a marking on a road, it is drawn long so as to be read from a slant.
 RectTransform& AddFace(Canvas& canvas) {
