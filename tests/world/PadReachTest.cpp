@@ -17,7 +17,7 @@ struct DrawnPad {
 
 std::string PathOf(const Object& object) {
     std::string path = object.name.Text();
-    for (const Object* up = object.Parent(); up; up = up->Parent()) path = up->name.Text() + "/" + path;
+    for (const Object* up = object.Parent(); up; up = up->Parent()) path.insert(0, up->name.Text() + "/");
     return path;
 }
 
