@@ -105,9 +105,9 @@ TEST_F(HrWindowTest, EitherLobbyHireOpensTheWayToTheSecondZone) {
     EXPECT_TRUE(HasControl());
 }
 
-// A row says what its hire does in the player's words: the lobby's two jobs, and each room as its pad names it.
-TEST_F(HrWindowTest, EachRowNamesItsJobAsThePlayerKnowsIt) {
-    const auto duties = [] {
+// A row's designation is the name of the role that its hire is given.
+TEST_F(HrWindowTest, EachRowIsDesignatedByItsRole) {
+    const auto designations = [] {
         std::vector<std::string> shown;
         for (const DoctorUIPanel* row : Scenes::FindAll<DoctorUIPanel>()) {
             if (PointerRouter::IsShown(row->GetObject())) shown.push_back(row->designation->GetText());
@@ -117,12 +117,12 @@ TEST_F(HrWindowTest, EachRowNamesItsJobAsThePlayerKnowsIt) {
 
     PlayToLobbyDesk();
     OpenDesk(0);
-    EXPECT_EQ(duties(), (std::vector<std::string>{"Reception", "Laundry"}));
+    EXPECT_EQ(designations(), (std::vector<std::string>{"Registration", "PickClothes"}));
     for (int zone = 1; zone < static_cast<int>(TheLevel().zones.size()); zone++) {
         HrWindow().ApplyNurseSettings(ZoneAt(zone));
         Step();
-        const std::string room = ZoneAt(zone).caption.label;
-        EXPECT_EQ(duties(), (std::vector<std::string>{room, room})) << zone;
+        const std::string role(Item::TypeName(ZoneAt(zone).serviceQueue.serviceType));
+        EXPECT_EQ(designations(), (std::vector<std::string>{role, role})) << zone;
     }
 }
 

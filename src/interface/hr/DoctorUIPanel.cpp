@@ -80,7 +80,7 @@ void DoctorUIPanel::Initialise(UISecretaryWindow& owner, Zone& zone, int id) {
     const NurseSettings& settings = vacancy.Settings();
     NameButtons(fmt::format("Hire {}", id + 1));
     nameText->SetText(settings.title);
-    designation->SetText(settings.duty);
+    designation->SetText(Item::TypeName(settings.role));
     iconImage->sprite = settings.preview;
     Redraw();
 }

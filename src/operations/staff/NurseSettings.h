@@ -12,9 +12,8 @@ struct NurseSettings {
     std::string title;
     Name preview;
     Item::Type role = Item::Type::None;
-    std::string duty;  // what her row says she does, as the player reads it
-    int roomNo = 0;    // for the names of analytics events
-    int look = 0;      // the nurse's face and hair, by number, which the preview shows
+    int roomNo = 0;  // for the names of analytics events
+    int look = 0;    // the nurse's face and hair, by number, which the preview shows
 
     bool EnoughMoney() const;
 };

@@ -82,9 +82,8 @@ void AddPatients(Zone& lobby, const FloorPlan& plan) {
 void AddStaff(Zone& lobby, const LevelSite& site) {
     const Economy& economy = site.economy;
     lobby.nurseZoneSettings->nurseSettings = {
-        {economy.receptionist.price, economy.receptionist.name, "model/receptionistPortrait", Item::Type::Registration,
-         "Reception"},
-        {economy.washer.price, economy.washer.name, "model/washerPortrait", Item::Type::PickClothes, "Laundry"}};
+        {economy.receptionist.price, economy.receptionist.name, "model/receptionistPortrait", Item::Type::Registration},
+        {economy.washer.price, economy.washer.name, "model/washerPortrait", Item::Type::PickClothes}};
     lobby.totalNumberOfNurses = static_cast<int>(lobby.nurseZoneSettings->nurseSettings.size());
     lobby.nurseIdlePoint = AddPoint(lobby.GetObject(), "Idle point", site.plan.lobby.washerIdle, kFacingCamera);
     lobby.nurseIdleZone = kIdleSpread;

@@ -162,8 +162,8 @@ void AddStaff(Zone& zone, const Room& room) {
     for (size_t i = 0; i < kNursesPerRoom; ++i) {
         const Economy::Hire& nurse = room.prices.nurses[i];
         const int look = static_cast<int>((zone.id - 1) * kNursesPerRoom + i);
-        zone.nurseZoneSettings->nurseSettings.push_back({nurse.price, nurse.name, NursePortrait(kPortraits[i], look),
-                                                         room.prices.treatment, room.look.name, zone.id, look});
+        zone.nurseZoneSettings->nurseSettings.push_back(
+            {nurse.price, nurse.name, NursePortrait(kPortraits[i], look), room.prices.treatment, zone.id, look});
     }
     zone.totalNumberOfNurses = kNursesPerRoom;
     zone.nurseIdlePoint = AddPoint(zone.GetObject(), "Idle point", room.layout.nurseIdle, kFacingCamera);
