@@ -47,11 +47,6 @@ Object* PickupSpawner::GetOpenZoneSpawnArea() const {
 void PickupSpawner::Appear() {
     if (Claimed()) return;  // it comes back on its own
     nextStep.Kill();
-    if (!HasAnythingToGive()) {
-        Hide();
-        RetryLater();
-        return;
-    }
     ClosePoint();
     if (closePoint && closePoint == shownPoint) {
         Show();
@@ -131,8 +126,6 @@ void MagnetSpawning::RestartClockTime() {
 const std::vector<Ref<Object>>& MagnetSpawning::PointsOf(const Zone& zone) const { return zone.magnetSpawnArea; }
 
 bool& MagnetSpawning::Claimed() const { return RewardData::shared->hasGainedMagnet; }
-
-bool MagnetSpawning::HasAnythingToGive() const { return RewardData::MoneyInPiles() > 0; }
 
 void MagnetSpawning::MoveToChosenPoint() {
     const auto arrive = [this] {

@@ -33,7 +33,6 @@ protected:
 private:
     virtual const std::vector<Ref<Object>>& PointsOf(const Zone& zone) const = 0;
     virtual bool& Claimed() const = 0;
-    virtual bool HasAnythingToGive() const { return true; }
     virtual void MoveToChosenPoint() = 0;
     void OnUpdate() override;
     void Hide();
@@ -67,7 +66,6 @@ private:
     void OnEnable() override;
     const std::vector<Ref<Object>>& PointsOf(const Zone& zone) const override;
     bool& Claimed() const override;
-    bool HasAnythingToGive() const override;
     void MoveToChosenPoint() override;
 
     bool hideDone = true;

@@ -55,11 +55,10 @@ int64_t RewardData::MoneyInPiles() {
     return total;
 }
 
-// A magnet with nothing to gather goes away; its spawner brings it back once a pile fills.
+// With the piles empty the label keeps what it said last.
 void RewardData::UpdateMagnetMoney() {
     const int64_t total = MoneyInPiles();
     if (magnetMoney && total > 0) magnetMoney->UpdateText(CurrenciesHelper::Saturate(total));
-    if (total == 0) AfterOneFrame([] { MagnetSpawning::Instance().MagnetAppear(); });
 }
 
 void RewardData::OnTriggerEnter(Collider& other) {

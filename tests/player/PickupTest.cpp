@@ -77,18 +77,18 @@ TEST_F(PickupTest, MagnetCollectsEveryPile) {
 }
 
 // Nearby, but not on it, which would start its video.
-TEST_F(PickupTest, TheMagnetComesOnlyWhileThePilesHoldMoneyAndSaysHowMuch) {
+TEST_F(PickupTest, TheMagnetSaysWhatThePilesHoldAndKeepsItsLastFigureWhenTheyAreEmpty) {
     FlyTo(Magnet().Position() + Vec3(8, 0, 0));
-    RunFor(15);
-    EXPECT_FALSE(Magnet().IsActive());
+    ASSERT_TRUE(RunUntil([&] { return Magnet().IsActive(); }, 15));
+    const Text& label = *Magnet().Get<GetMagnetMoney>().amount;
+    EXPECT_EQ(label.GetText(), "$0");
 
     Chair(1, 1).OnMoneyAdded(200, true);
-    ASSERT_TRUE(RunUntil([&] { return Magnet().IsActive(); }, 3));
-    EXPECT_EQ(Magnet().Get<GetMagnetMoney>().amount->GetText(), "$200");
-
+    EXPECT_EQ(label.GetText(), "$200");
     ZoneAt(1).ForEachMoneyStack([](MoneyStackBehaviour& pile) { pile.PickMoney(); });
-    RunFor(0.5f);
-    EXPECT_FALSE(Magnet().IsActive());
+    RunFor(12);
+    EXPECT_TRUE(Magnet().IsActive());
+    EXPECT_EQ(label.GetText(), "$200");
 }
 
 TEST_F(PickupTest, TheNearestPointInViewIsChosenAmongThoseThatAreOpen) {
