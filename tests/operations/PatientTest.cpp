@@ -157,14 +157,15 @@ TEST_F(PatientTest, ACrowdedLobbyStopsRegistrationAndPatientsWalkOut) {
     EXPECT_EQ(Lobby().waitingCustomers.size(), RegistrationCounterBehaviour::kCrowdedSeats);
 }
 
-TEST_F(PatientTest, ALongQueueAsksForAReceptionistOnlyOnceOneIsOnOffer) {
+TEST_F(PatientTest, ALongQueueAsksForAReceptionistUntilOneIsHired) {
     BootAfterTutorial();
     const auto tipShown = [] { return Page().tip->IsActiveSelf(); };
     ASSERT_TRUE(RunUntil([] { return Lobby().registrationQueue->QueueSize() > 4; }, 120));
-    EXPECT_FALSE(RunUntil(tipShown, 40));
-
-    LobbyStaff::Offer(LobbyStaffType::Receptionist);
     EXPECT_TRUE(RunUntil(tipShown, 40));
+
+    BootWorking(/*nurses=*/0);  // the queue grows once the lobby is crowded
+    ASSERT_TRUE(RunUntil([] { return Lobby().registrationQueue->QueueSize() > 4; }, 200));
+    EXPECT_FALSE(RunUntil(tipShown, 40));
 }
 
 TEST_F(PatientTest, AVipIsLeftToThePlayerAndPaysOnce) {

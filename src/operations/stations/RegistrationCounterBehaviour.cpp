@@ -10,7 +10,6 @@
 #include "operations/FirstTime.h"
 #include "operations/patients/QueueManager.h"
 #include "operations/patients/VisitorBehaviour.h"
-#include "operations/staff/LobbyStaffPrefKeys.h"
 #include "operations/staff/NurseBehaviour.h"
 #include "operations/stations/ReceptionistSpeedUp.h"
 #include "platform/audio/SoundPlayer.h"
@@ -209,17 +208,12 @@ Sequence RegistrationCounterBehaviour::WatchPatience(Ref<VisitorBehaviour> patie
         head->waitIcon->CloseIcon(/*noSeat=*/true);
         head->Leave(zone->vipWaitPosition);
         queue.RemoveCustomerFromQueue();
-        if (CanHireReceptionist()) TutorialController::OnShowReceptionistText();
+        if (!appointedStaff) TutorialController::OnShowReceptionistText();
     }
 }
 
-// Not before an HR desk offers one: until then the tips would send the player looking for nothing.
-bool RegistrationCounterBehaviour::CanHireReceptionist() const {
-    return !appointedStaff && LobbyStaff::CanBeHired(LobbyStaffType::Receptionist);
-}
-
 bool RegistrationCounterBehaviour::NeedsReceptionist() const {
-    return CanHireReceptionist() && zone->registrationQueue->QueueSize() > kQueueLengthForTip;
+    return !appointedStaff && zone->registrationQueue->QueueSize() > kQueueLengthForTip;
 }
 
 void RegistrationCounterBehaviour::CheckToShowTips() {

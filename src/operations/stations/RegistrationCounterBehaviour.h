@@ -59,7 +59,6 @@ private:
     void HandOver();
     Sequence FaceDesk();
     Sequence WatchPatience(Ref<VisitorBehaviour> patient, Lifetime visit);
-    bool CanHireReceptionist() const;
     bool NeedsReceptionist() const;
 
     Ref<PlayerBehavior> playerOnPad;
