@@ -139,6 +139,7 @@ bool PlayerBehavior::IsSteered() const {
 }
 
 void PlayerBehavior::OnUpdate() {
+    ReplayDueMoney();
     SetRunning(IsSteered());
     if (isRunning) {
         Steer();
@@ -264,9 +265,18 @@ void PlayerBehavior::OtherGroundArrowDisable() {
     if (level && level->levelTutorialBehaviour) level->levelTutorialBehaviour->HideGuideArrow();
 }
 
-void PlayerBehavior::PlayMoneyShower() {
-    constexpr int kReplays = 6;
-    for (int i = 0; i < kReplays; i++) After(Random::Cosmetic().Range(0.4f, 1), [this] { PlayMoneyPickUpParticle(); });
+// A VIP's bill asks for hundreds of replays. They are moments on one list rather than a timer each, and those that fall
+// in the same frame play once, as they would look anyway.
+void PlayerBehavior::PlayMoneyShower(int replays) {
+    const double now = Time::Now();
+    for (int i = 0; i < replays; i++) moneyReplays.push_back(now + Random::Cosmetic().Range(0.4f, 1));
+    std::ranges::sort(moneyReplays, std::greater<>());
+}
+
+void PlayerBehavior::ReplayDueMoney() {
+    if (moneyReplays.empty() || moneyReplays.back() > Time::Now()) return;
+    while (!moneyReplays.empty() && moneyReplays.back() <= Time::Now()) moneyReplays.pop_back();
+    PlayMoneyPickUpParticle();
 }
 
 void PlayerBehavior::PlayMoneyPickUpParticle() {

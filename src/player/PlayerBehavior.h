@@ -1,6 +1,8 @@
 // The player's character: it flies where the joystick points, carries items and pays into pads.
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Singleton.h"
 #include "platform/scene/Template.h"
 #include "player/CarriedStack.h"
@@ -52,7 +54,7 @@ public:
     static void OtherGroundArrowDisable();
 
     void PlayMoneyPickUpParticle();
-    void PlayMoneyShower();  // the same, a few times over the next second
+    void PlayMoneyShower(int replays);  // the same, that many times at random over the next second
     void LeftFootParticle();
     void RightFootParticle();
 
@@ -99,6 +101,7 @@ private:
     void RaiseModel(float height);
     void SetTypingWeight(float weight);
     void PlayStep(const Object* foot);
+    void ReplayDueMoney();
     void SpawnNotice(const char* text);
 
     Ref<PlayerGraphics> playerGraphics;
@@ -111,6 +114,7 @@ private:
     float maxSpeed = 0;
     int maxItemsAmount = 0;
     double nextNoticeTime = 0;
+    std::vector<double> moneyReplays;  // when the money particle plays again, latest first
     bool isRunning = false;
     bool isSuperhero = false;
     bool onSpeedBike = false;

@@ -24,6 +24,8 @@
 namespace wardsim {
 namespace {
 
+constexpr int kCashShowerReplays = 6;  // seen as a shower, as well as ten for every unit of money would be
+
 void ForEveryPile(const Function<void(MoneyStackBehaviour&)>& visit) {
     for (const Ref<Zone>& zone : LevelController::CurrentLevel()->zones) zone->ForEachMoneyStack(visit);
 }
@@ -145,7 +147,7 @@ void RewardData::AddMoney(int moneyAmount) {
     PlayerBehavior& player = PlayerBehavior::Instance();
     SoundPlayer::PlaySound(Sounds::kCashbox);
     Offers::PayReward(moneyAmount, player.Position());
-    player.PlayMoneyShower();
+    player.PlayMoneyShower(kCashShowerReplays);
 }
 
 }  // namespace wardsim

@@ -4,6 +4,7 @@
 #include "operations/patients/AnimalSpawner.h"
 #include "operations/patients/VisitorBehaviour.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/render/ParticleSystem.h"
 #include "player/PlayerGraphics.h"
 #include "services/AdsHandler.h"
 #include "support/HospitalTest.h"
@@ -200,6 +201,24 @@ TEST_F(PlayerTest, NoDragOutlastsTheFocusOrAVideo) {
         Step();
         EXPECT_FALSE(Player().IsRunning());
     }
+}
+
+// A VIP's bill of 40 replays the money particle 400 times: throughout the second after it, never before 0.4 s.
+TEST_F(PlayerTest, AMoneyShowerReplaysTheParticleFromNearlyHalfASecondToASecondOn) {
+    const ParticleSystem& particle = *Player().moneyPickUpParticleSystem;
+    const double start = Time::Now();
+    Player().PlayMoneyShower(400);
+    std::vector<double> replays;
+    double lastPlayed = particle.PlayedAt();
+    for (int frame = 0; frame < 90; frame++) {
+        Step();
+        if (particle.PlayedAt() != std::exchange(lastPlayed, particle.PlayedAt()))
+            replays.push_back(lastPlayed - start);
+    }
+    ASSERT_FALSE(replays.empty());
+    EXPECT_GE(replays.front(), 0.4);
+    EXPECT_LE(replays.back(), 1.0 + frameTime);
+    EXPECT_GE(std::ssize(replays), 0.6 / frameTime - 2);  // on every frame of those 0.6 s
 }
 
 }  // namespace

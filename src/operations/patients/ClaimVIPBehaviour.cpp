@@ -15,6 +15,7 @@
 namespace wardsim {
 namespace {
 
+constexpr int kReplaysPerBillMoney = 10;  // of the money particle, whatever the bill is paid with
 constexpr int kVideoMultiplier = 5;
 constexpr int kTicketMultiplier = 2;
 
@@ -78,7 +79,7 @@ void ClaimVIPBehaviour::AddMoney(int moneyAmount) const {
     SoundPlayer::PlaySound(Sounds::kMoneyPickUp);
     Offers::PayReward(moneyAmount, worldPos);
     Haptics::Play();
-    PlayerBehavior::Instance().PlayMoneyShower();
+    PlayerBehavior::Instance().PlayMoneyShower(billAmount * kReplaysPerBillMoney);
 }
 
 }  // namespace wardsim
