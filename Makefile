@@ -2,7 +2,8 @@ SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 JOBS ?= $(shell nproc)
 ARM_EMULATOR = qemu-aarch64 -L build/arm-sysroot
 
-.PHONY: configure build play bench test test-asan test-tsan test-arm soak format check-format check-tidy
+.PHONY: configure build play package check-package bench test test-asan test-tsan test-threads test-arm fuzz soak \
+	format check-format check-tidy
 
 configure:
 	scripts/install-packages
@@ -14,6 +15,15 @@ build: configure
 play: configure
 	cmake --build --preset release -j $(JOBS) --target wardsim
 	build/release/wardsim
+
+# A Debian package of the installed game, in build/release.
+package: build
+	scripts/install-packages dpkg-dev file
+	cd build/release && cpack -G DEB
+
+# Installs the package in a bare Debian 12 under build/, and starts the game there. Needs root.
+check-package: package
+	scripts/check-package build/debian-12
 
 # The autoplayer goes on from whatever it left there, so it stops at once if the hospital is finished.
 BENCH_DIR ?= build/bench-hospital
@@ -30,6 +40,24 @@ test-asan test-tsan: test-%:
 	cmake --preset $*
 	cmake --build --preset $* -j $(JOBS)
 	ctest --preset $* -j $(JOBS)
+
+# Only the tests that start threads of their own, which are quicker to build than all of them: for CI.
+THREAD_TESTS = wardsim-core-tests wardsim-platform-tests wardsim-services-tests
+test-threads:
+	scripts/install-packages libclang-rt-19-dev llvm-19
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS) --target $(THREAD_TESTS)
+	ctest --preset tsan -j $(JOBS) -L '^(core|platform|services)$$'
+
+# Feeds the save reader for a fixed time, starting from the sample saves.
+FUZZ_SECONDS ?= 30
+fuzz: configure
+	scripts/install-packages libclang-rt-19-dev
+	cmake --build --preset release --target wardsim-fuzz-save
+	corpus=$$(mktemp -d) && trap 'rm -rf "$$corpus"' EXIT && if build/release/wardsim-fuzz-save \
+		-max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=32 -timeout=2 -print_final_stats=1 -artifact_prefix=build/release/ \
+		"$$corpus" tests/core/saves >build/release/fuzz.log 2>&1; then tail -n 5 build/release/fuzz.log; \
+		else tail -n 60 build/release/fuzz.log; exit 1; fi
 
 test-arm: configure
 	scripts/install-packages qemu-user

@@ -1,7 +1,7 @@
 # Fails the build when an include crosses the layers the wrong way. Run with -DSOURCES=<the src folder>.
 file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)
 foreach(file IN LISTS files)
-    set(forbidden "<(SDL|GLES|EGL|AL/|ft2build|freetype|recastnavigation)")
+    set(forbidden "<(SDL|GLES|EGL|AL/|ft2build|freetype|hb[.-]|harfbuzz|recastnavigation)")
     if(file MATCHES "^platform/")
         set(forbidden "\"(services|core|world|player|operations|interface|scenes)/")
     elseif(NOT file MATCHES "^(scenes/|main.cpp)")

@@ -10,11 +10,13 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${resources}/assets SYMBOLIC)
 file(CREATE_LINK ${TEXT_FONT} ${resources}/fonts/text.otf SYMBOLIC)
 file(CREATE_LINK ${ICON_FONT} ${resources}/fonts/icons.ttf SYMBOLIC)
 
-install(DIRECTORY assets DESTINATION share/wardsim)
-install(FILES ${TEXT_FONT} DESTINATION share/wardsim/fonts RENAME text.otf)
-install(FILES ${ICON_FONT} DESTINATION share/wardsim/fonts RENAME icons.ttf)
-install(FILES packaging/wardsim.desktop DESTINATION share/applications)
-install(FILES packaging/wardsim.svg DESTINATION share/icons/hicolor/scalable/apps)
-foreach(package fonts-mplus fonts-materialdesignicons-webfont)
-    install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/wardsim RENAME ${package}.txt OPTIONAL)
-endforeach()
+# The game finds its folder only as share/wardsim, one up from its own.
+if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
+    message(FATAL_ERROR "The game must be installed in bin/ and its files in share/")
+endif()
+set(data_folder ${CMAKE_INSTALL_DATADIR}/wardsim)
+install(DIRECTORY assets DESTINATION ${data_folder})
+
+# Where the fonts go depends on where the game does: see InstallFonts.cmake.
+install(CODE "set(TEXT_FONT ${TEXT_FONT})\nset(ICON_FONT ${ICON_FONT})\nset(DATA_FOLDER ${data_folder})\nset(DOCS ${CMAKE_INSTALL_DOCDIR})")
+install(SCRIPT cmake/InstallFonts.cmake)
