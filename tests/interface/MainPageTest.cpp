@@ -65,12 +65,11 @@ protected:
     static void ExpectLegibleTexts(const Object& within, float smallest) {
         std::vector<Text*> texts;
         within.CollectInChildren(texts);
-        FieldAtlas atlas;
         TextLayout layout;
         for (const Text* text : texts) {
             if (text->GetText().empty() || !PointerRouter::IsShown(text->GetObject())) continue;
             const WidgetFrame frame = WidgetFrame::Of(text->GetObject());
-            layout.Arrange(*text, frame.rect.Size(), atlas);
+            layout.Arrange(*text, frame.rect.Size());
             const float pixels = layout.fontSize * glm::length(Vec2(frame.matrix[0]));
             EXPECT_GE(pixels, smallest) << text->GetText() << " in " << text->GetObject().Parent()->name.Text();
         }

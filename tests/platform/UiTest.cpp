@@ -1,4 +1,5 @@
 #include "platform/base/UnknownAssets.h"
+#include "platform/render/Outline.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -181,7 +182,7 @@ TEST_F(UiTest, TextWrapsAtSpacesAndShrinksToItsRoom) {
     text.wraps = true;
     TextLayout layout;
 
-    layout.Arrange(text, {250, 400}, painter.atlas);
+    layout.Arrange(text, {250, 400});
     ASSERT_EQ(layout.lines.size(), 3U);
     EXPECT_EQ(layout.lines[0].letters, "Café one");
     EXPECT_EQ(layout.lines[1].letters, "two");
@@ -189,10 +190,78 @@ TEST_F(UiTest, TextWrapsAtSpacesAndShrinksToItsRoom) {
 
     for (const bool wraps : {true, false}) {
         text.wraps = wraps;
-        layout.Arrange(text, {90, 60}, painter.atlas);
+        layout.Arrange(text, {90, 60});
         EXPECT_LE(layout.Height() * layout.fontSize, 60.01f);
         for (const TextLayout::Line& line : layout.lines) EXPECT_LE(line.width * layout.fontSize, 90.01f);
     }
+}
+
+// The fonts keep their kerning where only a shaper reads it. The interface and the signs place the letters alike.
+TEST_F(UiTest, KernedPairsStandCloserThanTheirLettersAloneInTheInterfaceAndOnSigns) {
+    const auto advance = [](std::string_view letters) {
+        float sum = 0;
+        for (const Outline::Glyph& glyph : Outline::Shape(letters)) sum += glyph.advance;
+        return sum;
+    };
+    const auto ink = [](const Outline& outline) {
+        Rect box = Rect::Empty();
+        for (const auto& contour : outline.contours) {
+            for (const Vec2& point : contour) box = box.With(point);
+        }
+        return box;
+    };
+    const auto letter = [](std::string_view alone) {
+        Outline outline;
+        outline.AddGlyph(Outline::Shape(alone)[0].index);
+        return outline;
+    };
+    auto& text = Add<Text>(screen);
+    TextLayout layout;
+
+    for (const std::string_view pair : {"AV", "To", "Ty"}) {
+        const std::string_view first = pair.substr(0, 1);
+        const std::string_view second = pair.substr(1);
+        const float kerning = advance(pair) - advance(first) - advance(second);
+        EXPECT_LT(kerning, -0.03f) << pair;
+
+        text.SetText(pair);
+        layout.Arrange(text, {});
+        EXPECT_FLOAT_EQ(layout.lines[0].width, advance(pair)) << pair;
+
+        // A sign whose capitals are an em high is drawn in ems, from the first letter's ink to the second's.
+        const float apart = advance(first) + ink(letter(second)).max.x - ink(letter(first)).min.x;
+        EXPECT_NEAR(ink(Outline::OfText(pair, Outline::kCapitalHeight)).Size().x, apart + kerning, 0.01f) << pair;
+    }
+}
+
+TEST_F(UiTest, TextInAnyLettersThatTheFontHasIsShapedAndOtherBytesAreNoFault) {
+    const auto glyphs = [](std::string_view letters) {
+        std::vector<uint32_t> indices;
+        for (const Outline::Glyph& glyph : Outline::Shape(letters)) indices.push_back(glyph.index);
+        return indices;
+    };
+    // An accent, a ligature's worth of clusters, kana and kanji are all in the font.
+    for (const std::string_view letters : {"é", "ß", "ñ", "ア", "病院"}) {
+        for (const uint32_t glyph : glyphs(letters)) EXPECT_NE(glyph, 0U) << letters;
+        EXPECT_FALSE(Outline::OfText(letters, 1).contours.empty()) << letters;
+    }
+    EXPECT_EQ(Outline::Shape("病院").size(), 2U);
+    EXPECT_EQ(Outline::Shape("病院")[1].cluster, 3U);
+    // Its blank box stands for a letter that it lacks, and a broken byte is a letter too.
+    EXPECT_EQ(glyphs("\u0634"), std::vector<uint32_t>{0});
+    EXPECT_EQ(Outline::Shape("a\xff").size(), 2U);
+
+    auto& text = Add<Text>(screen);
+    text.SetText("Café ünd 病院\nß");
+    text.wraps = true;
+    text.fontSize = 50;
+    TextLayout layout;
+    layout.Arrange(text, {260, 400});
+    ASSERT_EQ(layout.lines.size(), 3U);
+    EXPECT_EQ(layout.lines[0].letters, "Café ünd");
+    EXPECT_EQ(layout.lines[0].glyphs.size(), 8U);
+    EXPECT_EQ(layout.lines[1].letters, "病院");
+    EXPECT_EQ(layout.lines[2].letters, "ß");
 }
 
 TEST_F(UiTest, ARadialFillGoesClockwiseFromTheTop) {

@@ -1,7 +1,11 @@
-// The outlines of letters and icons, for signs.
+// The outlines of letters and icons, for signs, and where the letters of a text go. FreeType reads the outlines and
+// HarfBuzz places them: the fonts keep their kerning in tables that only a shaper reads.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <hb.h>
+
+#include <memory>
 
 #include "platform/base/Assets.h"
 #include "platform/base/Guarded.h"
@@ -11,6 +15,14 @@
 namespace wardsim {
 namespace {
 
+template <auto destroy>
+struct Destroyer {
+    void operator()(auto* object) const { destroy(object); }
+};
+using ShapingFont = std::unique_ptr<hb_font_t, Destroyer<hb_font_destroy>>;
+using ShapingBuffer = std::unique_ptr<hb_buffer_t, Destroyer<hb_buffer_destroy>>;
+
+// FreeType and HarfBuzz each read the same file, so their glyph numbers agree.
 class Face {
 public:
     explicit Face(const char* file) {
@@ -18,20 +30,30 @@ public:
         if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, path.c_str(), 0, &face) != 0) {
             throw FatalError(path + ": cannot read the font");
         }
+        hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
+        if (!blob) throw FatalError(path + ": cannot read the font");
+        hb_face_t* shapingFace = hb_face_create(blob, 0);
+        shaping.reset(hb_font_create(shapingFace));
+        hb_face_destroy(shapingFace);
+        hb_blob_destroy(blob);
+        hb_font_set_scale(shaping.get(), static_cast<int>(face->units_per_EM), static_cast<int>(face->units_per_EM));
     }
     ~Face() { FT_Done_FreeType(library); }
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
 
-    FT_UInt GlyphOf(char32_t character) const { return FT_Get_Char_Index(face, character); }
     FT_UInt GlyphNamed(const std::string& name) const { return FT_Get_Name_Index(face, name.c_str()); }
+    float Unit() const { return 1.0f / static_cast<float>(face->units_per_EM); }
 
-    // Adds a glyph, in ems, with its origin at x. Gives its advance.
-    float Trace(FT_UInt glyph, float x, float tolerance, Outline& outline) const;
+    std::vector<Outline::Glyph> Shape(std::string_view text) const;
+
+    // Adds a glyph, in ems, with its origin there.
+    void Trace(FT_UInt glyph, Vec2 origin, float tolerance, Outline& outline) const;
 
 private:
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    ShapingFont shaping;
 };
 
 struct Pen {
@@ -83,11 +105,35 @@ constexpr FT_Outline_Funcs kPenStrokes{
             return 0;
         }};
 
-float Face::Trace(FT_UInt glyph, float x, float tolerance, Outline& outline) const {
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) return 0;
-    Pen pen{outline, {x, 0}, 1.0f / static_cast<float>(face->units_per_EM), tolerance};
+void Face::Trace(FT_UInt glyph, Vec2 origin, float tolerance, Outline& outline) const {
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) return;
+    Pen pen{outline, origin, Unit(), tolerance};
     FT_Outline_Decompose(&face->glyph->outline, &kPenStrokes, &pen);
-    return static_cast<float>(face->glyph->advance.x) * pen.unit;
+}
+
+std::vector<Outline::Glyph> Face::Shape(std::string_view text) const {
+    // Kept, so that shaping a new text takes no more memory than the last one did.
+    thread_local const ShapingBuffer buffer(hb_buffer_create());
+    hb_buffer_clear_contents(buffer.get());
+    const int length = static_cast<int>(std::min<size_t>(text.size(), INT32_MAX));
+    hb_buffer_add_utf8(buffer.get(), text.data(), length, 0, length);
+    hb_buffer_set_language(buffer.get(), hb_language_from_string("en", -1));  // the game's, whatever the machine's
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(shaping.get(), buffer.get(), nullptr, 0);
+    // Right-to-left scripts are not in the fonts, and a line in one would be broken and drawn backwards.
+    if (HB_DIRECTION_IS_BACKWARD(hb_buffer_get_direction(buffer.get()))) hb_buffer_reverse(buffer.get());
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), &count);
+    std::vector<Outline::Glyph> glyphs(count);
+    for (unsigned i = 0; i < count; i++) {
+        glyphs[i] = {.index = infos[i].codepoint,
+                     .cluster = infos[i].cluster,
+                     .advance = static_cast<float>(places[i].x_advance) * Unit(),
+                     .offset = Vec2(places[i].x_offset, places[i].y_offset) * Unit()};
+    }
+    return glyphs;
 }
 
 void CentreAndScale(Outline& outline, Vec2 centre, float scale) {
@@ -103,14 +149,18 @@ const Face& TextFace() {
 
 }  // namespace
 
-float Outline::AddLetter(char32_t letter) { return TextFace().Trace(TextFace().GlyphOf(letter), 0, kFine, *this); }
+std::vector<Outline::Glyph> Outline::Shape(std::string_view text) { return TextFace().Shape(text); }
+
+void Outline::AddGlyph(uint32_t glyph) { TextFace().Trace(glyph, Vec2(0), kFine, *this); }
 
 Outline Outline::OfText(std::string_view text, float size) {
     const Face& face = TextFace();
     Outline outline;
     float width = 0;
-    for (const char letter : text)
-        width += face.Trace(face.GlyphOf(static_cast<unsigned char>(letter)), width, kCoarse, outline);
+    for (const Glyph& glyph : face.Shape(text)) {
+        face.Trace(glyph.index, Vec2(width, 0) + glyph.offset, kCoarse, outline);
+        width += glyph.advance;
+    }
     CentreAndScale(outline, Vec2(width, kCapitalHeight) / 2.0f, size / kCapitalHeight);
     return outline;
 }
@@ -118,7 +168,7 @@ Outline Outline::OfText(std::string_view text, float size) {
 Outline Outline::OfIcon(Name icon, float size, float tolerance) {
     static const Face face("icons.ttf");
     Outline outline;
-    if (const FT_UInt glyph = face.GlyphNamed(icon.Text())) face.Trace(glyph, 0, tolerance, outline);
+    if (const FT_UInt glyph = face.GlyphNamed(icon.Text())) face.Trace(glyph, Vec2(0), tolerance, outline);
     if (outline.contours.empty()) {
         UnknownAssets::Report("icon glyph", icon);
         return outline;

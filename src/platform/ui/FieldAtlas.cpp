@@ -10,13 +10,12 @@ constexpr int kShelfStep = 16;  // fields of nearly one height share a shelf
 
 }  // namespace
 
-const FieldAtlas::Entry& FieldAtlas::Letter(char32_t letter) {
-    const auto [place, isNew] = letters.try_emplace(letter);
+const FieldAtlas::Entry& FieldAtlas::Glyph(uint32_t glyph) {
+    const auto [place, isNew] = glyphs.try_emplace(glyph);
     if (isNew) {
         Outline outline;
-        const float advance = outline.AddLetter(letter);
+        outline.AddGlyph(glyph);
         place->second = Add({{{std::move(outline.contours)}}}, kTexelsPerEm);
-        place->second.advance = advance;
     }
     return place->second;
 }

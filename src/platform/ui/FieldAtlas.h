@@ -7,7 +7,7 @@
 
 namespace wardsim {
 
-// Gives each letter and each layer of an icon its place in one texture, the first time it is asked for.
+// Gives each glyph of the text font and each layer of an icon its place in one texture, the first time it is asked for.
 class FieldAtlas {
 public:
     static constexpr int kSize = 2048;
@@ -17,7 +17,6 @@ public:
     struct Entry {
         Rect bounds{};  // in ems or icon units; empty when there is nothing to draw
         Rect uv{};
-        float advance = 0;  // of a letter
     };
 
     struct Upload {
@@ -25,7 +24,7 @@ public:
         DistanceField field;
     };
 
-    const Entry& Letter(char32_t letter);
+    const Entry& Glyph(uint32_t glyph);
     const Entry& IconLayer(const Figure& figure);  // which must outlive the atlas
 
     std::vector<Upload> uploads;  // for the renderer to take
@@ -39,7 +38,7 @@ private:
     };
 
     std::vector<Shelf> shelves;
-    std::unordered_map<char32_t, Entry> letters;
+    std::unordered_map<uint32_t, Entry> glyphs;
     std::unordered_map<const Figure*, Entry> figures;
 };
 

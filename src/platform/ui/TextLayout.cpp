@@ -2,9 +2,6 @@
 
 #include <limits>
 
-#include "platform/base/Utf8.h"
-#include "platform/render/Outline.h"
-#include "platform/ui/FieldAtlas.h"
 #include "platform/ui/Text.h"
 
 namespace wardsim {
@@ -14,15 +11,37 @@ constexpr float kShrinkStep = 0.94f;
 
 }  // namespace
 
+std::span<const Outline::Glyph> TextLayout::ShapedTexts::Of(std::string_view text) {
+    if (const auto found = recent.find(text); found != recent.end()) return found->second;
+    if (const auto found = older.find(text); found != older.end())
+        return recent.insert(older.extract(found)).position->second;
+    return recent.emplace(text, Outline::Shape(text)).first->second;
+}
+
+void TextLayout::ShapedTexts::MakeRoom() {
+    if (recent.size() < kKept) return;
+    older = std::move(recent);
+    recent.clear();
+}
+
 float TextLayout::Height() const {
     return static_cast<float>(lines.size() - 1) * kLineHeight + Outline::kCapitalHeight;
 }
 
-void TextLayout::Arrange(const Text& text, Vec2 room, FieldAtlas& atlas) {
+void TextLayout::Arrange(const Text& text, Vec2 room) {
+    shaped.MakeRoom();
+    paragraphs.clear();
+    std::string_view rest = text.GetText();
+    for (size_t end = 0; end != std::string_view::npos; rest.remove_prefix(end + 1)) {
+        end = rest.find('\n');
+        const std::string_view letters = rest.substr(0, end);
+        paragraphs.push_back({letters, shaped.Of(letters)});
+    }
+
     const bool hasRoom = room.x > 0 && room.y > 0;
     const bool wraps = text.wraps && hasRoom;
     for (fontSize = text.fontSize;; fontSize *= kShrinkStep) {
-        BreakLines(text, wraps ? room.x / fontSize : std::numeric_limits<float>::max(), atlas);
+        BreakLines(text, wraps ? room.x / fontSize : std::numeric_limits<float>::max());
         if (!text.shrinksToFit || !hasRoom) return;
 
         const float widest = std::max(std::ranges::max(lines, {}, &Line::width).width, 0.01f);
@@ -35,33 +54,39 @@ void TextLayout::Arrange(const Text& text, Vec2 room, FieldAtlas& atlas) {
     }
 }
 
-void TextLayout::BreakLines(const Text& text, float maxWidth, FieldAtlas& atlas) {
+// A line breaks at the last space that keeps it within the width, and one without a space overflows.
+void TextLayout::BreakLines(const Text& text, float maxWidth) {
     lines.clear();
-    std::string_view rest = text.GetText();
-    const char* start = rest.data();
-    float width = text.icon ? kIconSize + (rest.empty() ? 0 : kIconGap) : 0;
-    Line upToSpace;
-
-    const auto endLine = [&](const Line& line) {
-        lines.push_back(line);
-        start = line.letters.end() + 1;
-        rest = {start, text.GetText().data() + text.GetText().size()};
-        width = 0;
-        upToSpace = {};
-    };
-
-    while (!rest.empty()) {
-        const Line soFar{{start, rest.data()}, width};
-        const char32_t letter = TakeCodePoint(rest);
-        if (letter == '\n') {
-            endLine(soFar);
-            continue;
+    float width = text.icon ? kIconSize + (text.GetText().empty() ? 0 : kIconGap) : 0;
+    for (const Paragraph& paragraph : paragraphs) {
+        struct Break {
+            size_t at = 0;  // the space's glyph
+            float width = 0;
+        } lastSpace;
+        size_t start = 0;
+        for (size_t i = 0; i < paragraph.glyphs.size(); i++) {
+            const Outline::Glyph& glyph = paragraph.glyphs[i];
+            if (paragraph.letters[glyph.cluster] == ' ') lastSpace = {i, width};
+            width += glyph.advance;
+            if (width > maxWidth && lastSpace.at > start) {
+                AddLine(paragraph, start, lastSpace.at, lastSpace.width);
+                start = lastSpace.at + 1;
+                i = lastSpace.at;
+                width = 0;
+                lastSpace = {};
+            }
         }
-        if (letter == ' ') upToSpace = soFar;
-        width += atlas.Letter(letter).advance;
-        if (width > maxWidth && !upToSpace.letters.empty()) endLine(Line(upToSpace));
+        AddLine(paragraph, start, paragraph.glyphs.size(), width);
+        width = 0;
     }
-    lines.push_back({{start, rest.data()}, width});
+}
+
+void TextLayout::AddLine(const Paragraph& paragraph, size_t from, size_t to, float width) {
+    const auto byte = [&](size_t glyph) {
+        return glyph < paragraph.glyphs.size() ? paragraph.glyphs[glyph].cluster : paragraph.letters.size();
+    };
+    lines.push_back({paragraph.letters.substr(byte(from), byte(to) - byte(from)),
+                     paragraph.glyphs.subspan(from, to - from), width});
 }
 
 }  // namespace wardsim

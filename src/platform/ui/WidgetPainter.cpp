@@ -1,7 +1,6 @@
 #include "platform/ui/WidgetPainter.h"
 
 #include "platform/base/UnknownAssets.h"
-#include "platform/base/Utf8.h"
 #include "platform/render/Outline.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/IdleMotion.h"
@@ -188,7 +187,7 @@ void WidgetPainter::PaintIcon(Name sprite, const Rect& square, Color tint, Color
 
 void WidgetPainter::PaintText(const Text& text, const Rect& area, float alpha) {
     if (alpha <= 0 || text.fontSize <= 0 || (text.GetText().empty() && !text.icon)) return;
-    layout.Arrange(text, area.Size(), atlas);
+    layout.Arrange(text, area.Size());
 
     if (text.icon) {
         const Vec2 centre = Vec2(TextLayout::kIconSize, Outline::kCapitalHeight) * layout.fontSize / 2.0f;
@@ -209,10 +208,10 @@ void WidgetPainter::PaintLines(const Text& text, const Rect& area, Color color, 
         Vec2 pen = LineStart(text, layout, i, area);
         if (i == 0 && text.icon) pen.x += (TextLayout::kIconSize + TextLayout::kIconGap) * size;
         if (asOutline) pen.y -= kLetterOutlineDrop / FieldAtlas::kTexelsPerEm * size;
-        for (std::string_view rest = layout.lines[i].letters; !rest.empty();) {
-            const FieldAtlas::Entry& letter = atlas.Letter(TakeCodePoint(rest));
-            PaintField(letter, pen, size, asOutline ? kLetterOutline : 0, {color, color});
-            pen.x += letter.advance * size;
+        for (const Outline::Glyph& glyph : layout.lines[i].glyphs) {
+            PaintField(atlas.Glyph(glyph.index), pen + glyph.offset * size, size, asOutline ? kLetterOutline : 0,
+                       {color, color});
+            pen.x += glyph.advance * size;
         }
     }
 }
