@@ -29,8 +29,8 @@ void UnlockWhatComesWith(int hospitalLevel) {
     for (Area* area : level.areas) {
         if (LevelUpManager::LevelOfArea(area->id) == hospitalLevel && !area->IsOpened()) area->Unlock();
     }
-    if (hospitalLevel == LevelUpManager::kGatedZone) {
-        TutorialController::OnZoneUnlockArrow(*level.zones.at(LevelUpManager::kGatedZone));
+    if (hospitalLevel == level.progression.gateLevel) {
+        TutorialController::OnZoneUnlockArrow(*level.zones.at(level.progression.gatedZone));
     }
 }
 

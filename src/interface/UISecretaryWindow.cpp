@@ -151,18 +151,20 @@ void UISecretaryWindow::OnClosed(Zone* closedZone) {
     const int zoneId = closedZone->id;
     SecretaryInteractionZone* desk = closedZone->Upgrade();
     if (desk) desk->OnWindowClosed();
-    if (zoneId != Zone::kLobby && zoneId != Zone::kVaccination && desk && desk->isZoneActivatedAfterPurchase) {
+    if (zoneId != Zone::kLobby && zoneId != Progression::Current().firstForSale && desk &&
+        desk->isZoneActivatedAfterPurchase) {
         desk->GrantStarsAfterPurchase();
     }
 
     const Level& level = *LevelController::CurrentLevel();
     if (zoneId == Zone::kLobby && LobbyStaff::IsAnyHired()) {
         LobbyStaffPurchaser::UnlockVaccination();
-        if (const PurchaseAreaBehaviour* pad = LevelController::GetZone(Zone::kVaccination).Pad()) {
+        if (const PurchaseAreaBehaviour* pad = LevelController::GetZone(Progression::Current().firstForSale).Pad()) {
             PlayerBehavior::Instance().ShowPath(pad->GetObject());
         }
     }
-    if (zoneId == Zone::kFirstRoom && Preferences::GetInt(HospitalPreferences::kFirstTimeZone1) == 0) {
+    if (zoneId == Progression::Current().tutorialRoom &&
+        Preferences::GetInt(HospitalPreferences::kFirstTimeZone1) == 0) {
         Preferences::SetInt(HospitalPreferences::kFirstTimeZone1, 1);
         if (level.levelTutorialBehaviour) level.levelTutorialBehaviour->EnableLobbyStaffPurchasersTutorialCamera();
     }

@@ -15,9 +15,6 @@
 namespace wardsim {
 namespace {
 
-constexpr int kAreasThatLeadToZones = 4;
-constexpr int kFirstZoneInAnArea = 3;
-constexpr int kZonesInAnArea = 2;
 constexpr float kLateRebuildDelay = 3;
 
 PerRun<bool> isNavMeshUpdating;  // one late rebuild covers every area that was restored as bought
@@ -66,9 +63,11 @@ void Area::OnPurchaseCompleted() {
 }
 
 Zone* Area::NextZone() const {
-    const auto& zones = LevelController::CurrentLevel()->zones;
-    const int zoneId = kFirstZoneInAnArea + kZonesInAnArea * id;
-    return id < kAreasThatLeadToZones && zoneId < std::ssize(zones) ? zones[zoneId].Get() : nullptr;
+    const Level& level = *LevelController::CurrentLevel();
+    const auto& wings = level.progression.wings;
+    if (id >= std::ssize(wings)) return nullptr;
+    const int zoneId = wings[id].opens;
+    return zoneId < std::ssize(level.zones) ? level.zones[zoneId].Get() : nullptr;
 }
 
 void Area::UnlockZone(Zone& targetZone) {

@@ -1,4 +1,4 @@
-// An extension of the building, sold on its own scene pad. Buying area k unlocks zone 3 + 2k.
+// An extension of the building, sold on its own scene pad. Buying it unlocks the room that the progression names.
 #pragma once
 
 #include <vector>

@@ -47,7 +47,7 @@ QueueManager* Level::GetQueueManager(Item::Type serviceType, Zone*& zone) const 
 }
 
 Zone& Level::GetAvailableServices() const {
-    const std::span treatmentZones = std::span(zones).subspan(Zone::kFirstRoom);
+    const std::span treatmentZones = std::span(zones).subspan(Zone::kLobby + 1);
     const Ref<Zone>* drawn = nullptr;
     // A small device has so few patients that all of them could end up waiting in a zone with no chair.
     if (LowMemoryDeviceHandler::IsLowMemory()) {
@@ -55,7 +55,7 @@ Zone& Level::GetAvailableServices() const {
                                           [](const Zone* zone) { return zone->IsInUse() && zone->HasOpenedChair(); });
     }
     if (!drawn) drawn = Random::Rules().PickWhere(treatmentZones, [](const Zone* zone) { return zone->IsInUse(); });
-    return drawn ? **drawn : *zones.at(Zone::kFirstRoom);
+    return drawn ? **drawn : *zones.at(progression.tutorialRoom);
 }
 
 Vec3 Level::GetSpawnPoint(bool tutorialDone) const {

@@ -5,6 +5,7 @@
 
 #include "core/Item.h"
 #include "platform/scene/Component.h"
+#include "world/Progression.h"
 
 namespace wardsim {
 
@@ -37,7 +38,8 @@ public:
     Ref<AudioSource> ambulanceSirenSource;
     Vec3 driverSitPosition{0};  // in the world, where the ambulance stops
 
-    Ref<Zone> currentUnlockingZone;  // the last one above 3 to be unlocked
+    Progression progression;
+    Ref<Zone> currentUnlockingZone;  // the last one beyond those with a fixed cash reward to be unlocked
 
     void OnLevelLoaded(LevelSave& levelSave);
     void InitialisePlayer();

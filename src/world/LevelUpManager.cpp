@@ -16,6 +16,8 @@ namespace wardsim {
 
 LevelUpManager& LevelUpManager::Current() { return *LevelController::CurrentLevel()->levelUpManager; }
 
+int LevelUpManager::LevelOfArea(int areaId) { return Progression::Current().wings.at(areaId).level; }
+
 void LevelUpManager::Initialize() {
     RiseWithoutPopups();
     UnlockArea();
@@ -29,8 +31,10 @@ void LevelUpManager::UnlockArea() {
     for (const Ref<Area>& area : level.areas) {
         if (!area->isOpened && (area->isUnlocked || currentLevel >= LevelOfArea(area->id))) area->Unlock();
     }
-    if (currentLevel >= kGatedZone && std::ssize(level.zones) > kGatedZone && !level.zones[kGatedZone]->isOpened) {
-        level.zones[kGatedZone]->Unlock();
+    const int gated = level.progression.gatedZone;
+    if (currentLevel >= level.progression.gateLevel && std::ssize(level.zones) > gated &&
+        !level.zones[gated]->isOpened) {
+        level.zones[gated]->Unlock();
     }
 }
 

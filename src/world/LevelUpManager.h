@@ -19,8 +19,7 @@ struct LevelInfos {
 
 class LevelUpManager : public Component {
 public:
-    static constexpr int kGatedZone = 11;  // the zone that opens with the level of the same number
-    static constexpr int LevelOfArea(int areaId) { return 3 + 2 * areaId; }
+    static int LevelOfArea(int areaId);  // from the level's progression
 
     int currentLevel = 1;
     int currentStars = 0;

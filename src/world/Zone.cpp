@@ -41,11 +41,7 @@
 namespace wardsim {
 namespace {
 
-constexpr int kLastZoneWithFixedCashReward = 3;
-
 PerRun<Event<>> openedZones;
-
-bool LeadsToArea(int zoneId) { return zoneId == 2 || zoneId == 4 || zoneId == 6 || zoneId == 8; }
 
 }  // namespace
 
@@ -82,7 +78,7 @@ void Zone::InitialiseOpen() {
     if (counter) counter->Initialise(/*openingAnimation=*/false);
     InitialiseStaffAndEntrance();
     totalNumberOfNurses = static_cast<int>(nurseZoneSettings->nurseSettings.size());
-    if (SwitchesScenery()) EnableAndDisableObjects();
+    if (Progression::Current().SwitchesScenery(id)) EnableAndDisableObjects();
     waitingCustomersAmount = 0;
     waitingCustomers.clear();
     OpenCurtains();
@@ -103,7 +99,7 @@ void Zone::InitialiseStaffAndEntrance() {
 
 void Zone::InitialiseDesk() {
     secretaryBehaviour->Initialise(*this);
-    if (id <= kFirstRoom) {  // the tutorial offers these desks
+    if (id <= Progression::Current().tutorialRoom) {  // the tutorial offers these desks
         TutorialController::OnMainUpgradeArea();
         return;
     }
@@ -120,12 +116,12 @@ void Zone::Unlock() {
     isUnlocked = true;
     if (PurchaseAreaBehaviour* own = Pad()) {
         own->SetBlockState(false, /*isZonePurchaser=*/true);
-        if (id == LevelUpManager::kGatedZone) {
+        if (id == Progression::Current().gatedZone) {
             own->GetObject().SetLocalScale(0);
             TweenService::Scale(own->GetObject(), 1.0f, 0.75f).SetEase(Ease::ElasticOut);
         }
     }
-    if (id > kLastZoneWithFixedCashReward) LevelController::CurrentLevel()->currentUnlockingZone = this;
+    if (id > Progression::Current().fixedCashRewardUpTo) LevelController::CurrentLevel()->currentUnlockingZone = this;
     SaveController::MarkAsSaveIsRequired();
     OpenCurtains();
 }
@@ -151,7 +147,7 @@ void Zone::OpenPurchaseAreaZone(int zoneId) {
 
     if (zonePurchaseCases.empty()) return;
     const ZonePurchaseCase& next = zonePurchaseCases.front();
-    if (!LeadsToArea(zoneId)) {
+    if (!Progression::Current().LeadsToWing(zoneId)) {
         if (next.linkedZone) Area::UnlockZone(*next.linkedZone);
     } else if (next.linkedArea && !next.linkedArea->isOpened && !UIController::GamePage().IsLevelUpPopupShown()) {
         next.linkedArea->Unlock();
@@ -170,7 +166,7 @@ void Zone::OnPurchaseCompleted() {
 
     ActivateWithAnimation();
     LevelUpManager::Current().UpdateCurrentStars(starsGrantedAmount, /*doStarsAnimation=*/true);
-    if (SwitchesScenery()) EnableAndDisableObjects();
+    if (Progression::Current().SwitchesScenery(id)) EnableAndDisableObjects();
     Fanfare::Haptic();
     SoundPlayer::PlaySound(Sounds::kLocationOpen);
     Fanfare::Confetti(player.Position());
@@ -206,13 +202,14 @@ void Zone::EnableAndDisableObjects() {
 }
 
 void Zone::OpenCurtains() {
-    After(id == kFirstRoom ? 1.5f : 0.5f, [this] { wardsim::SetActive(curtains, true); });
+    After(id == Progression::Current().tutorialRoom ? 1.5f : 0.5f, [this] { wardsim::SetActive(curtains, true); });
 }
 
 void Zone::CheckLobbyCorridorBlockers() {
     const LobbyCorridorBlocker* corridor = LevelController::CurrentLevel()->lobbyCorridorBlocker;
-    if (!corridor || (id != 3 && id != 5) || (!isOpened && !isUnlocked)) return;
-    Object& blocker = *corridor->corridorBlockers.at(id == 3 ? 0 : 1);
+    const int index = Progression::Current().CorridorBlocker(id);
+    if (!corridor || index < 0 || (!isOpened && !isUnlocked)) return;
+    Object& blocker = *corridor->corridorBlockers.at(index);
     if (auto* collider = blocker.Find<Collider>()) collider->isTrigger = true;
     blocker.SetActive(false);
 }

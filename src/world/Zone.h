@@ -9,6 +9,7 @@
 
 #include "core/Item.h"
 #include "platform/scene/Event.h"
+#include "world/Progression.h"
 #include "world/PurchaseObject.h"
 
 namespace wardsim {
@@ -51,10 +52,7 @@ struct ZoneQueue {
 
 class Zone : public PurchaseObject {
 public:
-    // The ids that the rules single out.
-    static constexpr int kLobby = 0;
-    static constexpr int kFirstRoom = 1;    // shock therapy: open from the start, and the tutorial's
-    static constexpr int kVaccination = 2;  // the first one for sale
+    static constexpr int kLobby = Progression::kLobby;  // the other ids that the rules single out are the level's
 
     static constexpr float kDefaultNurseSpeed = 4.8f;
 
@@ -183,7 +181,6 @@ private:
     void InitialiseStaffAndEntrance();
     template <class Callback>
     void ForEachEarner(Callback visit) const;
-    bool SwitchesScenery() const { return id == 3 || id == 5 || id == 7; }
     void AppointReceptionist(NurseBehaviour& nurse);
 
     std::vector<Ref<ServiceChairBehaviour>> filledServiceChairs;

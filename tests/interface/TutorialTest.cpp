@@ -129,7 +129,7 @@ TEST_F(TutorialTest, EveryZoneAndAreaIsOfferedThoughTheGameIsKilledAfterEachPurc
     };
     for (int zone = 2; zone < std::ssize(TheLevel().zones) && !HasFailure(); zone++) {
         SCOPED_TRACE(zone);
-        if (zone % 2 == 1 && zone < LevelUpManager::kGatedZone) buyAndKill(*TheLevel().areas[(zone - 3) / 2]);
+        if (zone % 2 == 1 && zone < Progression::Current().gatedZone) buyAndKill(*TheLevel().areas[(zone - 3) / 2]);
         const Object* barrier = ZoneAt(zone).levelUnlockZone;
         EXPECT_FALSE(barrier && barrier->IsActive());
         buyAndKill(ZoneAt(zone));

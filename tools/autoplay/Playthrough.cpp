@@ -126,7 +126,7 @@ void Playthrough::StartRun() {
     run.reset();
     App::Settings settings{.dataFolder = options.dataFolder,
                            .seed = options.seed + (uint64_t{1} << 32) * runCount++,
-                           .scenes = GameScenes()};
+                           .scenes = options.scenes.empty() ? GameScenes() : options.scenes};
     settings.device->screenSize = options.screenSize;
     if (options.lowMemory) settings.device->memoryMegabytes = 2048;
     if (options.videos == Videos::Flaky) {

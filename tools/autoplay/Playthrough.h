@@ -9,6 +9,7 @@
 
 #include "autoplay/Temperament.h"
 #include "platform/host/App.h"
+#include "platform/scene/Template.h"
 
 namespace wardsim {
 class Screenshot;
@@ -31,6 +32,7 @@ struct Options {
     bool standsStill = false;  // the player only watches
     Vec2 screenSize{540, 960};
     std::string shotsFolder;
+    std::vector<Template> scenes;  // the game's, unless another level is given
 
     Function<void(const std::string&)> onProgress;
     Function<void(App&, float frameTime)> runFrame;  // in place of App::Frame, to time it

@@ -70,7 +70,8 @@ void LevelTutorialBehaviour::ResumeGuidance() {
     OnMainUpgrade();  // the lobby's desk, and with a hire the zones and the shop
     if (LobbyStaff::IsAnyHired()) {
         LobbyStaffPurchaser::UnlockVaccination();
-        for (size_t i = Zone::kVaccination; i + 1 < level->zones.size(); i++) level->zones[i]->CallArrowOnRestart();
+        for (size_t i = Progression::Current().firstForSale; i + 1 < level->zones.size(); i++)
+            level->zones[i]->CallArrowOnRestart();
     }
     OnServiceUpgrade();
 }
@@ -160,7 +161,7 @@ Sequence LevelTutorialBehaviour::FocusOnZone(Ref<Zone> zone) {
     co_await Seconds(kFocusDelay);
     if (zone->IsOpened()) co_return;
 
-    const bool isGated = zone->id == LevelUpManager::kGatedZone;
+    const bool isGated = zone->id == Progression::Current().gatedZone;
     const float seconds = isGated ? kRevealDelay + 1 : 2;
     FocusCamera(*this, PadOf(*zone), seconds);
     if (isGated) {

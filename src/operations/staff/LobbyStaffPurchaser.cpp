@@ -82,7 +82,7 @@ void LobbyStaffPurchaser::Hire() {
     LobbyStaff::MarkHired(lobbyStaffType);
     if (isReceptionist) {
         Tutorial().DisableReceptionistTutorialText();
-    } else if (const PurchaseAreaBehaviour* pad = LevelController::GetZone(Zone::kVaccination).Pad()) {
+    } else if (const PurchaseAreaBehaviour* pad = LevelController::GetZone(Progression::Current().firstForSale).Pad()) {
         PlayerBehavior::Instance().ShowPath(pad->GetObject());
     }
     After(0.2f, UnlockVaccination);
@@ -93,7 +93,7 @@ void LobbyStaffPurchaser::OpenPurchaseZones() {
 }
 
 void LobbyStaffPurchaser::UnlockVaccination() {
-    Zone& zone = LevelController::GetZone(Zone::kVaccination);
+    Zone& zone = LevelController::GetZone(Progression::Current().firstForSale);
     if (zone.isOpened || std::exchange(*hasVaccinationUnlockingCalled, true)) return;
     Tutorial().OnVaccinationUnlockMovement(zone);
 }

@@ -66,7 +66,7 @@ void SecretaryInteractionZone::OnPurchaseCompleted() {
     }
 
     if (zoneId == Zone::kLobby && level.levelTutorialBehaviour) level.levelTutorialBehaviour->OpenLobbyStaffPurchaser();
-    if (zoneId == Zone::kFirstRoom) {
+    if (zoneId == Progression::Current().tutorialRoom) {
         LobbyStaff::Offer(LobbyStaffType::Receptionist);
         LobbyStaff::Offer(LobbyStaffType::ClothWasher);
         PlayerBehavior::Instance().ShowPath(LevelController::Lobby().Upgrade()->GetObject());
@@ -107,7 +107,7 @@ void SecretaryInteractionZone::OpenWindowAfterPurchase() {
 
 void SecretaryInteractionZone::GrantStarsAfterPurchase() {
     isZoneActivatedAfterPurchase = false;
-    if (secretaryBehaviour->GetZone().id == Zone::kFirstRoom || !CheckOppositeZoneHrPurchase()) {
+    if (secretaryBehaviour->GetZone().id == Progression::Current().tutorialRoom || !CheckOppositeZoneHrPurchase()) {
         LevelUpManager::Current().UpdateCurrentStars(starsGrantedAmount, /*doStarsAnimation=*/true);
     }
 }

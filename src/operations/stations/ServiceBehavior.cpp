@@ -15,7 +15,8 @@ namespace wardsim {
 void ServiceBehavior::Initialise(Zone& owner) {
     StationGroup::Initialise(owner);
     waitingServiceCustomers.clear();
-    if (owner.id == Zone::kFirstRoom && (isOpened || isPermanentOpened)) TutorialController::OnServiceUpgradeArea();
+    if (owner.id == Progression::Current().tutorialRoom && (isOpened || isPermanentOpened))
+        TutorialController::OnServiceUpgradeArea();
 }
 
 void ServiceBehavior::OnServiceChairOpened() const {
@@ -32,14 +33,18 @@ void ServiceBehavior::CheckChairsOpened() const {
     const int zoneId = GetZone().id;
 
     TucShopBehaviour& shop = *LevelController::Lobby().shop;
-    if (zoneId == Zone::kVaccination && !shop.onceOpened) {
+    if (zoneId == Progression::Current().firstForSale && !shop.onceOpened) {
         shop.CreatePurchaseZone(/*animation=*/true);
         TutorialController::OnTucShopUnlock();
         return;
     }
-    // Beyond these lies what only the hospital's level unlocks.
-    const bool endsItsArea = zoneId == 4 || zoneId == 6 || zoneId == 8 || zoneId == 10;
-    if (!endsItsArea) GetZone().OpenPurchaseAreaZone(zoneId);
+    // Beyond the last room of a wing lies what only the hospital's level unlocks.
+    const Progression& progression = Progression::Current();
+    const auto& next = GetZone().zonePurchaseCases;
+    const bool endsItsWing = !next.empty() && next.front().linkedZone &&
+                             progression.IsOpenedByLevel(next.front().linkedZone->id) &&
+                             !progression.LeadsToWing(zoneId);
+    if (!endsItsWing) GetZone().OpenPurchaseAreaZone(zoneId);
 }
 
 Station& ServiceBehavior::StationAt(size_t index) const { return *serviceChairBehaviours[index]; }

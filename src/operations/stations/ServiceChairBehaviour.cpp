@@ -26,7 +26,7 @@ void ServiceChairBehaviour::Initialise(Zone& owner, ServiceBehavior& area, bool 
     InitialiseSeat(owner, {.chairPosition = standPos, .sitPosition = sitPos, .parentService = this});
 
     // The first zone's chairs are offered by the tutorial.
-    if (isOpened || owner.id <= Zone::kFirstRoom) return;
+    if (isOpened || owner.id <= Progression::Current().tutorialRoom) return;
     Unlock();
     CreatePurchaseZone(openingAnimation);
 }
@@ -57,11 +57,11 @@ void ServiceChairBehaviour::OnPurchaseCompleted() {
     }
 
     SecretaryInteractionZone& desk = *GetZone().Upgrade();
-    if (zoneId > Zone::kVaccination && area.ChairsOpened() == 1 && !desk.isOpened &&
+    if (zoneId > Progression::Current().firstForSale && area.ChairsOpened() == 1 && !desk.isOpened &&
         !desk.CheckOppositeZoneHrPurchase()) {
         LevelController::CurrentLevel()->levelTutorialBehaviour->EnableRoomHrTutorialCamera(desk);
     }
-    if (zoneId == Zone::kFirstRoom && id == 1) TutorialController::OnServiceUpgradeArea();
+    if (zoneId == Progression::Current().tutorialRoom && id == 1) TutorialController::OnServiceUpgradeArea();
     ReportPurchase();
 }
 

@@ -74,7 +74,7 @@ void ServiceProvider::ProvideService() {
     if (!isPlayerEnteredZone || !visitorSeated || !visitorSeated->isWaitingForOrder || currentStaff) return;
     playerBehavior->RemoveItems(/*disableHands=*/true);
     visitorSeated->ShowIsVipPopUp(false);
-    if (chair->GetZone().id == Zone::kFirstRoom) {
+    if (chair->GetZone().id == Progression::Current().tutorialRoom) {
         playerBehavior->Graphics().GiveShock(true);
         visitorSeated->GiveShock();
     }
@@ -186,7 +186,7 @@ void ServiceProvider::SendOn(VisitorBehaviour& patient) const {
 void ServiceProvider::OfferFreeRide() const {
     After(kFreeRideDelay, [] { UIController::GamePage().initialSpeedPowerupPopup->SetActive(true); });
     After(kFreeRideCloseDelay, [] { UIController::GamePage().initialSpeedPowerupPopupClose->interactable = true; });
-    const ServiceBehavior& firstArea = *LevelController::GetZone(Zone::kFirstRoom).serviceArea;
+    const ServiceBehavior& firstArea = *LevelController::GetZone(Progression::Current().tutorialRoom).serviceArea;
     if (const PurchaseAreaBehaviour* pad = firstArea.serviceChairBehaviours.at(1)->Pad()) {
         playerBehavior->ShowPath(pad->GetObject());
     }

@@ -9,7 +9,6 @@ namespace {
 
 // Fixed by the rules.
 constexpr int kLobbyStars = 6;  // for the reception and the laundry
-constexpr size_t kLastGateLevel = 10;
 
 int ReadPrice(const Data& data) { return data.AsInt(1); }
 
@@ -68,29 +67,37 @@ void CheckTreatments(const Economy& economy, const Data& rooms) {
     }
 }
 
-// The pop-up of each even level opens the way to the next two rooms. Stars for desks, hires and the shop can be
-// missed for good, so the rooms so far must be enough.
-void CheckLevels(const Economy& economy, const Data& levels) {
-    levels.Expect(economy.levels.size() > kLastGateLevel, "at least 11 levels");
+// The pop-up of the level before each wing and the gate opens the way to their rooms. Stars for desks, hires and the
+// shop can be missed for good, so the rooms before them must be enough.
+void CheckLevels(const Economy& economy, const Data& levels, const Progression& progression) {
+    const auto count = static_cast<size_t>(progression.gateLevel);
+    levels.Expect(economy.levels.size() >= count, "at least " + std::to_string(count) + " levels, up to the gate's");
     for (size_t i = 1; i < economy.levels.size(); ++i) {
         levels[i]["stars"].Expect(economy.levels[i].stars > economy.levels[i - 1].stars, "more than the level before");
     }
     const int chairStars = economy.stars.chair * static_cast<int>(kChairsPerRoom);
-    for (size_t level = 2; level <= kLastGateLevel; level += 2) {
-        const Economy::LevelRow& row = economy.levels[level - 1];
-        const int rooms = static_cast<int>(level);
+    std::vector<std::pair<int, int>> openings;  // a level, and the room that it opens the way to
+    openings.reserve(progression.wings.size() + 1);
+    for (const Progression::Wing& wing : progression.wings) openings.emplace_back(wing.level, wing.opens);
+    openings.emplace_back(progression.gateLevel, progression.gatedZone);
+    for (const auto& [level, opens] : openings) {
+        const auto before = static_cast<size_t>(level - 2);  // the row of the level whose pop-up rises to it
+        const int rooms = opens - 1;
         const int sure = kLobbyStars + rooms * chairStars + (rooms - 1) * economy.stars.room;
-        levels[level - 1].Expect(row.reward > 0, "a reward, since its pop-up opens the next rooms");
-        levels[level - 1]["stars"].Expect(row.stars <= sure, "at most the " + std::to_string(sure) + " within reach");
+        levels[before].Expect(economy.levels[before].reward > 0, "a reward, since its pop-up opens the next rooms");
+        levels[before]["stars"].Expect(economy.levels[before].stars <= sure,
+                                       "at most the " + std::to_string(sure) + " within reach");
     }
-    // Nobody is led to an area before the first hire, so its barrier would stay.
+    // Nobody is led to a wing before the first hire, so its barrier would stay.
     const int beforeHire = kLobbyStars + chairStars + economy.stars.desk;
-    levels[1]["stars"].Expect(economy.levels[1].stars > beforeHire, "more than can be had before the first hire");
+    const auto first = static_cast<size_t>(progression.wings.front().level - 2);
+    levels[first]["stars"].Expect(economy.levels[first].stars > beforeHire,
+                                  "more than can be had before the first hire");
 }
 
 }  // namespace
 
-Economy Economy::Read(const Data& data) {
+Economy Economy::Read(const Data& data, const Progression& progression) {
     Economy economy;
     economy.building = ReadPrice(data["building"]);
     economy.reception = ReadPrice(data["reception"]);
@@ -106,10 +113,9 @@ Economy Economy::Read(const Data& data) {
     data["machine"].Expect(!economy.machine.empty(), "at least one stage");
 
     bool isFirst = true;
-    economy.rooms = ReadList(data["rooms"], kRoomCount, [&](const Data& room) {
-        return ReadRoom(room, data["shares"], std::exchange(isFirst, false));
-    });
-    economy.areas = ReadList(data["areas"], kAreaCount, ReadPrice);
+    economy.rooms = ReadList(
+        data["rooms"], [&](const Data& room) { return ReadRoom(room, data["shares"], std::exchange(isFirst, false)); });
+    economy.areas = ReadList(data["areas"], progression.wings.size(), ReadPrice);
 
     const Data stars = data["stars"];
     economy.stars = {stars["room"].AsInt(0), stars["chair"].AsInt(0), stars["desk"].AsInt(0), stars["shop"].AsInt(0),
@@ -121,7 +127,7 @@ Economy Economy::Read(const Data& data) {
     data["building"].Expect(tutorialCost <= PurchaseShop::kStarterMoney,
                             "the tutorial's five purchases to cost at most 350");
     CheckTreatments(economy, data["rooms"]);
-    CheckLevels(economy, data["levels"]);
+    CheckLevels(economy, data["levels"], progression);
     return economy;
 }
 

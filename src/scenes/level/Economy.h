@@ -6,6 +6,7 @@
 
 #include "core/Item.h"
 #include "platform/base/Data.h"
+#include "world/Progression.h"
 
 namespace wardsim {
 
@@ -41,7 +42,7 @@ struct Economy {
         std::vector<Item::Type> shows;
     };
 
-    static Economy Read(const Data& data);
+    static Economy Read(const Data& data, const Progression& progression);
 
     int building = 0;
     int reception = 0;
@@ -55,7 +56,7 @@ struct Economy {
     Hire washer;
     std::vector<MachineStage> machine;
     std::vector<Room> rooms;  // from zone 1
-    std::vector<int> areas;
+    std::vector<int> areas;   // one for each wing
     Stars stars;
     std::vector<LevelRow> levels;  // from level 1
 };

@@ -218,7 +218,7 @@ FloorPlan::Span FloorPlan::Building::Row(int row) const {
     return {south, south + roomSize.y};
 }
 
-float FloorPlan::Building::Back() const { return Row(kRoomCount / 2).from; }
+float FloorPlan::Building::Back() const { return Row(rows).from; }
 
 FloorPlan::Room FloorPlan::Room::Mirrored() const {
     Room west = *this;
@@ -244,13 +244,14 @@ FloorPlan::Room FloorPlan::Room::Mirrored() const {
     return west;
 }
 
-FloorPlan FloorPlan::Read(const Data& data) {
+FloorPlan FloorPlan::Read(const Data& data, size_t roomCount) {
     FloorPlan plan{ReadBuilding(data["building"]),
                    ReadStreet(data["street"]),
                    ReadLobby(data["lobby"]),
                    ReadRoom(data["room"]),
-                   ReadList(data["rooms"], kRoomCount, ReadRoomLook),
+                   ReadList(data["rooms"], roomCount, ReadRoomLook),
                    ReadCorridor(data["corridor"])};
+    plan.building.rows = static_cast<int>(roomCount / 2);
     const Data groves = data["street"]["groves"];
     for (size_t i = 0; i < plan.street.groves.size(); ++i) {
         groves[i].Expect(!StandsOn(plan.street.groves[i], plan.building), "a row of trees that keeps off the building");

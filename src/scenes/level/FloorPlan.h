@@ -53,6 +53,7 @@ struct FloorPlan {
         Span lobby;     // along z
         Vec2 roomSize;
         Vec3 pad;
+        int rows = 0;  // of rooms, two to a row
 
         // Along z. Row 0 holds zones 1 and 2.
         Span Row(int row) const;
@@ -108,7 +109,7 @@ struct FloorPlan {
         std::vector<Fill> fills;
     };
 
-    static FloorPlan Read(const Data& data);
+    static FloorPlan Read(const Data& data, size_t roomCount);  // as many rooms as economy.json has
 
     Building building;
     Street street;

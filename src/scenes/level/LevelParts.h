@@ -28,7 +28,7 @@ Object& BuildBuilding(const LevelSite& site);
 
 void BuildLobby(const LevelSite& site, Object& scenery);
 
-// The corridor with its areas and barriers, and the twelve rooms along it.
+// The corridor with its areas and barriers, and the rooms along it.
 void BuildWards(const LevelSite& site, Object& scenery);
 
 }  // namespace wardsim

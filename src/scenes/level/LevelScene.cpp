@@ -8,6 +8,7 @@
 #include "operations/stations/ServiceChairBehaviour.h"
 #include "platform/base/Assets.h"
 #include "platform/render/Renderer.h"
+#include "scenes/level/LevelDescription.h"
 #include "scenes/level/LevelParts.h"
 #include "scenes/templates/Pickups.h"
 #include "world/Level.h"
@@ -37,22 +38,23 @@ LevelTutorialBehaviour& AddTutorial(Object& object, const Level& level) {
     auto& tutorial = object.Add<LevelTutorialBehaviour>();
     tutorial.shopEntrance = level.shopEntrance;
     tutorial.initialZone = level.zones[0];
-    tutorial.firstZone = level.zones[1];
-    tutorial.secondZone = level.zones[2];
+    tutorial.firstZone = level.zones[level.progression.tutorialRoom];
+    tutorial.secondZone = level.zones[level.progression.firstForSale];
     tutorial.counter = lobby.counter;
     tutorial.dispenserArea = lobby.allDispensers;
     tutorial.machine = lobby.GetDispenser(Item::Type::PickClothes);
     tutorial.hanger = lobby.GetDispenser(Item::Type::HangedRobe);
     tutorial.firstRoom = lobby.roomZones->roomBehaviours[0];
-    tutorial.firstChair = level.zones[1]->serviceArea->serviceChairBehaviours[0];
+    tutorial.firstChair = level.zones[level.progression.tutorialRoom]->serviceArea->serviceChairBehaviours[0];
     tutorial.shop = lobby.shop;
     return tutorial;
 }
 
-void BuildLevel(Object& root) {
-    const FloorPlan plan = FloorPlan::Read(Assets::Load("floorplan.json"));
-    const Economy economy = Economy::Read(Assets::Load("economy.json"));
+void BuildLevel(const LevelDescription& description, Object& root) {
+    const FloorPlan& plan = description.plan;
+    const Economy& economy = description.economy;
     auto& level = root.Add<Level>();
+    level.progression = description.progression;
     const LevelSite site{plan, economy, level, root.AddChild("Ground", kUp * Renderer::kFloorHeight)};
 
     BuildStreet(site);
@@ -69,6 +71,13 @@ void BuildLevel(Object& root) {
 
 }  // namespace
 
-Template LevelScene() { return {kLevelScene, BuildLevel}; }
+Template LevelScene() {
+    return {kLevelScene,
+            [](Object& root) { BuildLevel(LevelDescription::Read(LevelDescription::Files::FromAssets()), root); }};
+}
+
+Template LevelScene(const LevelDescription::Files& files) {
+    return {kLevelScene, [files](Object& root) { BuildLevel(LevelDescription::Read(files), root); }};
+}
 
 }  // namespace wardsim

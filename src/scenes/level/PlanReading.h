@@ -9,11 +9,9 @@
 
 namespace wardsim {
 
-inline constexpr size_t kRoomCount = std::size(kTreatments);  // one for each
+inline constexpr size_t kRoomCount = std::size(kTreatments);  // at most, one for each
 static_assert(kRoomCount % 2 == 0, "rooms face each other in pairs");
 
-// The progression's rules name zones and areas by number, so these are not a designer's to change.
-inline constexpr size_t kAreaCount = 4;
 inline constexpr size_t kChairsPerRoom = 3;
 inline constexpr size_t kNursesPerRoom = 2;
 inline constexpr size_t kChangingRoomCount = 3;

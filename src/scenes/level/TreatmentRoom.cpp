@@ -170,7 +170,7 @@ void AddStaff(Zone& zone, const Room& room) {
     zone.nurseIdleZone = room.layout.nurseSpread;
     zone.demoWalkPoint = AddPoint(zone.GetObject(), "Demonstration point", room.layout.nurseDemo);
 
-    SecretaryInteractionZone& desk = BuildHrDesk(zone, room.layout.desk, /*secretaryWalksIn=*/zone.id == 1);
+    SecretaryInteractionZone& desk = BuildHrDesk(zone, room.layout.desk, /*secretaryWalksIn=*/zone.isPermanentOpened);
     desk.priceAmount = room.prices.desk;
     desk.starsGrantedAmount = room.stars.desk;
     BuildNursePad(zone, room.layout.nursePad);
@@ -185,7 +185,7 @@ Zone& BuildTreatmentRoom(const LevelSite& site, int id, Object& scenery) {
     auto& zone = object.Add<Zone>();
     zone.id = id;
     zone.zoneName = type;
-    zone.isPermanentOpened = id == 1;
+    zone.isPermanentOpened = id == site.level.progression.tutorialRoom;
     zone.priceAmount = room.prices.price;
     zone.starsGrantedAmount = room.stars.room;
     zone.cashRewardAmountReference = room.prices.cashOffer;

@@ -1,5 +1,6 @@
-// The corridor and the rooms along it, a row of two at a time. The first row comes with the building. Each later one is
-// a building site until its area is bought, and the last area brings two rows, with a barrier between them.
+// The corridor and the rooms along it, a row of two at a time. The rows before the first wing come with the building.
+// Each wing is a building site until its area is bought, and the last wing reaches to the back, with the gate's barrier
+// in it.
 #include "platform/base/Assets.h"
 #include "scenes/level/Floors.h"
 #include "scenes/level/PlanReading.h"
@@ -11,7 +12,6 @@
 #include "world/Area.h"
 #include "world/EnvironmentSwitches.h"
 #include "world/Level.h"
-#include "world/LevelUpManager.h"
 #include "world/PurchaseAreaBehaviour.h"
 #include "world/Zone.h"
 
@@ -20,8 +20,8 @@ namespace {
 
 using Span = FloorPlan::Span;
 
-constexpr int kLastRow = kRoomCount / 2 - 1;
-constexpr int kGatedRow = (LevelUpManager::kGatedZone - 1) / 2;
+int RowOf(int zoneId) { return (zoneId - 1) / 2; }
+
 constexpr FloorLook kCorridorFloor{
     .light = {0.96f, 0.98f, 1}, .dark = {0.87f, 0.92f, 0.98f}, .border = {0.73f, 0.82f, 0.93f}, .isOpenEnded = true};
 
@@ -109,8 +109,9 @@ Object& AddBuildingSite(Object& scenery, const FloorPlan& plan, int firstRow, in
 
 void BuildArea(const LevelSite& site, int id, Object& scenery) {
     const FloorPlan& plan = site.plan;
-    const int firstRow = id + 1;
-    const int lastRow = id + 1 == kAreaCount ? kLastRow : firstRow;
+    const auto& wings = site.level.progression.wings;
+    const int firstRow = RowOf(wings[id].opens);
+    const int lastRow = id + 1 == std::ssize(wings) ? plan.building.rows - 1 : RowOf(wings[id + 1].opens) - 1;
     const Vec3 start{plan.building.corridor.Middle(), 0, plan.building.Row(firstRow).from};
 
     Object& built = AddRising(scenery, "Wing");
@@ -124,7 +125,7 @@ void BuildArea(const LevelSite& site, int id, Object& scenery) {
     area.caption = {"icon/hospital", "New wing"};
     area.areaColor = Assets::PaletteColor("yellow");
     area.newAreaPurchaseAreaBehaviour = AddScenePad(object, {});
-    area.levelUnlockZone = AddLevelBarrier(scenery, plan.building, firstRow, LevelUpManager::LevelOfArea(id));
+    area.levelUnlockZone = AddLevelBarrier(scenery, plan.building, firstRow, wings[id].level);
     area.onPurchaseEnableObjects = {built};
     area.onPurchaseDisableObjects = {AddBuildingSite(scenery, plan, firstRow, lastRow)};
     site.level.areas.emplace_back(area);
@@ -137,8 +138,9 @@ void BuildArea(const LevelSite& site, int id, Object& scenery) {
 
 void EndCorridor(const LevelSite& site, Object& lastWing) {
     const FloorPlan::Building& plan = site.plan.building;
-    site.level.zones[LevelUpManager::kGatedZone]->levelUnlockZone =
-        AddLevelBarrier(lastWing, plan, kGatedRow, LevelUpManager::kGatedZone);
+    const Progression& progression = site.level.progression;
+    site.level.zones[progression.gatedZone]->levelUnlockZone =
+        AddLevelBarrier(lastWing, plan, RowOf(progression.gatedZone), progression.gateLevel);
 
     const float middle = plan.corridor.Middle();
     Walls(lastWing, Assets::PaletteColor("teal"))
@@ -149,19 +151,23 @@ void EndCorridor(const LevelSite& site, Object& lastWing) {
     Block(AddProp(lastWing, "fountain", {middle, 0, plan.Back() - 6}).GetObject(), {8, 10}, {0, 0, 1});
 }
 
-// Each room leads on to the next, and the second also to the first area.
+// Each room leads on to the next, and a room that leads to a wing also to its area.
 void LinkPurchases(Level& level) {
     for (size_t id = 1; id + 1 < level.zones.size(); ++id) {
         level.zones[id]->zonePurchaseCases = {{nullptr, level.zones[id + 1], nullptr}};
     }
-    level.zones[2]->zonePurchaseCases[0].linkedArea = level.areas[0];
+    const auto& wings = level.progression.wings;
+    for (size_t id = 0; id < wings.size(); ++id) {
+        if (wings[id].after >= 0) level.zones[wings[id].after]->zonePurchaseCases.at(0).linkedArea = level.areas[id];
+    }
 }
 
 }  // namespace
 
 void BuildWards(const LevelSite& site, Object& scenery) {
-    BuildRow(site, 0, scenery);
-    for (int id = 0; id < static_cast<int>(kAreaCount); ++id) BuildArea(site, id, scenery);
+    const auto& wings = site.level.progression.wings;
+    for (int row = 0; row < RowOf(wings.front().opens); ++row) BuildRow(site, row, scenery);
+    for (int id = 0; id < std::ssize(wings); ++id) BuildArea(site, id, scenery);
     EndCorridor(site, *site.level.areas.back()->onPurchaseEnableObjects[0]);
     LinkPurchases(site.level);
 }
