@@ -200,7 +200,7 @@ TEST_F(UiTest, TextWrapsAtSpacesAndShrinksToItsRoom) {
 TEST_F(UiTest, KernedPairsStandCloserThanTheirLettersAloneInTheInterfaceAndOnSigns) {
     const auto advance = [](std::string_view letters) {
         float sum = 0;
-        for (const Outline::Glyph& glyph : Outline::Shape(letters)) sum += glyph.advance;
+        for (const ShapedGlyph& glyph : Outline::Shape(letters)) sum += glyph.advance;
         return sum;
     };
     const auto ink = [](const Outline& outline) {
@@ -237,16 +237,21 @@ TEST_F(UiTest, KernedPairsStandCloserThanTheirLettersAloneInTheInterfaceAndOnSig
 TEST_F(UiTest, TextInAnyLettersThatTheFontHasIsShapedAndOtherBytesAreNoFault) {
     const auto glyphs = [](std::string_view letters) {
         std::vector<uint32_t> indices;
-        for (const Outline::Glyph& glyph : Outline::Shape(letters)) indices.push_back(glyph.index);
+        for (const ShapedGlyph& glyph : Outline::Shape(letters)) indices.push_back(glyph.index);
         return indices;
     };
-    // An accent, a ligature's worth of clusters, kana and kanji are all in the font.
+    // Accents, kana and kanji are all in the font.
     for (const std::string_view letters : {"é", "ß", "ñ", "ア", "病院"}) {
         for (const uint32_t glyph : glyphs(letters)) EXPECT_NE(glyph, 0U) << letters;
         EXPECT_FALSE(Outline::OfText(letters, 1).contours.empty()) << letters;
     }
     EXPECT_EQ(Outline::Shape("病院").size(), 2U);
     EXPECT_EQ(Outline::Shape("病院")[1].cluster, 3U);
+    // And its ligatures: one glyph for two letters, whose cluster begins at the first.
+    const std::vector<ShapedGlyph> ligature = Outline::Shape("a fin");
+    ASSERT_EQ(ligature.size(), 4U);
+    EXPECT_EQ(ligature[2].cluster, 2U);
+    EXPECT_EQ(ligature[3].cluster, 4U);
     // Its blank box stands for a letter that it lacks, and a broken byte is a letter too.
     EXPECT_EQ(glyphs("\u0634"), std::vector<uint32_t>{0});
     EXPECT_EQ(Outline::Shape("a\xff").size(), 2U);

@@ -45,7 +45,7 @@ public:
     FT_UInt GlyphNamed(const std::string& name) const { return FT_Get_Name_Index(face, name.c_str()); }
     float Unit() const { return 1.0f / static_cast<float>(face->units_per_EM); }
 
-    std::vector<Outline::Glyph> Shape(std::string_view text) const;
+    void Shape(std::string_view text, std::vector<ShapedGlyph>& glyphs) const;
 
     // Adds a glyph, in ems, with its origin there.
     void Trace(FT_UInt glyph, Vec2 origin, float tolerance, Outline& outline) const;
@@ -111,7 +111,7 @@ void Face::Trace(FT_UInt glyph, Vec2 origin, float tolerance, Outline& outline) 
     FT_Outline_Decompose(&face->glyph->outline, &kPenStrokes, &pen);
 }
 
-std::vector<Outline::Glyph> Face::Shape(std::string_view text) const {
+void Face::Shape(std::string_view text, std::vector<ShapedGlyph>& glyphs) const {
     // Kept, so that shaping a new text takes no more memory than the last one did.
     thread_local const ShapingBuffer buffer(hb_buffer_create());
     hb_buffer_clear_contents(buffer.get());
@@ -126,14 +126,12 @@ std::vector<Outline::Glyph> Face::Shape(std::string_view text) const {
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), &count);
-    std::vector<Outline::Glyph> glyphs(count);
     for (unsigned i = 0; i < count; i++) {
-        glyphs[i] = {.index = infos[i].codepoint,
-                     .cluster = infos[i].cluster,
-                     .advance = static_cast<float>(places[i].x_advance) * Unit(),
-                     .offset = Vec2(places[i].x_offset, places[i].y_offset) * Unit()};
+        glyphs.push_back({.index = infos[i].codepoint,
+                          .cluster = infos[i].cluster,
+                          .advance = static_cast<float>(places[i].x_advance) * Unit(),
+                          .offset = Vec2(places[i].x_offset, places[i].y_offset) * Unit()});
     }
-    return glyphs;
 }
 
 void CentreAndScale(Outline& outline, Vec2 centre, float scale) {
@@ -149,7 +147,13 @@ const Face& TextFace() {
 
 }  // namespace
 
-std::vector<Outline::Glyph> Outline::Shape(std::string_view text) { return TextFace().Shape(text); }
+std::vector<ShapedGlyph> Outline::Shape(std::string_view text) {
+    std::vector<ShapedGlyph> glyphs;
+    TextFace().Shape(text, glyphs);
+    return glyphs;
+}
+
+void Outline::ShapeInto(std::string_view text, std::vector<ShapedGlyph>& glyphs) { TextFace().Shape(text, glyphs); }
 
 void Outline::AddGlyph(uint32_t glyph) { TextFace().Trace(glyph, Vec2(0), kFine, *this); }
 
@@ -157,7 +161,7 @@ Outline Outline::OfText(std::string_view text, float size) {
     const Face& face = TextFace();
     Outline outline;
     float width = 0;
-    for (const Glyph& glyph : face.Shape(text)) {
+    for (const ShapedGlyph& glyph : Shape(text)) {
         face.Trace(glyph.index, Vec2(width, 0) + glyph.offset, kCoarse, outline);
         width += glyph.advance;
     }

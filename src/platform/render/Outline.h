@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/PatchWriter.h"
+#include "platform/render/ShapedGlyph.h"
 
 namespace wardsim {
 
@@ -16,19 +17,12 @@ struct Outline {
     static constexpr float kCoarse = 0.012f;
     static constexpr float kFine = 0.001f;
 
-    // One of the text font's glyphs, placed after those before it by the font's kerning, in ems.
-    struct Glyph {
-        uint32_t index = 0;
-        uint32_t cluster = 0;  // the byte of the text at which the letters that it shows begin
-        float advance = 0;
-        Vec2 offset{0};  // from the pen
-    };
-
     std::vector<std::vector<Vec2>> contours;
 
     // The glyphs of one line of UTF-8 text, in order from left to right, with the font's ligatures. A letter that the
     // font lacks shows as its blank box.
-    static std::vector<Glyph> Shape(std::string_view text);
+    static std::vector<ShapedGlyph> Shape(std::string_view text);
+    static void ShapeInto(std::string_view text, std::vector<ShapedGlyph>& glyphs);  // adds them to the end
 
     // Both are centred. A capital, or an icon's square, is `size` high.
     static Outline OfText(std::string_view text, float size);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/render/Outline.h"
 #include "platform/ui/Text.h"
 
 namespace wardsim {
@@ -11,33 +12,11 @@ constexpr float kShrinkStep = 0.94f;
 
 }  // namespace
 
-std::span<const Outline::Glyph> TextLayout::ShapedTexts::Of(std::string_view text) {
-    if (const auto found = recent.find(text); found != recent.end()) return found->second;
-    if (const auto found = older.find(text); found != older.end())
-        return recent.insert(older.extract(found)).position->second;
-    return recent.emplace(text, Outline::Shape(text)).first->second;
-}
-
-void TextLayout::ShapedTexts::MakeRoom() {
-    if (recent.size() < kKept) return;
-    older = std::move(recent);
-    recent.clear();
-}
-
 float TextLayout::Height() const {
     return static_cast<float>(lines.size() - 1) * kLineHeight + Outline::kCapitalHeight;
 }
 
 void TextLayout::Arrange(const Text& text, Vec2 room) {
-    shaped.MakeRoom();
-    paragraphs.clear();
-    std::string_view rest = text.GetText();
-    for (size_t end = 0; end != std::string_view::npos; rest.remove_prefix(end + 1)) {
-        end = rest.find('\n');
-        const std::string_view letters = rest.substr(0, end);
-        paragraphs.push_back({letters, shaped.Of(letters)});
-    }
-
     const bool hasRoom = room.x > 0 && room.y > 0;
     const bool wraps = text.wraps && hasRoom;
     for (fontSize = text.fontSize;; fontSize *= kShrinkStep) {
@@ -54,39 +33,40 @@ void TextLayout::Arrange(const Text& text, Vec2 room) {
     }
 }
 
-// A line breaks at the last space that keeps it within the width, and one without a space overflows.
+// A line breaks at the last space that keeps it within the width; one without a space overflows.
 void TextLayout::BreakLines(const Text& text, float maxWidth) {
-    lines.clear();
-    float width = text.icon ? kIconSize + (text.GetText().empty() ? 0 : kIconGap) : 0;
-    for (const Paragraph& paragraph : paragraphs) {
-        struct Break {
-            size_t at = 0;  // the space's glyph
-            float width = 0;
-        } lastSpace;
-        size_t start = 0;
-        for (size_t i = 0; i < paragraph.glyphs.size(); i++) {
-            const Outline::Glyph& glyph = paragraph.glyphs[i];
-            if (paragraph.letters[glyph.cluster] == ' ') lastSpace = {i, width};
-            width += glyph.advance;
-            if (width > maxWidth && lastSpace.at > start) {
-                AddLine(paragraph, start, lastSpace.at, lastSpace.width);
-                start = lastSpace.at + 1;
-                i = lastSpace.at;
-                width = 0;
-                lastSpace = {};
-            }
-        }
-        AddLine(paragraph, start, paragraph.glyphs.size(), width);
-        width = 0;
-    }
-}
-
-void TextLayout::AddLine(const Paragraph& paragraph, size_t from, size_t to, float width) {
-    const auto byte = [&](size_t glyph) {
-        return glyph < paragraph.glyphs.size() ? paragraph.glyphs[glyph].cluster : paragraph.letters.size();
+    const std::string_view letters = text.GetText();
+    const std::span<const ShapedGlyph> glyphs = text.Glyphs();
+    const auto addLine = [&](size_t from, size_t to, float width) {
+        const auto byte = [&](size_t glyph) { return glyph < glyphs.size() ? glyphs[glyph].cluster : letters.size(); };
+        lines.push_back({letters.substr(byte(from), byte(to) - byte(from)), glyphs.subspan(from, to - from), width});
     };
-    lines.push_back({paragraph.letters.substr(byte(from), byte(to) - byte(from)),
-                     paragraph.glyphs.subspan(from, to - from), width});
+
+    lines.clear();
+    float width = text.icon ? kIconSize + (letters.empty() ? 0 : kIconGap) : 0;
+    size_t start = 0;
+    struct Break {
+        size_t at = 0;  // the space's glyph
+        float width = 0;
+    } lastSpace;
+    const auto breakAt = [&](Break end) {
+        addLine(start, end.at, end.width);
+        start = end.at + 1;
+        width = 0;
+        lastSpace = {};
+        return end.at;  // where to go on from
+    };
+    for (size_t i = 0; i < glyphs.size(); i++) {
+        const ShapedGlyph& glyph = glyphs[i];
+        if (glyph.index == Text::kLineBreak) {
+            breakAt({i, width});
+            continue;
+        }
+        if (letters[glyph.cluster] == ' ') lastSpace = {i, width};
+        width += glyph.advance;
+        if (width > maxWidth && lastSpace.at > start) i = breakAt(lastSpace);
+    }
+    addLine(start, glyphs.size(), width);
 }
 
 }  // namespace wardsim

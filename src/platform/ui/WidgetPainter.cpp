@@ -208,7 +208,7 @@ void WidgetPainter::PaintLines(const Text& text, const Rect& area, Color color, 
         Vec2 pen = LineStart(text, layout, i, area);
         if (i == 0 && text.icon) pen.x += (TextLayout::kIconSize + TextLayout::kIconGap) * size;
         if (asOutline) pen.y -= kLetterOutlineDrop / FieldAtlas::kTexelsPerEm * size;
-        for (const Outline::Glyph& glyph : layout.lines[i].glyphs) {
+        for (const ShapedGlyph& glyph : layout.lines[i].glyphs) {
             PaintField(atlas.Glyph(glyph.index), pen + glyph.offset * size, size, asOutline ? kLetterOutline : 0,
                        {color, color});
             pen.x += glyph.advance * size;
