@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "platform/base/Guarded.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Preferences.h"
@@ -58,6 +62,36 @@ TEST_F(StorageTest, APreferenceThatCouldNotBeWrittenGoesWithTheNext) {
     Preferences::SetInt("second", 2);
     Restart();
     EXPECT_EQ(Preferences::GetInt("first"), 1);
+}
+
+// Opening a pipe would wait for a writer, and the game would hang as it starts.
+TEST_F(StorageTest, OnlyAPlainFileCanBeRead) {
+    const std::string pipe = folder.Path() + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {folder.Path(), std::string("/dev/null"), pipe}) {
+        EXPECT_THROW(App::Files().Read(path), std::system_error) << path;
+    }
+}
+
+// A temporary file that a stopped write left behind is ours to replace, even one that cannot be written, and so is an
+// empty folder in its place. A folder with something in it is not.
+TEST_F(StorageTest, AReplaceClearsOnlyWhatIsItsOwnFromItsWay) {
+    FaultyFiles files;
+    const std::string save = folder.Path() + "/save";
+    const std::string temporary = save + ".tmp";
+    WriteFile(temporary, "stale");
+    files.Protect(temporary);
+    files.Replace(save, "1");
+    EXPECT_EQ(ReadFile(save), "1");
+
+    std::filesystem::create_directory(temporary);
+    files.Replace(save, "2");
+    EXPECT_EQ(ReadFile(save), "2");
+
+    std::filesystem::create_directories(temporary + "/theirs");
+    EXPECT_THROW(files.Replace(save, "3"), std::system_error);
+    EXPECT_EQ(ReadFile(save), "2");
+    EXPECT_TRUE(std::filesystem::exists(temporary + "/theirs"));
 }
 
 TEST_F(StorageTest, TheLockTurnsASecondCopyAwayAndReportsAFolderThatCannotBeMade) {

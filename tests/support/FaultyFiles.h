@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <fstream>
+#include <string>
 
 #include "platform/storage/FileSystem.h"
 
@@ -21,10 +23,23 @@ public:
     bool HasBroken() const { return stepsLeft < 0; }
     int Renames() const { return renames; }
 
+    // Every write fails for want of space until it is called again.
+    void FillDisk(bool full) { isFull = full; }
+
+    // Creating this file where it is already fails, as for a file without write permission, which root would not see.
+    void Protect(std::string path) { protectedPath = std::move(path); }
+
 private:
-    int Create(const std::string& path) override { return Breaks(EACCES) ? -1 : FileSystem::Create(path); }
+    int Create(const std::string& path) override {
+        if (path == protectedPath && std::ifstream(path).good()) {
+            errno = EACCES;
+            return -1;
+        }
+        return Breaks(EACCES) ? -1 : FileSystem::Create(path);
+    }
     std::ptrdiff_t Write(int file, std::string_view bytes) override {
-        return Breaks(ENOSPC) ? -1 : FileSystem::Write(file, bytes.substr(0, 100));
+        if (isFull) errno = ENOSPC;
+        return isFull || Breaks(ENOSPC) ? -1 : FileSystem::Write(file, bytes.substr(0, 100));
     }
     int Sync(int file) override { return Breaks(EIO) ? -1 : FileSystem::Sync(file); }
     int Rename(const std::string& from, const std::string& to) override {
@@ -43,6 +58,8 @@ private:
     std::atomic<int> stepsLeft = -1;
     std::atomic<Fault> fault = Fault::Error;
     std::atomic<int> renames = 0;
+    std::atomic<bool> isFull = false;
+    std::string protectedPath;  // set while no write is under way
 };
 
 }  // namespace wardsim

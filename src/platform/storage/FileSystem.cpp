@@ -42,12 +42,23 @@ bool Exists(const std::string& path) {
     return lstat(path.c_str(), &status) == 0;
 }
 
+std::string FreeName(const std::string& name) {
+    std::string free = name;
+    for (int number = 2; Exists(free); number++) free = name + "." + std::to_string(number);
+    return free;
+}
+
 }  // namespace
 
+// Without blocking, since opening a pipe would wait for a writer, and only a plain file: the others never end, or
+// are not ours.
 std::optional<std::string> FileSystem::Read(const std::string& path) {
-    const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.descriptor < 0 && errno == ENOENT) return std::nullopt;
     Check(file.descriptor, "open", path);
+    struct stat status{};
+    Check(fstat(file.descriptor, &status), "look at", path);
+    if (!S_ISREG(status.st_mode)) throw std::system_error(EINVAL, std::generic_category(), path + " is not a file");
 
     std::string content;
     std::array<char, 16384> block{};
@@ -76,8 +87,18 @@ void FileSystem::Replace(const std::string& path, std::string_view content) {
     Check(SyncFolder(FolderOf(path)), "sync the folder of", path);
 }
 
+// A temporary file that is left over, read-only, or an empty folder in its place, is ours to clear.
 void FileSystem::WriteDurably(const std::string& path, std::string_view content) {
-    const OpenFile file(Create(path));
+    int descriptor = Create(path);
+    if (descriptor < 0 && errno != ENOENT && errno != ENOSPC && Exists(path)) {
+        const int error = errno;
+        if (unlink(path.c_str()) == 0 || rmdir(path.c_str()) == 0) {
+            descriptor = Create(path);
+        } else {
+            errno = error;
+        }
+    }
+    const OpenFile file(descriptor);
     Check(file.descriptor, "create", path);
     while (!content.empty()) {
         const std::ptrdiff_t count = Write(file.descriptor, content);
@@ -89,10 +110,15 @@ void FileSystem::WriteDurably(const std::string& path, std::string_view content)
 }
 
 std::string FileSystem::SetAside(const std::string& path) {
-    std::string aside = path + ".unreadable";
-    for (int number = 2; Exists(aside); number++) aside = path + ".unreadable." + std::to_string(number);
+    const std::string aside = FreeName(path + ".unreadable");
     Check(Rename(path, aside), "set aside", path);
     return aside;
+}
+
+std::string FileSystem::KeepCopy(const std::string& path, std::string_view content) {
+    const std::string copy = FreeName(path + ".damaged");
+    Replace(copy, content);
+    return copy;
 }
 
 int FileSystem::Create(const std::string& path) {

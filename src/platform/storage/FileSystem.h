@@ -25,6 +25,9 @@ public:
     // Renames a file to its name and ".unreadable", numbered if that is taken, and gives the new path.
     std::string SetAside(const std::string& path);
 
+    // Writes what a file held under its name and ".damaged", numbered if that is taken, and gives the new path.
+    std::string KeepCopy(const std::string& path, std::string_view content);
+
 protected:
     // Each gives -1 and sets errno when it fails.
     virtual int Create(const std::string& path);
