@@ -23,12 +23,13 @@ bool Fits(const Json& number) {
 
 std::string JsonFields::WriteText(const Function<void(JsonFields&)>& transfer) {
     std::string text;
-    JsonFields root(nullptr, "", &text);
+    JsonFields root(nullptr, &text, nullptr);
     transfer(root);
     return text;
 }
 
-void JsonFields::ReadText(std::string_view text, const Function<void(JsonFields&)>& transfer) {
+void JsonFields::ReadText(std::string_view text, std::vector<std::string>* faults,
+                          const Function<void(JsonFields&)>& transfer) {
     if (text.empty()) return;
     const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
         if (depth > kMaxDepth) throw std::runtime_error("the JSON is nested too deeply");
@@ -36,7 +37,7 @@ void JsonFields::ReadText(std::string_view text, const Function<void(JsonFields&
     };
     const Json json = Json::parse(text, limitDepth, /*allow_exceptions=*/false);
     if (json.is_discarded()) throw std::runtime_error("the text is not JSON");
-    JsonFields root(&json, "", nullptr);
+    JsonFields root(&json, nullptr, faults);
     transfer(root);
 }
 
@@ -89,16 +90,31 @@ size_t JsonFields::BeginList(size_t size) {
 
 JsonFields JsonFields::Member(const char* name) {
     if (text) text->append(text->back() == '{' ? "\"" : ",\"").append(name).append("\":");
-    return {node && node->contains(name) ? &(*node)[name] : nullptr, name, text};
+    JsonFields member(node && node->contains(name) ? &(*node)[name] : nullptr, text, faults);
+    member.outer = this;
+    member.key = name;
+    return member;
 }
 
 JsonFields JsonFields::Element(size_t index) {
     if (index > 0) Append(",");
-    return {node ? &(*node)[index] : nullptr, key, text};
+    JsonFields element(node ? &(*node)[index] : nullptr, text, faults);
+    element.outer = this;
+    element.index = index;
+    return element;
+}
+
+std::string JsonFields::Place() const {
+    if (!outer) return "";
+    std::string place = outer->Place();
+    if (!place.empty()) place += "/";
+    return place + (*key ? std::string(key) : std::to_string(index));
 }
 
 void JsonFields::Expect(bool condition, const char* expected) const {
-    if (!condition) throw std::runtime_error(std::string(key) + (*key ? ": " : "") + "expected " + expected);
+    if (condition) return;
+    const std::string place = Place();
+    throw std::runtime_error(place + (place.empty() ? "" : ": ") + "expected " + expected);
 }
 
 }  // namespace wardsim

@@ -26,7 +26,19 @@ class JsonFields {
 public:
     template <class T>
     JsonFields& operator()(const char* key, T& value) {
-        if (JsonFields member = Member(key); member.node || text) member.Transfer(value);
+        JsonFields member = Member(key);
+        if (!member.node && !text) return *this;
+        if (!faults) {
+            member.Transfer(value);
+            return *this;
+        }
+        T before = value;
+        try {
+            member.Transfer(value);
+        } catch (const std::runtime_error& fault) {
+            value = std::move(before);
+            faults->emplace_back(fault.what());
+        }
         return *this;
     }
 
@@ -38,15 +50,29 @@ public:
     // An empty text leaves the record as it is. Throws std::runtime_error for broken JSON or a value of the wrong type.
     template <class Record>
     static void Read(std::string_view text, Record& record) {
-        ReadText(text, [&](JsonFields& root) { root.Transfer(record); });
+        ReadText(text, nullptr, [&](JsonFields& root) { root.Transfer(record); });
+    }
+
+    // The same, except that a field or an element of a list that cannot be read keeps its value, as if the text lacked
+    // it, and the rest is read. Gives what could not be read; broken JSON leaves the whole record as it is.
+    template <class Record>
+    static std::vector<std::string> ReadWhatFits(std::string_view text, Record& record) {
+        std::vector<std::string> faults;
+        try {
+            ReadText(text, &faults, [&](JsonFields& root) { root.Transfer(record); });
+        } catch (const std::runtime_error& fault) {
+            faults.emplace_back(fault.what());
+        }
+        return faults;
     }
 
 private:
-    JsonFields(const nlohmann::ordered_json* node, const char* key, std::string* text)
-        : node(node), key(key), text(text) {}
+    JsonFields(const nlohmann::ordered_json* node, std::string* text, std::vector<std::string>* faults)
+        : node(node), text(text), faults(faults) {}
 
     static std::string WriteText(const Function<void(JsonFields&)>& transfer);
-    static void ReadText(std::string_view text, const Function<void(JsonFields&)>& transfer);
+    static void ReadText(std::string_view text, std::vector<std::string>* faults,
+                         const Function<void(JsonFields&)>& transfer);
 
     void Transfer(bool& value);
     void Transfer(int& value);
@@ -68,7 +94,18 @@ private:
     template <class T>
     void Transfer(std::vector<T>& values) {
         values.resize(BeginList(values.size()));
-        for (size_t i = 0; i < values.size(); i++) Element(i).Transfer(values[i]);
+        for (size_t i = 0; i < values.size(); i++) {
+            if (!faults) {
+                Element(i).Transfer(values[i]);
+                continue;
+            }
+            try {
+                Element(i).Transfer(values[i]);
+            } catch (const std::runtime_error& fault) {
+                values[i] = T{};
+                faults->emplace_back(fault.what());
+            }
+        }
         Append("]");
     }
 
@@ -88,9 +125,16 @@ private:
     JsonFields Element(size_t index);
     void Expect(bool condition, const char* expected) const;
 
+    std::string Place() const;  // as "ZoneSaves/3/isOpened"
+
     const nlohmann::ordered_json* node;  // while reading
-    const char* key;
-    std::string* text;  // while writing, which happens within a frame and so builds no document
+    std::string* text;                   // while writing, which happens within a frame and so builds no document
+    std::vector<std::string>* faults;    // while reading what fits
+
+    // Where it is, from the field or the element that holds it.
+    const JsonFields* outer = nullptr;
+    const char* key = "";
+    size_t index = 0;
 };
 
 }  // namespace wardsim

@@ -18,11 +18,16 @@ namespace {
 struct State {
     GlobalSave root;
     std::map<size_t, std::unique_ptr<ISaveObject>> liveObjects;  // by slot index
+    std::map<int32_t, std::string> knownNames;                   // by hash
     Event<> onSaveLoaded;
     bool isLoaded = false;
     bool isNewGame = true;
-    bool holdsUnreadableFile = false;  // which nothing may overwrite
+    bool holdsUnreadableFile = false;                                // which nothing may overwrite
+    std::string loadedFile;                                          // as it was read
+    enum class Damage { None, ToKeep, Kept } damage = Damage::None;  // in a file of which a part was not used
     std::atomic<bool> isRequired = false;
+    std::atomic<SaveController::WriteOutcome> lastWrite = SaveController::WriteOutcome::None;
+    std::atomic<bool> isWriting = false;
     std::jthread writer;  // last, so that it is joined before the rest goes
 };
 
@@ -51,22 +56,15 @@ class AutoSave final : public Component {
     }
 };
 
-struct AnyRecord {
-    void Fields(JsonFields& /*field*/) {}
-};
+std::string SlotName(int32_t hash) {
+    const auto known = state->knownNames.find(hash);
+    return known != state->knownNames.end() ? known->second : std::to_string(hash);
+}
 
-void CheckSlot(const SavedDataContainer& slot, std::span<const SaveController::KnownSlot> knownSlots) {
-    const auto known = std::ranges::find(knownSlots, slot.hash, [](const auto& k) { return StableStringHash(k.key); });
-    try {
-        if (known == knownSlots.end()) {
-            AnyRecord record;
-            JsonFields::Read(slot.json.value_or(""), record);
-        } else {
-            JsonFields::Read(slot.json.value_or(""), *known->make());
-        }
-    } catch (const std::runtime_error& fault) {
-        const std::string name = known == knownSlots.end() ? std::to_string(slot.hash) : known->key;
-        throw std::runtime_error(fmt::format("slot {}: {}", name, fault.what()));
+// A field of the wrong type is taken as missing, and the rest of the slot is used.
+void ReadSlot(const SavedDataContainer& slot, ISaveObject& object) {
+    for (const std::string& fault : JsonFields::ReadWhatFits(slot.json.value_or(""), object)) {
+        SaveController::NoteUnusable(fmt::format("slot {}: {}", SlotName(slot.hash), fault));
     }
 }
 
@@ -81,22 +79,40 @@ bool MoveUnreadableFileAway() {
     return !state->holdsUnreadableFile;
 }
 
+// Slots that nobody asks for are kept as they are, whatever they hold. The known ones are tried at once, so that all
+// that cannot be used is reported together.
 void ReadFile(std::span<const SaveController::KnownSlot> knownSlots) {
     try {
-        const auto bytes = App::Files().Read(SavePath());
+        auto bytes = App::Files().Read(SavePath());
         if (!bytes) return;
         GlobalSave root = GlobalSave::Deserialize(*bytes);
-        for (SavedDataContainer& slot : root.saveObjects) {
-            CheckSlot(slot, knownSlots);
-            slot.restored = false;
-        }
+        for (SavedDataContainer& slot : root.saveObjects) slot.restored = false;
         state->root = std::move(root);
+        state->loadedFile = std::move(*bytes);
         state->isNewGame = false;
     } catch (const std::runtime_error& fault) {
         Log::Error("[Save Controller]: The save is unreadable, and a new game starts: {}", fault.what());
         state->holdsUnreadableFile = true;
         MoveUnreadableFileAway();
+        return;
     }
+    for (const SavedDataContainer& slot : state->root.saveObjects) {
+        const auto known =
+            std::ranges::find(knownSlots, slot.hash, [](const auto& k) { return StableStringHash(k.key); });
+        if (known != knownSlots.end()) ReadSlot(slot, *known->make());
+    }
+}
+
+// Before the file is next overwritten, which may have happened already: what was read is kept for the whole run.
+bool KeepDamagedFile() {
+    if (state->damage != State::Damage::ToKeep) return true;
+    try {
+        Log::Info("[Save Controller]: Kept as {}", App::Files().KeepCopy(SavePath(), state->loadedFile));
+        state->damage = State::Damage::Kept;
+    } catch (const std::system_error& fault) {
+        Log::Error("[Save Controller]: {}", fault.what());
+    }
+    return state->damage == State::Damage::Kept;
 }
 
 void Flush() {
@@ -111,20 +127,24 @@ void Flush() {
 }
 
 // On the writer's thread, with a copy of the root.
-void Write(const GlobalSave& snapshot, FileSystem& files, const std::string& path, std::atomic<bool>& isRequired) {
+void Write(const GlobalSave& snapshot, FileSystem& files, const std::string& path, State& into) {
     try {
         files.Replace(path, snapshot.Serialize());
+        into.lastWrite = SaveController::WriteOutcome::Saved;
         Log::Info("[Save Controller]: Game is saved!");
     } catch (const std::exception& fault) {
         Log::Error("[Save Controller]: {}", fault.what());
-        isRequired = true;
+        into.lastWrite = SaveController::WriteOutcome::Failed;
+        into.isRequired = true;
     }
+    into.isWriting = false;
 }
 
 }  // namespace
 
 void SaveController::Initialise(float time, bool useAutoSave, bool clearSave, std::span<const KnownSlot> knownSlots) {
     if (state->isLoaded) return;
+    for (const KnownSlot& slot : knownSlots) state->knownNames.emplace(StableStringHash(slot.key), slot.key);
     if (!clearSave) ReadFile(knownSlots);
     state->root.lastFlushTime = state->root.time = time;
     state->isLoaded = true;
@@ -148,7 +168,11 @@ ISaveObject* SaveController::GetSaveObject(int32_t hash, Factory make) {
     if (index == slots.size()) slots.push_back({.hash = hash});
     if (!slots[index].restored) {
         auto object = make();
-        JsonFields::Read(slots[index].json.value_or(""), *object);
+        if (state->knownNames.contains(hash)) {
+            JsonFields::ReadWhatFits(slots[index].json.value_or(""), *object);  // reported at load
+        } else {
+            ReadSlot(slots[index], *object);
+        }
         state->liveObjects[index] = std::move(object);
         slots[index].restored = true;
     }
@@ -157,6 +181,12 @@ ISaveObject* SaveController::GetSaveObject(int32_t hash, Factory make) {
 
 void SaveController::MarkAsSaveIsRequired() { state->isRequired = true; }
 
+void SaveController::NoteUnusable(std::string_view what) {
+    if (state->isNewGame) return;
+    Log::Error("[Save Controller]: Part of the save cannot be used, and takes its default: {}", what);
+    if (state->damage == State::Damage::None) state->damage = State::Damage::ToKeep;
+}
+
 void SaveController::Save() {
     WaitForWrite();  // one that fails makes the save required again
     if (state->isRequired) ForceSave();
@@ -164,10 +194,16 @@ void SaveController::Save() {
 
 void SaveController::ForceSave() {
     WaitForWrite();
-    if (!state->isLoaded || !MoveUnreadableFileAway()) return;
+    if (!state->isLoaded) return;
+    if (!MoveUnreadableFileAway() || !KeepDamagedFile()) {
+        state->lastWrite = WriteOutcome::Failed;
+        state->isRequired = true;
+        return;
+    }
     Flush();
     state->isRequired = false;
-    state->writer = std::jthread(Write, state->root, std::ref(App::Files()), SavePath(), std::ref(state->isRequired));
+    state->isWriting = true;
+    state->writer = std::jthread(Write, state->root, std::ref(App::Files()), SavePath(), std::ref(*state));
 }
 
 void SaveController::WaitForWrite() {
@@ -182,6 +218,11 @@ void SaveController::DeleteSaveFile() {
 bool SaveController::IsSaveLoaded() { return state->isLoaded; }
 bool SaveController::IsSaveRequired() { return state->isRequired; }
 bool SaveController::IsNewGame() { return state->isNewGame; }
+bool SaveController::HoldsDamage() { return state->damage == State::Damage::ToKeep; }
+SaveController::WriteOutcome SaveController::LastWrite() { return state->lastWrite; }
+bool SaveController::IsSaved() {
+    return state->isLoaded && !state->isRequired && !state->isWriting && state->lastWrite != WriteOutcome::Failed;
+}
 Event<>& SaveController::OnSaveLoaded() { return state->onSaveLoaded; }
 
 int SaveController::LevelId() { return state->root.levelId; }

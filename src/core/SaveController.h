@@ -44,7 +44,12 @@ public:
     }
 
     static void MarkAsSaveIsRequired();
-    static void Save();  // if required
+
+    // A part of the loaded file that could not be used as it stands, and took its default. The file is kept, as it
+    // was, beside the save before it is first overwritten.
+    static void NoteUnusable(std::string_view what);
+    static bool HoldsDamage();  // until that copy is kept
+    static void Save();         // if required
     static void ForceSave();
     static void WaitForWrite();
     static void DeleteSaveFile();
@@ -52,6 +57,12 @@ public:
     static bool IsSaveLoaded();
     static bool IsSaveRequired();
     static bool IsNewGame();  // there was no readable file
+
+    // What became of the last attempt in this run to write the save, or to keep a copy before it. A failed write is
+    // tried again at each tick.
+    enum class WriteOutcome { None, Saved, Failed };
+    static WriteOutcome LastWrite();
+    static bool IsSaved();  // the file holds the game as it stands: nothing waits, and the last write did not fail
     static Event<>& OnSaveLoaded();
 
     static int LevelId();

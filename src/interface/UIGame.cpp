@@ -3,6 +3,7 @@
 #include "core/CurrenciesController.h"
 #include "core/CurrenciesUIController.h"
 #include "core/CurrencyUI.h"
+#include "core/SaveController.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
 #include "interface/Countdown.h"
@@ -54,6 +55,18 @@ void UIGame::OnDisable() { CurrenciesController::OnCurrencyAmountChanged().Remov
 
 void UIGame::OnUpdate() {
     if (Input::WasBackPressed()) ShowGameQuitPopup();
+    if (gameQuitPopup->IsActiveSelf()) ShowWhetherSaved();
+}
+
+// It says that the hospital is saved only once the file holds it.
+void UIGame::ShowWhetherSaved() {
+    std::string_view said = "Saving your hospital...";
+    if (SaveController::LastWrite() == SaveController::WriteOutcome::Failed) {
+        said = "Your hospital could not be saved. The game keeps trying.";
+    } else if (SaveController::IsSaved()) {
+        said = "Your hospital is saved, and will be waiting for you.";
+    }
+    if (gameQuitText->GetText() != said) gameQuitText->SetText(said);
 }
 
 void UIGame::DisableJoystick() { joystick->DisableJoystick(); }
@@ -159,7 +172,9 @@ void UIGame::DropButton() {
 }
 
 void UIGame::ShowGameQuitPopup() {
+    SaveController::Save();  // what the frozen game holds
     gameQuitPopup->SetActive(true);
+    ShowWhetherSaved();
     Time::SetScale(0);
 }
 

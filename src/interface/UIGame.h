@@ -37,6 +37,7 @@ public:
     Ref<Object> dropButtonObject;
     Ref<Object> infoPopup;
     Ref<Object> gameQuitPopup;
+    Ref<Text> gameQuitText;  // whether the hospital is saved
     Ref<TableZoneAdButtonBehaviour> tableZoneAdButtonBehaviour;
     std::string privacyPolicyUrl;
 
@@ -119,6 +120,7 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
     Sequence RunTip();
+    void ShowWhetherSaved();
 
     SequenceHandle tipTimer;
 };

@@ -20,6 +20,7 @@ void Level::OnStart() { LevelController::OnLevelCreated(*this); }
 void Level::OnLevelLoaded(LevelSave& levelSave) {
     levelSave.Apply(*this);
     levelSave.Link(*this);
+    if (levelTutorialBehaviour) levelTutorialBehaviour->MatchStageToHospital();
 }
 
 void Level::InitialisePlayer() {

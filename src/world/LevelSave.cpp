@@ -1,5 +1,6 @@
 #include "world/LevelSave.h"
 
+#include "core/SaveController.h"
 #include "world/Area.h"
 #include "world/Level.h"
 #include "world/LevelUpManager.h"
@@ -25,8 +26,15 @@ void SaveAll(std::vector<Record>& records, const std::vector<Ref<Owner>>& owners
 
 }  // namespace
 
+// A record without zones is a new one, or one that has lost them, and then the rest of it does not fit the scene: a
+// building without its lobby, for one, would leave nothing to earn the next purchase with.
 void LevelSave::Apply(Level& level) const {
-    if (zoneSaves.empty()) return;
+    if (zoneSaves.empty()) {
+        if (!areaSaves.empty() || shopSaveData != PurchaseSave{} || levelUpSaveData != LevelUpSaveData{}) {
+            SaveController::NoteUnusable("level: a hospital without its zones, which starts anew");
+        }
+        return;
+    }
 
     if (level.shopEntrance) level.shopEntrance->Load(shopSaveData);
     if (shopSaveData.isOpened) {

@@ -29,6 +29,7 @@ struct PurchaseSave {
     bool isOpened = false;
 
     void Fields(JsonFields& field);
+    bool operator==(const PurchaseSave&) const = default;
 };
 
 // A treatment area with its chairs, or a group of changing rooms.
@@ -64,6 +65,7 @@ struct LevelUpSaveData {
     int currentStars = 0;
 
     void Fields(JsonFields& field);
+    bool operator==(const LevelUpSaveData&) const = default;
 };
 
 // The format has room for it, but nothing fills it.
@@ -78,7 +80,7 @@ struct SaveData {
 };
 
 struct ZoneSave {
-    int id = 0;
+    int id = -1;  // a record whose id cannot be read belongs to no zone
     int placedCurrencyAmount = 0;
     bool isOpened = false;
     bool isUnlocked = false;

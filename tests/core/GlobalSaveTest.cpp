@@ -119,5 +119,31 @@ TEST(JsonFields, RejectsWrongTypes) {
     }
 }
 
+// Each field or element that cannot be read keeps its value, as if the text lacked it, and the rest is read.
+TEST(JsonFields, ReadsWhatFitsAndSaysWhereTheRestIs) {
+    const std::string none = R"({"shelves":[],"spare":null,"window":{"sold":1,"open":false}})";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {R"({"window":{"sold":"3","open":true},"spare":{"sold":4}})",
+         R"({"shelves":[],"spare":{"sold":4,"open":false},"window":{"sold":1,"open":true}})",
+         "window/sold: expected a 32-bit whole number"},
+        {R"({"shelves":[{"sold":2},3,{"open":1,"sold":5}],"spare":[]})",
+         R"({"shelves":[{"sold":2,"open":false},{"sold":1,"open":false},{"sold":5,"open":false}],"spare":null,)"
+         R"("window":{"sold":1,"open":false}})",
+         "shelves/1: expected an object; shelves/2/open: expected true or false; spare: expected an object"},
+        {R"({"shelves":{},"window":{"sold":7}})", R"({"shelves":[],"spare":null,"window":{"sold":7,"open":false}})",
+         "shelves: expected a list"},
+        {"[]", none, "expected an object"},
+        {"{", none, "the text is not JSON"},
+    };
+    for (const auto& [text, written, faults] : cases) {
+        Shop shop;
+        std::string found;
+        for (const std::string& fault : JsonFields::ReadWhatFits(text, shop))
+            found += (found.empty() ? "" : "; ") + fault;
+        EXPECT_EQ(JsonFields::Write(shop), written) << text;
+        EXPECT_EQ(found, faults) << text;
+    }
+}
+
 }  // namespace
 }  // namespace wardsim

@@ -1,5 +1,9 @@
 #include "core/SaveController.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
+
 #include "core/GlobalSave.h"
 #include "core/HospitalPreferences.h"
 #include "platform/storage/Preferences.h"
@@ -89,27 +93,64 @@ TEST_F(SaveTest, SlotsThatTheRunNeverAskedForKeepTheirText) {
 }
 
 TEST_F(SaveTest, AnUnreadableFileIsSetAsideAndANewGameStarts) {
-    const std::pair<const char*, Action> cases[] = {
-        {".unreadable", [&] { WriteFile(path, "not a save"); }},
-        {".unreadable.2", [&] { WriteSlot("number", R"({"value":"ten"})"); }},
-        {".unreadable.3", [&] { WriteSlot("unknown", "{"); }},
-    };
-    for (const auto& [suffix, spoil] : cases) {
-        spoil();
-        const std::string bytes = ReadFile(path);
-        Load();
-        EXPECT_EQ(TakeErrors(), 1);
-        EXPECT_TRUE(SaveController::IsNewGame());
-        Change(1);
-        RunToNextSave();
-        EXPECT_EQ(ReadFile(path + suffix), bytes);
-    }
+    WriteFile(path, "not a save");
+    Load();
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_TRUE(SaveController::IsNewGame());
+    Change(1);
+    RunToNextSave();
+    EXPECT_EQ(ReadFile(path + ".unreadable"), "not a save");
+
+    // Opening it would wait for a writer.
+    std::remove(path.c_str());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    Load();
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_TRUE(SaveController::IsNewGame());
+    Change(2);
+    RunToNextSave();
+    struct stat aside{};
+    EXPECT_TRUE(stat((path + ".unreadable.2").c_str(), &aside) == 0 && S_ISFIFO(aside.st_mode));
+    Load();
+    EXPECT_EQ(Number(), 2);
 
     for (const auto& json : {std::optional<std::string>(), std::optional<std::string>("")}) {
         WriteSlot("number", json);
         Load();
         EXPECT_FALSE(SaveController::IsNewGame());
         EXPECT_EQ(Number(), 0);
+    }
+}
+
+// Nobody asks for "other": whatever it holds goes back as it was. A slot that is asked for and cannot be read takes
+// its defaults, alone, and the file is kept as it was before it is first overwritten.
+TEST_F(SaveTest, ASlotThatCannotBeUsedTakesItsDefaultsAloneAndTheFileIsKept) {
+    const std::pair<std::string, int> numbers[] = {
+        {R"({"value":"ten"})", 0}, {"[10]", 0}, {"{", 0}, {R"({"value":10})", 10}};
+    for (const auto& [json, number] : numbers) {
+        SCOPED_TRACE(json);
+        const std::optional<std::string> others[] = {R"("hello")", "{", std::nullopt};
+        GlobalSave save{.saveObjects = {{StableStringHash("number"), json}}};
+        for (int i = 0; const auto& other : others)
+            save.saveObjects.push_back({StableStringHash("other:" + std::to_string(i++)), other});
+        const std::string bytes = save.Serialize();
+        WriteFile(path, bytes);
+
+        Load();
+        const bool isSpoilt = number == 0;
+        EXPECT_EQ(TakeErrors(), isSpoilt ? 1 : 0);
+        EXPECT_FALSE(SaveController::IsNewGame());
+        EXPECT_EQ(Number(), number);
+        Change(number + 1);
+        RunToNextSave();
+
+        const auto slots = GlobalSave::Deserialize(ReadFile(path)).saveObjects;
+        ASSERT_GE(slots.size(), save.saveObjects.size());
+        for (size_t i = 1; i < save.saveObjects.size(); i++) EXPECT_EQ(slots[i], save.saveObjects[i]);
+        EXPECT_EQ(ReadFile(path + ".damaged") == bytes, isSpoilt);
+        std::remove((path + ".damaged").c_str());
+        Load();
+        EXPECT_EQ(Number(), number + 1);
     }
 }
 
@@ -156,14 +197,25 @@ TEST_F(SaveTest, AFaultOrAStopAtAnyStepLeavesTheOldOrTheNewSave) {
     }
 }
 
-TEST_F(SaveTest, AFailedWriteIsTriedAgainAtTheNextTick) {
+TEST_F(SaveTest, AFailedWriteIsTriedAgainAtEachTickAndItsOutcomeKnown) {
     Load();
+    EXPECT_EQ(SaveController::LastWrite(), SaveController::WriteOutcome::None);
     Change(5);
-    files->BreakAt(3, FaultyFiles::Fault::Error);
-    RunFor(2 * SaveController::kSaveDelay);
+    EXPECT_FALSE(SaveController::IsSaved());
+    files->FillDisk(true);
+    for (int tick = 0; tick < 3; tick++) {
+        RunToNextSave();
+        EXPECT_EQ(SaveController::LastWrite(), SaveController::WriteOutcome::Failed);
+        EXPECT_FALSE(SaveController::IsSaved());
+    }
+    EXPECT_EQ(TakeErrors(), 3);
+
+    files->FillDisk(false);
+    RunToNextSave();
+    EXPECT_EQ(SaveController::LastWrite(), SaveController::WriteOutcome::Saved);
+    EXPECT_TRUE(SaveController::IsSaved());
     Load();
     EXPECT_EQ(Number(), 5);
-    EXPECT_EQ(TakeErrors(), 1);
 }
 
 TEST_F(SaveTest, WithoutASaveOnlyTheHospitalsPreferencesAreReset) {

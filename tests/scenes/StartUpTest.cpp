@@ -3,6 +3,7 @@
 #include "core/CurrencyUI.h"
 #include "core/GlobalSave.h"
 #include "core/SaveController.h"
+#include "core/StableStringHash.h"
 #include "core/UIController.h"
 #include "core/UpgradesController.h"
 #include "interface/UIGame.h"
@@ -42,6 +43,7 @@ TEST_F(StartUpTest, TheScenesComeInOrder) {
 TEST_F(StartUpTest, TheCountersShowTheBalancesOfAnotherWritersSave) {
     WriteFile(path, ForeignSave("three-slots.save"));
     Boot();
+    EXPECT_EQ(TakeErrors(), 1);  // its stage, which asks for a desk in a building that it lacks
     RunFor(2);
     EXPECT_EQ(Counter(Currency::Type::Money), "120");
     EXPECT_EQ(Counter(Currency::Type::SkipIt), "3");
@@ -54,7 +56,8 @@ TEST_F(StartUpTest, TheCountersShowTheBalancesOfAnotherWritersSave) {
     EXPECT_EQ(UpgradesController::GetUpgradeByType(UpgradeType::PlayerMovementSpeed)->UpgradeLevel(), 2);
 }
 
-TEST_F(StartUpTest, AWrongTypeInAnySlotSetsTheWholeSaveAside) {
+// Each slot of another type takes its defaults alone, and the file is kept as it was.
+TEST_F(StartUpTest, AWrongTypeInASlotLosesThatSlotAlone) {
     Boot();
     CurrenciesController::Set(Currency::Type::Money, 77);
     app->Quit();
@@ -64,11 +67,17 @@ TEST_F(StartUpTest, AWrongTypeInAnySlotSetsTheWholeSaveAside) {
         GlobalSave spoilt = good;
         std::string& json = *spoilt.saveObjects[i].json;
         json = json.substr(0, json.find(':')) + R"(:"wrong"})";
-        WriteFile(path, spoilt.Serialize());
+        const std::string bytes = spoilt.Serialize();
+        WriteFile(path, bytes);
         Boot();
         EXPECT_EQ(TakeErrors(), 1) << json;
-        EXPECT_EQ(Counter(Currency::Type::Money), "0") << json;
+        EXPECT_FALSE(SaveController::IsNewGame());
+        const bool isTheMoney =
+            spoilt.saveObjects[i].hash == StableStringHash(Currency::SaveKey(Currency::Type::Money));
+        EXPECT_EQ(Counter(Currency::Type::Money), isTheMoney ? "0" : "77") << json;
         app->Quit();
+        EXPECT_TRUE(ReadFile(path + ".damaged") == bytes) << json;
+        std::remove((path + ".damaged").c_str());
     }
 }
 

@@ -1,5 +1,10 @@
 #include "interface/tutorial/LevelTutorialBehaviour.h"
 
+#include <fmt/core.h>
+
+#include <array>
+
+#include "core/SaveController.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
 #include "interface/tutorial/TutorialArrowBehaviour.h"
@@ -38,6 +43,25 @@ constexpr float kAutoSpawnDelay = 0.5f;
 
 bool IsIn(TutorialStage stage) { return TutorialController::CurrentTutorialStage() == stage; }
 
+// The stages that are played, in their order, in runs that each end with a purchase: the building, the desk, the
+// machine, the changing room and the treatment chair. A stage of the last run is for play only: one that is loaded
+// starts the hospital.
+constexpr std::array kOrderOfPlay{GotoPickMoney, PickMoney,        OpenShop,         OpenCounter,
+                                  OpenMachine,   OpenRoom,         SpawnTwoVisitors, PickClothes,
+                                  DropClothes,   OpenServiceChair, ProvideService,   Done};
+constexpr std::array kRunEnds{OpenShop, OpenCounter, OpenMachine, OpenRoom, OpenServiceChair, Done};
+
+// Those that are never entered count as the last.
+auto PlaceInPlay(TutorialStage stage) {
+    return std::min(std::ranges::find(kOrderOfPlay, stage) - kOrderOfPlay.begin(), std::ssize(kOrderOfPlay) - 1);
+}
+
+auto RunOf(TutorialStage stage) {
+    return std::ranges::find_if(kRunEnds,
+                                [stage](TutorialStage end) { return PlaceInPlay(stage) <= PlaceInPlay(end); }) -
+           kRunEnds.begin();
+}
+
 template <class Station>
 void OfferPad(Station& station) {
     station.CreatePurchaseZone(/*animation=*/true);
@@ -52,9 +76,21 @@ void LevelTutorialBehaviour::Initialise(Level& currentLevel) {
     Subscribe();
     if (LobbyStaff::CanBeHired(LobbyStaffType::Receptionist)) OpenLobbyStaffPurchaser();
 
-    const TutorialStage stage = FirstUnfinished(TutorialController::CurrentTutorialStage());
+    const TutorialStage stage = SoundStage(TutorialController::CurrentTutorialStage(), /*atStart=*/true);
     if (stage == SpawnTwoVisitors) SpawnInitialVisitors();
     TutorialController::EnableTutorial(stage);
+}
+
+void LevelTutorialBehaviour::MatchStageToHospital() {
+    const TutorialStage stored = TutorialController::CurrentTutorialStage();
+    const TutorialStage sound = SoundStage(stored, /*atStart=*/true);
+    if (sound == stored) return;
+    // A purchase can reach the disk before the stage that follows it, but no other stage can be behind the hospital.
+    if (stored != kRunEnds[RunOf(stored)] || RunOf(sound) != RunOf(stored) + 1) {
+        SaveController::NoteUnusable(fmt::format("tutorial: stage {} does not fit the hospital, and is read as {}",
+                                                 static_cast<int>(stored), static_cast<int>(sound)));
+    }
+    TutorialController::EnableTutorial(sound);
 }
 
 void LevelTutorialBehaviour::Subscribe() {
@@ -62,9 +98,7 @@ void LevelTutorialBehaviour::Subscribe() {
     TutorialController::Notifications& events = TutorialController::Events();
     events.onTutorialStageCompleted.Add(*this, [this](TutorialStage stage, TutorialStage) { ActivateStage(stage); });
 
-    const auto leadsTo = [this](Event<>& goal, TutorialStage next) {
-        goal.Add(*this, [next] { TutorialController::EnableTutorial(next); });
-    };
+    const auto leadsTo = [this](Event<>& goal, TutorialStage next) { goal.Add(*this, [this, next] { GoOnTo(next); }); };
     leadsTo(events.onMoneyPick, OpenShop);
     leadsTo(events.onShopOpen, OpenCounter);
     leadsTo(events.onCounterOpened, OpenMachine);
@@ -88,14 +122,23 @@ void LevelTutorialBehaviour::Subscribe() {
     });
 }
 
-// A purchase can reach the disk before the stage that follows it, and nothing can be bought twice.
-TutorialStage LevelTutorialBehaviour::FirstUnfinished(TutorialStage stage) const {
-    if (stage <= OpenShop && shopEntrance->IsOpened()) stage = OpenCounter;
-    if (stage == OpenCounter && counter->IsOpened()) stage = OpenMachine;
-    if (stage == OpenMachine && dispenserArea->IsOpened()) stage = OpenRoom;
-    if (stage == OpenRoom && firstRoom->IsOpened()) stage = SpawnTwoVisitors;
-    if (stage == OpenServiceChair && firstChair->IsOpened()) stage = Done;
+// The stage nearest to the given one, in the order of play, that the hospital's purchases allow: one of the run that
+// ends with the first purchase not yet made. Nothing can be bought twice.
+TutorialStage LevelTutorialBehaviour::SoundStage(TutorialStage stage, bool atStart) const {
+    const bool isBought[] = {shopEntrance->IsOpened(), counter->IsOpened(),    dispenserArea->IsOpened(),
+                             firstRoom->IsOpened(),    firstChair->IsOpened(), false};
+    const auto run = std::ranges::find(isBought, false) - std::begin(isBought);
+    const TutorialStage first = run == 0 ? kOrderOfPlay.front() : kOrderOfPlay[PlaceInPlay(kRunEnds[run - 1]) + 1];
+    const TutorialStage last = kRunEnds[run];
+    if (atStart && run == std::ssize(kRunEnds) - 1) return Done;
+    if (PlaceInPlay(stage) < PlaceInPlay(first)) return first;
+    if (PlaceInPlay(stage) > PlaceInPlay(last)) return last;
     return stage;
+}
+
+// A damaged save can hold a purchase of a later stage without the one of an earlier.
+void LevelTutorialBehaviour::GoOnTo(TutorialStage stage) const {
+    TutorialController::EnableTutorial(SoundStage(stage, /*atStart=*/false));
 }
 
 void LevelTutorialBehaviour::SpawnInitialVisitors() {
@@ -187,17 +230,17 @@ void LevelTutorialBehaviour::OnRoomOpened() {
     ShowText({});
     HideArrows();
     spawn();
-    After(kSecondPatientDelay, [spawn] {
+    After(kSecondPatientDelay, [this, spawn] {
         spawn();
-        TutorialController::EnableTutorial(SpawnTwoVisitors);
+        GoOnTo(SpawnTwoVisitors);
     });
 }
 
 void LevelTutorialBehaviour::OnClothesDropped() {
     hanger->ShowHint(false);
     initialZone->animalSpawner->StartAutoSpawn(kAutoSpawnDelay);
-    After(kChairStepDelay, [] {
-        if (IsIn(DropClothes)) TutorialController::EnableTutorial(OpenServiceChair);  // not again for a second drop
+    After(kChairStepDelay, [this] {
+        if (IsIn(DropClothes)) GoOnTo(OpenServiceChair);  // not again for a second drop
     });
 }
 

@@ -2,8 +2,9 @@
 // another: the text, the one pad that can be paid, the arrows. From then on it guides: it offers the next pads and
 // swings the camera to what has become buyable (LevelTutorialGuidance.cpp).
 //
-// The game may be killed between any two steps, so a start never trusts the saved stage alone: it skips the stages
-// whose purchase is already made, and offers again whatever the saved hospital has earned.
+// The game may be killed between any two steps, and a damaged save can hold a stage that its hospital has lost, so a
+// start never trusts the saved stage alone: it takes the nearest stage that the hospital's purchases allow, and offers
+// again whatever the saved hospital has earned.
 #pragma once
 
 #include <memory>
@@ -47,6 +48,8 @@ public:
     std::shared_ptr<NavigationController::ArrowCase> navigationArrow;
     Ref<TutorialArrowBehaviour> tutorialArrowBehaviour;
 
+    // Once the hospital's save is applied, before the level decides whether to play the opening.
+    void MatchStageToHospital();
     void Initialise(Level& currentLevel);
     void OnGameLoaded() {}
     void ActivateStage(TutorialStage stage);
@@ -67,7 +70,8 @@ public:
 
 private:
     void Subscribe();
-    TutorialStage FirstUnfinished(TutorialStage stage) const;
+    TutorialStage SoundStage(TutorialStage stage, bool atStart) const;
+    void GoOnTo(TutorialStage stage) const;
     void AskFor(std::string_view text, Object& target, Vec3 markerOffset);
     void AskForChair();
     void SetDispensersUnlocked(bool unlocked);

@@ -1,5 +1,7 @@
 #include "interface/tutorial/TutorialController.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "core/SaveController.h"
@@ -25,7 +27,12 @@ void TutorialController::Initialise() {
     arrowPool = Pool({.source = tutorialArrow, .initialSize = 1});
 
     state->save = SaveController::GetSaveObject<TutorialSave>(TutorialSave::kKey);
-    EnableTutorial(StageToResume(state->save->tutorialStage));
+    const TutorialStage stored = state->save->tutorialStage;
+    using enum TutorialStage;
+    if (stored < None || stored > Done || stored == StartRegistration || stored == OpenServiceUpgrade) {
+        SaveController::NoteUnusable(fmt::format("tutorial: there is no stage {}", static_cast<int>(stored)));
+    }
+    EnableTutorial(StageToResume(stored));
 }
 
 // Patients and gowns are not saved, so a stage that needs one in hand starts again from registration, or is skipped.

@@ -65,7 +65,7 @@ void BuildInfo(UIGame& page) {
 void BuildQuit(UIGame& page) {
     const auto [root, window] = AddModal(page, "Quit", kQuit, {820, 580}, "Quit the game?", "blue");
     page.gameQuitPopup = root;
-    Paragraph(window, Across(kTop, -175, 130, 70), "Your hospital is saved, and will be waiting for you.", 46);
+    page.gameQuitText = Paragraph(window, Across(kTop, -175, 130, 70), "", 46);
     Bind(FatButton(window, At(kBottom, {-185, 220}, {330, 150}), "red", "Quit").button, "Quit Confirm", page,
          [](UIGame&) { UIGame::QuitGame(); });
     OnBack(root, Bind(FatButton(window, At(kBottom, {185, 220}, {330, 150}), "green", "Stay").button, "Quit Cancel",
