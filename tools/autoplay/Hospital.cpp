@@ -104,6 +104,25 @@ int Hospital::MoneyInPiles() const {
 
 int Hospital::BoughtCount() const { return static_cast<int>(std::ranges::count_if(purchases, &Purchase::IsBought)); }
 
+int64_t Hospital::Placed() const {
+    int64_t placed = 0;
+    for (const Purchase& purchase : purchases) {
+        if (purchase.object) placed += purchase.object->placedCurrencyAmount;
+    }
+    return placed;
+}
+
+// The cash beside the empty plot is laid out anew at every start until the building is bought: it is not the
+// hospital's until it is picked up.
+int64_t Hospital::Gained() const {
+    int64_t gained = int64_t{Money()} + MoneyInPiles() + Placed();
+    if (const MoneyStackBehaviour* cash = level.shopEntrance->moneyStackBehaviour) gained -= cash->CollectedMoney();
+    for (const Purchase& purchase : purchases) {
+        if (purchase.kind != Purchase::Kind::Pad && purchase.IsBought()) gained += purchase.Price();
+    }
+    return gained;
+}
+
 const std::vector<Ref<VisitorBehaviour>>& Hospital::Patients() const { return lobby.animalSpawner->SpawnedVisitors(); }
 
 std::vector<NurseBehaviour*> Hospital::Staff() const {

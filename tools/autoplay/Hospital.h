@@ -54,6 +54,10 @@ public:
     static int Money();
     int MoneyInPiles() const;
     int BoughtCount() const;
+    int64_t Placed() const;  // in pads, bought or not
+    // All that the hospital ever gained: money held, in piles and paid into pads, and what hires and upgrades cost.
+    // Spending leaves it as it is, and a save that loses nothing gives it back whole.
+    int64_t Gained() const;
     bool IsComplete() const { return BoughtCount() == std::ssize(purchases); }
     const std::vector<Ref<VisitorBehaviour>>& Patients() const;
     std::vector<NurseBehaviour*> Staff() const;

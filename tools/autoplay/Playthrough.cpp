@@ -2,14 +2,20 @@
 
 #include <fmt/core.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <system_error>
+#include <thread>
 
 #include "autoplay/Autoplayer.h"
 #include "autoplay/Invariants.h"
 #include "core/GameLoadingController.h"
+#include "core/SaveController.h"
 #include "interface/tutorial/TutorialController.h"
 #include "operations/patients/VisitorBehaviour.h"
 #include "platform/base/Log.h"
@@ -70,6 +76,8 @@ std::string Report::ToJson() const {
     const auto rounded = [](double value) { return std::round(value * 100) / 100; };
     auto minutes = nlohmann::ordered_json::object();
     for (const auto& [name, minute] : milestones) minutes[name] = rounded(minute);
+    auto waits = nlohmann::ordered_json::object();
+    for (const auto& [name, seconds] : longestWaits) waits[name] = rounded(seconds);
     return nlohmann::ordered_json{{"reached", reached},
                                   {"gameMinutes", rounded(gameMinutes)},
                                   {"wallSeconds", rounded(wallSeconds)},
@@ -78,8 +86,12 @@ std::string Report::ToJson() const {
                                   {"patientsTreated", patientsTreated},
                                   {"videosWatched", videosWatched},
                                   {"kills", kills},
+                                  {"killsDuringWrites", killsDuringWrites},
+                                  {"worstLossSeconds", rounded(worstLossSeconds)},
                                   {"errorsLogged", errorsLogged},
                                   {"violations", violations},
+                                  {"jam", jam},
+                                  {"longestWaits", waits},
                                   {"milestones", minutes},
                                   {"stateHash", fmt::format("{:016x}", stateHash)}}
         .dump();
@@ -103,6 +115,11 @@ struct Playthrough::Run {
     double killTime = 0;
     double nextCheck = 0;
     double videoOpenedAt = -1;
+    bool hasLookedForHeadway = false;
+    bool hasAnnouncedLoad = false;
+    std::optional<int64_t> lastFlush;
+    std::optional<std::chrono::steady_clock::time_point> writeBegan;  // of a write that may be in flight
+    uint64_t savedFile = 0;                                           // before the write
     TutorialStage stage = TutorialStage::None;
     std::string_view dialog;
     std::vector<std::pair<double, std::string>> dueShots;
@@ -157,17 +174,19 @@ const Hospital* Playthrough::GetHospital() const {
 
 Report Playthrough::Play() {
     const auto start = std::chrono::steady_clock::now();
-    while (report.gameMinutes < options.minutes && report.violations.size() < kMaxViolations) {
+    while (report.gameMinutes < options.minutes && report.violations.size() < kMaxViolations && report.jam.empty()) {
         Step();
         if (report.Milestone(options.until) && run->dueShots.empty()) break;
     }
-    report.reached =
-        options.until.empty() ? report.gameMinutes >= options.minutes : report.Milestone(options.until).has_value();
+    // Without a goal, a run that reaches its time has only to have gone on all along.
+    report.reached = options.until.empty() ? report.gameMinutes >= options.minutes && report.jam.empty()
+                                           : report.Milestone(options.until).has_value();
     if (const Hospital* hospital = GetHospital()) report.stateHash = HashState(*hospital);
     run->app.Quit();
     run.reset();
     report.errorsLogged = Log::ErrorCount() - errorsBefore;
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (options.announceTo >= 0) Announce("r " + report.ToJson());
     return report;
 }
 
@@ -188,6 +207,8 @@ void Playthrough::Step() {
         Violate("the level does not start");
         StartRun();
     }
+    LookForHeadway();
+    if (options.announceTo >= 0) Announce();
 }
 
 void Playthrough::Observe() {
@@ -228,6 +249,87 @@ void Playthrough::Observe() {
     if (hospital.IsComplete()) Reach("complete");
 }
 
+// Once a second of play, whether or not the game's own clock runs.
+void Playthrough::LookForHeadway() {
+    if (temperament.seconds < nextHeadwayLook) return;
+    nextHeadwayLook = temperament.seconds + 1;
+    if (const Hospital* hospital = GetHospital()) {
+        const Headway::Sample sample{.stage = TutorialController::CurrentTutorialStage(),
+                                     .level = hospital->level.levelUpManager->currentLevel,
+                                     .bought = hospital->BoughtCount(),
+                                     .isComplete = hospital->IsComplete(),
+                                     .gained = hospital->Gained(),
+                                     .treated = report.patientsTreated};
+        headway.Look(temperament.seconds, sample, !std::exchange(run->hasLookedForHeadway, true));
+    }
+    using enum Headway::Kind;
+    for (const Headway::Kind kind : {Stage, Purchase, Money, Treatment}) {
+        report.longestWaits[std::string(Headway::Key(kind))] = headway.LongestWait(kind);
+    }
+    if (!report.jam.empty()) return;
+    report.jam = headway.Jam(temperament.seconds);
+    if (!report.jam.empty()) Say("JAMMED: " + report.jam);
+}
+
+// The lines that a process which kills this one reads: what the save loaded, where the run has come to in this frame,
+// each flush of the save, whose write has just begun, and each error logged.
+void Playthrough::Announce() {
+    const Hospital* hospital = GetHospital();
+    if (hospital && !std::exchange(run->hasAnnouncedLoad, true)) {
+        Announce(fmt::format("loaded {:d}", SaveController::IsNewGame()));
+    }
+    if (hospital) {
+        const LevelUpManager& stars = *hospital->level.levelUpManager;
+        Announce(fmt::format("p {:.4f} {} {} {} {} {} {} {} {:d}", temperament.seconds,
+                             static_cast<int>(TutorialController::CurrentTutorialStage()), stars.currentLevel,
+                             stars.currentStars, hospital->BoughtCount(), hospital->Placed(), hospital->Gained(),
+                             report.patientsTreated, hospital->IsComplete()));
+    } else {
+        Announce(fmt::format("a {:.4f}", temperament.seconds));
+    }
+    if (hospital) AnnounceWrites();
+    if (const int errors = Log::ErrorCount() - errorsBefore; errors != announcedErrors) {
+        announcedErrors = errors;
+        Announce(fmt::format("e {}", errors));
+    }
+}
+
+// A flush of the save begins a write. A write takes a real device a few frames, and this run thousands: while one is
+// in flight, the run keeps a real device's pace, so that what a kill can cost is what it would cost a player.
+void Playthrough::AnnounceWrites() {
+    const int64_t flushed = SaveController::LastExitTime();
+    if (std::exchange(run->lastFlush, flushed).value_or(flushed) != flushed) {
+        Announce("w");
+        run->writeBegan = std::chrono::steady_clock::now();
+    }
+    if (run->writeBegan) {
+        const auto wall = std::chrono::steady_clock::now() - *run->writeBegan;
+        if (SavedFile() != run->savedFile || wall > std::chrono::seconds(2)) {
+            run->writeBegan.reset();
+        } else {
+            std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / options.fps));
+        }
+    }
+    if (!run->writeBegan) run->savedFile = SavedFile();  // as the next frame finds it
+}
+
+// Which file the save is: a write that ends puts another in its place.
+uint64_t Playthrough::SavedFile() const {
+    struct stat status{};
+    return stat((options.dataFolder + "/save").c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Whole lines, unbuffered: all that was written before a kill is there to read.
+void Playthrough::Announce(const std::string& line) const {
+    const std::string whole = line + "\n";
+    for (std::string_view rest = whole; !rest.empty();) {
+        const ssize_t count = write(options.announceTo, rest.data(), rest.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw std::system_error(errno, std::generic_category(), "cannot announce the progress");
+        rest.remove_prefix(count);
+    }
+}
+
 // A purchase that a kill undoes counts only the first time.
 void Playthrough::ObservePurchases(const Hospital& hospital) {
     const bool isFirstLook = everBought.empty();
@@ -260,6 +362,7 @@ void Playthrough::Reach(const std::string& milestone) {
 
 void Playthrough::Violate(const std::string& violation) {
     report.violations.push_back(fmt::format("minute {:.2f}: {}", report.gameMinutes, violation));
+    if (options.announceTo >= 0) Announce("v " + violation);
     Say("VIOLATION: " + violation);
     if (screenshot) Shoot("violation");
 }

@@ -2,11 +2,13 @@
 // runs as it is killed or quit. It goes on from whatever save is in the data folder.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "autoplay/Headway.h"
 #include "autoplay/Temperament.h"
 #include "platform/host/App.h"
 #include "platform/scene/Template.h"
@@ -27,15 +29,18 @@ struct Options {
     int fps = 60;
     Videos videos = Videos::Never;
     Style style = Style::Careful;
-    double killEvery = 0;  // mean game seconds between kills; 0 never kills
+    double killEvery = 0;     // mean game seconds between kills; 0 never kills
+    double sigkillEvery = 0;  // the same, of a child process killed for real
     bool lowMemory = false;
     bool standsStill = false;  // the player only watches
     Vec2 screenSize{540, 960};
     std::string shotsFolder;
     std::vector<Template> scenes;  // the game's, unless another level is given
+    int announceTo = -1;  // a descriptor: every frame's progress goes there as a line, for whoever may kill the run
 
     Function<void(const std::string&)> onProgress;
     Function<void(App&, float frameTime)> runFrame;  // in place of App::Frame, to time it
+    Function<void(int kills)> afterSigkill;          // what befalls the files before the game starts again
 };
 
 struct Report {
@@ -47,12 +52,16 @@ struct Report {
     int patientsTreated = 0;
     int videosWatched = 0;
     int kills = 0;
+    int killsDuringWrites = 0;    // that left a write of the save unfinished
+    double worstLossSeconds = 0;  // of play that a kill undid
     int errorsLogged = 0;
     std::vector<std::string> violations;
+    std::string jam;                                         // where the game stopped going on, and what stopped
+    std::map<std::string, double> longestWaits;              // seconds without each kind of headway, while it applied
     std::vector<std::pair<std::string, double>> milestones;  // in game minutes
     uint64_t stateHash = 0;
 
-    bool IsClean() const { return reached && violations.empty() && errorsLogged == 0; }
+    bool IsClean() const { return reached && jam.empty() && violations.empty() && errorsLogged == 0; }
     std::optional<double> Milestone(std::string_view name) const;
     std::string ToJson() const;
 };
@@ -78,6 +87,11 @@ private:
     void StartRun();
     void Observe();
     void ObservePurchases(const Hospital& hospital);
+    void LookForHeadway();
+    void Announce();
+    void Announce(const std::string& line) const;
+    void AnnounceWrites();
+    uint64_t SavedFile() const;
     void Reach(const std::string& milestone);
     void Violate(const std::string& violation);
     void Say(const std::string& line) const;
@@ -91,6 +105,9 @@ private:
     int runCount = 0;
     int shotCount = 0;
     int errorsBefore;
+    int announcedErrors = 0;
+    Headway headway;
+    double nextHeadwayLook = 0;
     std::vector<bool> everBought;
     double lastPurchaseTime = 0;
 };

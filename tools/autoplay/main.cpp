@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "autoplay/Killer.h"
 #include "autoplay/Playthrough.h"
 #include "platform/base/Log.h"
 #include "platform/storage/DataFolderLock.h"
@@ -45,6 +46,12 @@ int Run(int argc, char** argv) {
         ->check(CLI::IsMember(styles));
     command.add_option("--kill-every", options.killEvery, "Drops the run this many game seconds apart, on average")
         ->check(CLI::PositiveNumber);
+    command
+        .add_option("--sigkill-every", options.sigkillEvery,
+                    "Plays in a child process and kills it with SIGKILL this many game seconds apart, on average, "
+                    "half of the times in the middle of a write of the save")
+        ->check(CLI::PositiveNumber);
+    command.add_option("--announce-to", options.announceTo)->group("");  // the child's side of that
     command.add_flag("--low-memory", options.lowMemory, "Plays on a device with 2 GB");
     command.add_option("--size", size, "WxH")->delimiter('x')->expected(2)->check(CLI::Range(64, 8192));
     command.add_option("--shots", options.shotsFolder, "Draws every milestone and pop-up into this folder");
@@ -55,6 +62,11 @@ int Run(int argc, char** argv) {
     Log::Configure(verbose ? Log::Level::Trace : Log::Level::Warning);
     options.onProgress = [](const std::string& line) { fmt::print(stderr, "{}\n", line); };
 
+    if (options.sigkillEvery > 0 && options.announceTo < 0) {
+        const Report report = Killer(options, "/proc/self/exe").Play();
+        fmt::print("{}\n", report.ToJson());
+        return report.IsClean() ? 0 : 1;
+    }
     const DataFolderLock lock(options.dataFolder);
     const Report report = Playthrough(options).Play();
     fmt::print("{}\n", report.ToJson());
