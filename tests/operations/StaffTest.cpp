@@ -183,8 +183,9 @@ TEST_F(StaffTest, TheNursePadHiresTheSecondNurseAndThenSpeedsBothUp) {
     EXPECT_FALSE(pad.IsActive());
     EXPECT_EQ(colors(*ZoneAt(1).ActiveNurses()[1]->uniform->GetObject().FindInChildren<Model>()), waved);
 
-    // Each runs at twice the zone's figure from her first frame to the next speed-up: they took it some seconds late.
+    // Each takes twice the zone's figure 5 s after she starts, and keeps it to the next speed-up.
     const auto keepPace = [&](float figure) {
+        RunFor(5.1f);
         int offPace = 0;
         RunUntil(
             [&] {
@@ -202,6 +203,7 @@ TEST_F(StaffTest, TheNursePadHiresTheSecondNurseAndThenSpeedsBothUp) {
     keepPace(8.8f);
     Visit(*ZoneAt(1).vipWaitPosition);
     QuitAndBoot();
+    for (const NurseBehaviour* nurse : ZoneAt(1).ActiveNurses()) EXPECT_FLOAT_EQ(nurse->Agent().speed, 4.8f);
     keepPace(8.8f);
     EXPECT_FALSE(ZoneAt(1).nursePurchaseOnGround->nurseUpgradeOnGround->IsActive());
 }

@@ -18,6 +18,7 @@ constexpr float kShowOffDuration = 1.5f;
 // The pace that the blend tree's multiplier was set for: a zone's first speed. Her feet keep to the floor at any other.
 constexpr float kStridePace = 2 * Zone::kDefaultNurseSpeed;
 constexpr float kShortestStep = 0.05f;  // less than this, and she only turns on the spot
+constexpr float kSetSpeedDelay = 5;     // she takes her zone's pace this long after she starts
 
 }  // namespace
 
@@ -36,7 +37,7 @@ void NurseBehaviour::Initialise(Zone& lobby, Zone& employer, Item::Type newRole)
     ChangeClothTexture(isReceptionist ? receptionistTexture : isWasher ? clothWasherTexture : zoneStaffTexture);
     carried.RemoveAll(/*disableHands=*/true);
     StartWork(newRole, isReceptionist ? NurseState::Registering : NurseState::Waiting);
-    SetSpeed();
+    After(kSetSpeedDelay, [this] { SetSpeed(); });
 }
 
 void NurseBehaviour::Initialise(TucShopBehaviour& shop, Item::Type newRole) {
@@ -116,7 +117,7 @@ void NurseBehaviour::EndStep() {
 
 void NurseBehaviour::RecalculateMoveSpeed() const {
     navMeshAgent->acceleration = LevelController::NurseAcceleration() * kMoveBonus;
-    if (zone) navMeshAgent->speed = RunningSpeed();  // a zone's nurses all run at its figure
+    navMeshAgent->speed = LevelController::NurseMovementSpeed() * kMoveBonus;  // until her zone's pace is set again
     navMeshAgent->angularSpeed = LevelController::NurseAngularSpeed() * kMoveBonus;
     visitorAnimator->SetFloat(kMovementMultiplier, LevelController::NurseBlendTreeMultiplier());
 }
