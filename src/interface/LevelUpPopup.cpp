@@ -87,7 +87,7 @@ void LevelUpPopup::Pay(int multiplier) {
     Offers::PayReward(amount, PlayerBehavior::Instance().Position());
 }
 
-// It closes before the level rises: if the next level is already complete, the rise opens it again.
+// It closes before the level rises.
 void LevelUpPopup::Close() {
     const int reached = newLevel;
     SetActive(false);

@@ -13,75 +13,72 @@
 #include "world/Zone.h"
 
 namespace wardsim {
+namespace {
+
+constexpr float kDuePopupDelay = 0.5f;  // after the level has come in
+
+}  // namespace
 
 LevelUpManager& LevelUpManager::Current() { return *LevelController::CurrentLevel()->levelUpManager; }
 
 int LevelUpManager::LevelOfArea(int areaId) { return Progression::Current().wings.at(areaId).level; }
 
+// A pop-up that was showing when the game was quit is shown again: after the last purchase no grant would bring it
+// back, and its level would be lost.
 void LevelUpManager::Initialize() {
-    RiseWithoutPopups();
     UnlockArea();
     ShowBar(0, /*animate=*/false, /*isInitializing=*/true);
     UIController::GamePage().levelUpTopBar->SetActive(true);
-    ShowDuePopupSoon();
+    if (IsLevelComplete() && levelInfos[currentLevel].hasPopup) After(kDuePopupDelay, [this] { ShowDuePopup(); });
 }
 
+// Only the levels that open something at a start; what an area's own record says it brings itself.
 void LevelUpManager::UnlockArea() {
     const Level& level = *LevelController::CurrentLevel();
     for (const Ref<Area>& area : level.areas) {
-        if (!area->isOpened && (area->isUnlocked || currentLevel >= LevelOfArea(area->id))) area->Unlock();
+        const bool opensNow = area->id > 0 && currentLevel == LevelOfArea(area->id);
+        if (!area->isOpened && (area->isUnlocked || opensNow)) area->Unlock();
     }
     const int gated = level.progression.gatedZone;
-    if (currentLevel >= level.progression.gateLevel && std::ssize(level.zones) > gated &&
+    if (currentLevel == level.progression.gateLevel && std::ssize(level.zones) > gated &&
         !level.zones[gated]->isOpened) {
         level.zones[gated]->Unlock();
     }
 }
 
+// One level at most for each grant: one that is still complete rises with the next.
 void LevelUpManager::UpdateCurrentStars(int starsGrantedAmount, bool doStarsAnimation) {
     currentStarsGrantedAmount = starsGrantedAmount;
     currentStars = CurrenciesHelper::Saturate(int64_t{currentStars} + starsGrantedAmount);
-    const bool hasRisen = RiseWithoutPopups();
-    if (hasRisen || !IsLevelComplete()) ShowBar(starsGrantedAmount, doStarsAnimation, /*isInitializing=*/false);
-    ShowDuePopup();
+    if (!IsLevelComplete()) {
+        ShowBar(starsGrantedAmount, doStarsAnimation, /*isInitializing=*/false);
+    } else if (levelInfos[currentLevel].hasPopup) {
+        ShowDuePopup();
+    } else {
+        Analytics::LogEvent(fmt::format("Level_{}_Completed", currentLevel));
+        currentLevel++;
+        ShowBar(starsGrantedAmount, doStarsAnimation, /*isInitializing=*/false);
+    }
     SaveController::MarkAsSaveIsRequired();
 }
 
 void LevelUpManager::UpdateStarsAfterLevelUpPopup() {
     if (!IsLevelComplete()) return;
     currentLevel++;
+    ShowBar(currentStarsGrantedAmount, /*animate=*/true, /*isInitializing=*/false);
     Analytics::LogEvent(fmt::format("LevelUp_{}", currentLevel));
-    ShowBar(std::exchange(currentStarsGrantedAmount, 0), /*animate=*/true, /*isInitializing=*/false);
+    currentStarsGrantedAmount = 0;
     SaveController::MarkAsSaveIsRequired();
-    ShowDuePopupSoon();
 }
 
 bool LevelUpManager::IsLevelComplete() const {
     return !IsLastLevel() && currentStars >= levelInfos[currentLevel].requiredStarsToComplete;
 }
 
-bool LevelUpManager::RiseWithoutPopups() {
-    const int before = currentLevel;
-    for (; IsLevelComplete() && !levelInfos[currentLevel].hasPopup; currentLevel++) {
-        Analytics::LogEvent(fmt::format("Level_{}_Completed", currentLevel));
-        SaveController::MarkAsSaveIsRequired();
-    }
-    return currentLevel != before;
-}
-
 void LevelUpManager::ShowDuePopup() {
     if (!IsLevelComplete()) return;
     const LevelInfos& row = levelInfos[currentLevel];
     UIController::GamePage().ShowLevelUpPopup(currentLevel + 1, row.newUnlockSprites, row.rewardAmount);
-}
-
-// Not at once: a pop-up that has just been claimed still has to close, and to unlock what its own level brings.
-void LevelUpManager::ShowDuePopupSoon() {
-    if (!IsLevelComplete()) return;
-    After(0.5f, [this] {
-        if (RiseWithoutPopups()) ShowBar(0, /*animate=*/false, /*isInitializing=*/false);
-        ShowDuePopup();
-    });
 }
 
 void LevelUpManager::ShowBar(int granted, bool animate, bool isInitializing) const {

@@ -38,9 +38,7 @@ public:
 private:
     bool IsLastLevel() const { return currentLevel + 1 >= static_cast<int>(levelInfos.size()); }
     bool IsLevelComplete() const;
-    bool RiseWithoutPopups();
     void ShowDuePopup();
-    void ShowDuePopupSoon();
     void ShowBar(int granted, bool animate, bool isInitializing) const;
 
     int currentStarsGrantedAmount = 0;

@@ -44,31 +44,38 @@ TEST_F(ProgressionTest, ZoneLeadsToLevelLeadsToAreaLeadsToZone) {
     EXPECT_EQ(Player().currentZoneID, 3);
 }
 
-TEST_F(ProgressionTest, NoLevelUpIsLost) {
+// A pop-up that the game was quit on comes back: after the last purchase nothing else would bring it.
+TEST_F(ProgressionTest, EachGrantRaisesOneLevelAndAPopupSurvivesAQuit) {
     BootAfterTutorial();
     Stars().UpdateCurrentStars(Threshold(3), true);  // three thresholds at once; the first has no pop-up
     EXPECT_EQ(Stars().currentLevel, 2);
+    EXPECT_FALSE(Page().IsLevelUpPopupShown());
+    Stars().UpdateCurrentStars(1, true);
     EXPECT_TRUE(Page().IsLevelUpPopupShown());
 
     SaveAndBoot();
     ClaimLevel();
+    EXPECT_EQ(Stars().currentLevel, 3);
     EXPECT_TRUE(AreaAt(0).isUnlocked);
-    ClaimLevel();
     RunFor(2);
+    EXPECT_FALSE(Page().IsLevelUpPopupShown());  // complete too, but it waits for the next grant
+    Stars().UpdateCurrentStars(1, true);
+    ClaimLevel();
     EXPECT_EQ(Stars().currentLevel, 4);
-    EXPECT_FALSE(Page().IsLevelUpPopupShown());
 }
 
-TEST_F(ProgressionTest, StartUnlocksWhatTheLevelHasEarned) {
-    BootAfterTutorial([] {
-        Stars().Load({6, Threshold(5)});
-        AreaAt(0).isOpened = true;
-    });
+TEST_F(ProgressionTest, AStartUnlocksOnlyWhatItsOwnLevelOpens) {
+    BootAfterTutorial([] { Stars().Load({4, Threshold(3)}); });
+    EXPECT_FALSE(AreaAt(0).isUnlocked);  // area 0 comes with the pop-up of level 3, and only then
+
+    Stars().Load({5, Threshold(4)});
+    AreaAt(0).isOpened = true;
+    SaveAndBoot();
     EXPECT_TRUE(AreaAt(1).Pad()->IsPayable());
     EXPECT_FALSE(AreaAt(1).levelUnlockZone->IsActive());
     EXPECT_FALSE(AreaAt(2).isUnlocked);
 
-    Stars().Load({12, Threshold(11)});
+    Stars().Load({11, Threshold(10)});
     for (Area* area : TheLevel().areas) area->isOpened = true;
     SaveAndBoot();
     EXPECT_TRUE(ZoneAt(11).Pad()->IsPayable());
