@@ -5,6 +5,7 @@
 #include "interface/tutorial/TutorialArrowBehaviour.h"
 #include "operations/patients/AnimalSpawner.h"
 #include "operations/staff/LobbyStaffPrefKeys.h"
+#include "operations/staff/NursePurchaseOnGround.h"
 #include "operations/stations/TucShopBehaviour.h"
 #include "platform/render/LineRenderer.h"
 #include "player/PlayerBehavior.h"
@@ -91,6 +92,17 @@ TEST_F(TutorialTest, LateStepsNeverTakeTheTutorialBack) {
     RunFor(8);
     EXPECT_EQ(Stage(), ProvideService);
     EXPECT_EQ(Instruction(), "");
+}
+
+// A nurse hired in the tutorial takes every patient from its one chair, and the tutorial waits for the player's.
+TEST_F(TutorialTest, TheNursePadWaitsForTheTutorialToEnd) {
+    PlayUntilGownsAreHung();
+    const Object& pad = *ZoneAt(1).nursePurchaseOnGround->nurseUpgradeOnGround;
+    RunFor(5);
+    EXPECT_FALSE(pad.IsActive());
+    TutorialController::FinishTutorial();
+    RunFor(5);
+    EXPECT_TRUE(pad.IsActive());
 }
 
 TEST_F(TutorialTest, TheWayToTheFirstHireSurvivesAKillAtEachStep) {

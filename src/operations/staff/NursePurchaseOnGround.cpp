@@ -26,6 +26,7 @@ constexpr float kFocusDuration = 2;
 constexpr float kLastOfferedSpeed = 6;
 constexpr float kSpeedUpLimit = 10;
 constexpr float kClosingSpeed = 50;
+constexpr float kFollowedSpeed = 7;
 
 // Zero in a zone without staff.
 float FirstMemberSpeed(const Zone& zone) {
@@ -36,23 +37,22 @@ float FirstMemberSpeed(const Zone& zone) {
 
 Object& NursePurchaseOnGround::GetAreaPosition() { throw std::logic_error("Nobody works at the nurse pad"); }
 
+// It comes with its room's furniture, when the room opens.
 void NursePurchaseOnGround::OnEnable() {
     interactableZoneBehaviour->Initialise(this);
-    Start(AppearWhenOpen());
+    ShowStandIn();
+    Start(FirstCheck());
 }
 
-Sequence NursePurchaseOnGround::AppearWhenOpen() {
-    nurseUpgradeOnGround->SetActive(false);
-    for (const Ref<Object>& standIn : fakeNurses) SetActiveIfPresent(standIn, false);
-    do {
-        co_await Seconds(1);
-    } while (!zone->IsInUse() || !TutorialController::IsDone());
+// Not during the tutorial: a nurse hired then takes every patient from the one chair, and the tutorial, which waits for
+// the player's first treatment, would never end.
+Sequence NursePurchaseOnGround::FirstCheck() {
+    if (!TutorialController::IsDone()) {
+        nurseUpgradeOnGround->SetActive(false);
+        while (!TutorialController::IsDone()) co_await Seconds(1);
+        nurseUpgradeOnGround->SetActive(true);
+    }
     co_await Seconds(kFirstCheckDelay);
-    Reappear();
-}
-
-void NursePurchaseOnGround::Reappear() {
-    nurseUpgradeOnGround->SetActive(true);
     CheckIfAllNurseUnlocked();
 }
 
@@ -109,10 +109,21 @@ Sequence NursePurchaseOnGround::GrantReward() {
     }
 
     co_await Seconds(1);
-    // The camera's last target may be anywhere by now, so it is always given one of this room's nurses.
+    // A faster nurse is shown only while she is still slow enough to follow; otherwise the camera keeps its last
+    // target.
     const auto& nurses = zone->ActiveNurses();
-    FocusCamera(*this, nurses.empty() ? GetObject() : (hires ? nurses.back() : nurses.front())->GetObject(),
-                kFocusDuration);
+    if (hires && !nurses.empty()) {
+        FocusCamera(*this, nurses.back()->GetObject(), kFocusDuration);
+    } else if (!hires && !nurses.empty() && FirstMemberSpeed(*zone) < kFollowedSpeed) {
+        FocusCamera(*this, nurses.front()->GetObject(), kFocusDuration);
+    } else {
+        UIController::GamePage().DisableJoystick();
+        CameraController::EnableCamera(CameraType::Tutorial);
+        After(kFocusDuration, [] {
+            CameraController::EnableCamera(CameraType::Main);
+            UIController::GamePage().EnableJoystick();
+        });
+    }
     co_await Seconds(kFocusDuration);
     CheckIfAllNurseUnlocked();
 }

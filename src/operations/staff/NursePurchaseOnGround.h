@@ -10,8 +10,7 @@ namespace wardsim {
 class InteractableZoneBehaviour;
 class Zone;
 
-// A treatment room's video pad: it hires the first two nurses, and then speeds them up. It shows itself once its zone
-// is open and the tutorial is done, so this object stays active.
+// A treatment room's video pad: it hires the first two nurses, and then speeds them up.
 class NursePurchaseOnGround final : public HoldToFill, public IInteractableZone {
 public:
     Ref<Zone> zone;
@@ -38,8 +37,7 @@ private:
 
     Object* NextStandIn() const;  // null once both are hired
     void ShowStandIn() const;
-    Sequence AppearWhenOpen();
-    void Reappear();
+    Sequence FirstCheck();
     Sequence GrantReward();
 };
 

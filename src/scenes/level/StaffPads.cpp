@@ -56,7 +56,6 @@ void BuildLobbyStaffPads(const LevelSite& site, Zone& lobby) {
 void BuildNursePad(Zone& room, Vec3 at) {
     Object& object = room.GetObject().AddChild("Nurse pad", at);
     const VideoPad pad = AddVideoPad(object, {}, {"icon/nurse", "Nurse"});
-    pad.object.SetActive(false);
 
     auto& nursePad = object.Add<NursePurchaseOnGround>();
     nursePad.zone = room;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "operations/patients/QueueManager.h"
+#include "operations/staff/NursePurchaseOnGround.h"
 #include "operations/staff/NurseZoneSettings.h"
 #include "operations/staff/SecretaryInteractionZone.h"
 #include "operations/stations/ServiceBehavior.h"
@@ -199,8 +200,11 @@ Zone& BuildTreatmentRoom(const LevelSite& site, int id, Object& scenery) {
     extent.Add<SetZone>().zoneId = id;
     AddTrigger(extent, Extent(room.width, room.depth) - 2.0f);
 
-    AddTreatmentArea(zone, AddLooks(zone, scenery.AddChild("Room", room.origin), room), room);
+    ZoneOpenAnimation& looks = AddLooks(zone, scenery.AddChild("Room", room.origin), room);
+    AddTreatmentArea(zone, looks, room);
     AddStaff(zone, room);
+    zone.nursePurchaseOnGround->GetObject().SetParent(
+        looks.activeEnvironmentObject);  // it is there once the room opens
 
     if (!zone.isPermanentOpened) {
         site.level.zones[0]->zonePurchaseCases.push_back(
