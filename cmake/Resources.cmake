@@ -10,9 +10,9 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${resources}/assets SYMBOLIC)
 file(CREATE_LINK ${TEXT_FONT} ${resources}/fonts/text.otf SYMBOLIC)
 file(CREATE_LINK ${ICON_FONT} ${resources}/fonts/icons.ttf SYMBOLIC)
 
-# The game finds its folder only as share/wardsim, one up from its own.
-if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
-    message(FATAL_ERROR "The game must be installed in bin/ and its files in share/")
+# The game finds its files only in share/wardsim beside its own folder or one up: bin/ or games/ will do.
+if(CMAKE_INSTALL_BINDIR MATCHES "/" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
+    message(FATAL_ERROR "The game must be installed one folder down, such as bin/, and its files in share/")
 endif()
 set(data_folder ${CMAKE_INSTALL_DATADIR}/wardsim)
 install(DIRECTORY assets DESTINATION ${data_folder})
