@@ -89,7 +89,7 @@ void CrowdYardstick::SendOnArrivals() {
 }
 
 FillYardstick::FillYardstick(glm::ivec2 size)
-    : size(size), program(kVertexShader, kFragmentShader), scene(Gl::Target::Kind::Scene, Renderer::kSamples) {}
+    : size(size), program(kVertexShader, kFragmentShader), scene(Gl::Target::Kind::Scene) {}
 
 void FillYardstick::SetTriangles(int triangles) {
     const double cells = triangles / 2.0;

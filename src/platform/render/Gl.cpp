@@ -43,9 +43,9 @@ Program::Program(const char* vertexSource, const char* fragmentSource) : id(glCr
 
 Target::Target(Kind kind, int samples) : kind(kind), samples(samples) {
     glGenFramebuffers(1, &framebuffer);
-    if (kind == Kind::Scene) {
+    if (kind == Kind::Scene) glGenRenderbuffers(1, &depth);
+    if (samples > 0) {
         glGenRenderbuffers(1, &color);
-        glGenRenderbuffers(1, &depth);
         return;
     }
     glGenTextures(1, &texture);
@@ -67,14 +67,14 @@ void Target::Bind(glm::ivec2 newSize) {
     glViewport(0, 0, newSize.x, newSize.y);
     if (newSize == size) return;
     size = newSize;
-    if (kind == Kind::Scene) {
+    if (samples > 0) {
         AttachStorage(GL_COLOR_ATTACHMENT0, color, GL_RGB8, samples, size);
-        AttachStorage(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, samples, size);
     } else {
         BindTexture();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, size.x, size.y, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     }
+    if (kind == Kind::Scene) AttachStorage(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, samples, size);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw FatalError("The graphics driver cannot draw a picture of this size");
     }

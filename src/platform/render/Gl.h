@@ -53,8 +53,8 @@ private:
     GLuint id = 0;
 };
 
-// A framebuffer that is a smoothly sampled texture, or a multisampled picture with depth. Like a window, it has no
-// alpha.
+// A framebuffer whose colour is a smoothly sampled texture, with a depth buffer for a scene. Like a window, it has no
+// alpha. A scene of several samples keeps its colour in a picture, which can only be copied.
 class Target : Resource {
 public:
     enum class Kind { Texture, Scene };
@@ -65,6 +65,7 @@ public:
     void Bind(glm::ivec2 newSize);  // makes it that size, and sets the viewport
     void BindTexture() const { glBindTexture(GL_TEXTURE_2D, texture); }
     GLuint Framebuffer() const { return framebuffer; }
+    glm::ivec2 Size() const { return size; }
 
 private:
     Kind kind;

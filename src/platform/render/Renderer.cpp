@@ -3,18 +3,12 @@
 #include "platform/animation/Animator.h"
 #include "platform/host/App.h"
 #include "platform/render/Camera.h"
+#include "platform/render/EdgeSmoothing.h"
 #include "platform/render/WorldPass.h"
 #include "platform/ui/UiRenderer.h"
 
 namespace wardsim {
 namespace {
-
-void Copy(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
-                      fromSize == toSize ? GL_NEAREST : GL_LINEAR);
-}
 
 void Clear(Color color, GLbitfield buffers) {
     glClearColor(color.r, color.g, color.b, 1);
@@ -29,13 +23,13 @@ glm::ivec2 WorldSize(glm::ivec2 screen, glm::ivec2 asked) {
 
 }  // namespace
 
-// Only the world is multisampled. The interface smooths its own edges, and goes on top at the screen's resolution.
+// The world is drawn into a picture of its own, whose edges are smoothed as it is copied to the screen. The interface
+// smooths its own, and goes on top at the screen's resolution.
 struct Renderer::Passes {
     WorldPass world;
     UiRenderer ui;
-    Gl::Target scene{Gl::Target::Kind::Scene, kSamples};
-    Gl::Target resolved{Gl::Target::Kind::Texture};
-    bool resolvesDirectly = true;
+    EdgeSmoothing smoothing;
+    Gl::Target scene{Gl::Target::Kind::Scene};
     DrawStats stats;
 
     void DrawWorld(const Camera& camera, glm::ivec2 size) {
@@ -54,17 +48,11 @@ struct Renderer::Passes {
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);  // a tiled GPU need not write it out
     }
 
-    // Samples can be resolved only into a picture of the same size and format, and a window's format is not ours to
-    // choose: if the driver refuses once, go through a texture from then on.
-    void Present(glm::ivec2 size, GLuint framebuffer, glm::ivec2 screen) {
-        if (size == screen && resolvesDirectly) {
-            Copy(scene.Framebuffer(), size, framebuffer, screen);
-            resolvesDirectly = glGetError() == GL_NO_ERROR;
-            if (resolvesDirectly) return;
-        }
-        resolved.Bind(size);
-        Copy(scene.Framebuffer(), size, resolved.Framebuffer(), size);
-        Copy(resolved.Framebuffer(), size, framebuffer, screen);
+    void Present(GLuint framebuffer, glm::ivec2 screen) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, screen.x, screen.y);
+        smoothing.Draw(scene, screen);
+        stats += {1, 1};
     }
 };
 
@@ -85,7 +73,7 @@ void Renderer::Draw(unsigned framebuffer) {
     if (camera) {
         const glm::ivec2 size = WorldSize(screen, device.resolution);
         passes->DrawWorld(*camera, size);
-        passes->Present(size, framebuffer, screen);
+        passes->Present(framebuffer, screen);
     } else {
         Animator::PoseSeen([](Vec3, float) { return false; });
         passes->ui.Prepare(nullptr);

@@ -18,7 +18,6 @@ struct DrawStats {
 class Renderer {
 public:
     static constexpr float kFloorHeight = 0.97f;  // where shadows fall
-    static constexpr int kSamples = 4;
 
     Renderer();
     ~Renderer();

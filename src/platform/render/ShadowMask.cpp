@@ -7,8 +7,8 @@
 namespace wardsim {
 namespace {
 
-constexpr float kFinestTexel = 0.2f;  // in units
-constexpr float kMostTexels = 200'000;
+constexpr float kFinestTexel = 0.28f;  // in units
+constexpr float kMostTexels = 100'000;
 constexpr int kSizeStep = 32;
 
 constexpr const char* kBlurVertex = R"(
@@ -18,17 +18,19 @@ void main() {
     gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// Four smooth samples in a pinwheel cover about four texels by four.
+// The three by three around each texel, averaged. They are read whole, with no filtering, which costs a software
+// driver a fraction of what smooth samples do; the floor's own smooth sample of the result softens it once more.
 constexpr const char* kBlurFragment = R"(
 uniform sampler2D mask;
-uniform vec2 texel;
-in vec2 place;
 out vec4 result;
 void main() {
-    vec2 a = vec2(1.1, 0.45) * texel;
-    vec2 b = vec2(-0.45, 1.1) * texel;
-    result = 0.25 * (texture(mask, place + a) + texture(mask, place - a) +
-                     texture(mask, place + b) + texture(mask, place - b));
+    ivec2 top = textureSize(mask, 0) - 1;
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec4 sum = vec4(0.0);
+    for (int y = -1; y <= 1; y++) {
+        for (int x = -1; x <= 1; x++) sum += texelFetch(mask, clamp(p + ivec2(x, y), ivec2(0), top), 0);
+    }
+    result = sum / 9.0;
 })";
 
 Rect FloorInView(const Camera& camera) {
@@ -46,7 +48,7 @@ Rect FloorInView(const Camera& camera) {
 
 }  // namespace
 
-ShadowMask::ShadowMask() : blur(kBlurVertex, kBlurFragment), texelUniform(blur.Uniform("texel")) {}
+ShadowMask::ShadowMask() : blur(kBlurVertex, kBlurFragment) {}
 
 Mat4 ShadowMask::Begin(const Camera& camera) {
     const Rect floor = FloorInView(camera);
@@ -78,7 +80,6 @@ void ShadowMask::End() {
     soft.Bind(size);
     sharp.BindTexture();
     blur.Use();
-    glUniform2f(texelUniform, 1 / static_cast<float>(size.x), 1 / static_cast<float>(size.y));
     noVertices.Bind();
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }

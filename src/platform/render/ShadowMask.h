@@ -25,7 +25,6 @@ private:
     Gl::Target soft{Gl::Target::Kind::Texture};
     Gl::Program blur;
     Gl::VertexArray noVertices;
-    GLint texelUniform;
     glm::ivec2 size{0};
     Vec4 worldToMask{0};
 };
