@@ -20,6 +20,7 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/host/App.h"
 #include "platform/host/Input.h"
+#include "platform/time/TweenService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/FloatingJoystick.h"
@@ -33,6 +34,7 @@ namespace wardsim {
 namespace {
 
 constexpr float kTipSeconds = 7;
+constexpr float kSaveNoticeSeconds = 5;
 
 // A page need not have every offer.
 template <class Widget>
@@ -56,6 +58,23 @@ void UIGame::OnDisable() { CurrenciesController::OnCurrencyAmountChanged().Remov
 void UIGame::OnUpdate() {
     if (Input::WasBackPressed()) ShowGameQuitPopup();
     if (gameQuitPopup->IsActiveSelf()) ShowWhetherSaved();
+
+    const SaveController::WriteOutcome lastWrite = SaveController::LastWrite();
+    if (lastWrite == SaveController::WriteOutcome::Failed && !std::exchange(isSaveFailing, true)) {
+        Start(ShowSaveNotice());
+    }
+    if (lastWrite == SaveController::WriteOutcome::Saved) isSaveFailing = false;
+}
+
+Sequence UIGame::ShowSaveNotice() {
+    constexpr float kScaleTime = 0.3f;
+    infoPopup->SetActive(false);  // in the same place
+    saveNotice->SetActive(true);
+    TweenService::Scale(*saveNotice, {1.5f, 1.5f, 1}, kScaleTime);
+    co_await Seconds(kSaveNoticeSeconds);
+    TweenService::Scale(*saveNotice, {0, 0, 1}, kScaleTime).OnComplete([notice = saveNotice] {
+        notice->SetActive(false);
+    });
 }
 
 // It says that the hospital is saved only once the file holds it.

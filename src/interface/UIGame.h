@@ -38,6 +38,7 @@ public:
     Ref<Object> infoPopup;
     Ref<Object> gameQuitPopup;
     Ref<Text> gameQuitText;  // whether the hospital is saved
+    Ref<Object> saveNotice;  // shown for a while whenever saving starts to fail
     Ref<TableZoneAdButtonBehaviour> tableZoneAdButtonBehaviour;
     std::string privacyPolicyUrl;
 
@@ -121,8 +122,10 @@ private:
     void OnUpdate() override;
     Sequence RunTip();
     void ShowWhetherSaved();
+    Sequence ShowSaveNotice();
 
     SequenceHandle tipTimer;
+    bool isSaveFailing = false;
 };
 
 }  // namespace wardsim

@@ -199,6 +199,7 @@ TEST_F(WholeSaveTest, ADamagedSaveOrFolderPlaysOnFromWhatItHolds) {
         };
         Input::SendBackKey();
         runToTheWritesEnd(0.5f);
+        EXPECT_EQ(UIController::GamePage().saveNotice->IsActiveSelf(), static_cast<bool>(damage.mend));
         if (damage.mend) {
             EXPECT_EQ(said.GetText(), "Your hospital could not be saved. The game keeps trying.");
             damage.mend();

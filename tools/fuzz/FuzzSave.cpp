@@ -1,4 +1,5 @@
-// Any bytes are either rejected with an error, or read as a save that survives being written and read again.
+// Any bytes are either rejected with an error, or read as a save that survives being written and read again, and so
+// is what fits of each of its slots.
 #include <cstdlib>
 #include <stdexcept>
 
@@ -42,11 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!Accepts([&] { save = GlobalSave::Deserialize({reinterpret_cast<const char*>(data), size}); })) return 0;
     if (GlobalSave::Deserialize(save.Serialize()).saveObjects != save.saveObjects) std::abort();
 
+    // The game reads what fits of any slot, and must be able to read back whatever it then writes.
     for (const SavedDataContainer& slot : save.saveObjects) {
         Sample sample;
-        if (Accepts([&] { JsonFields::Read(slot.json.value_or(""), sample); })) {
-            JsonFields::Read(JsonFields::Write(sample), sample);
-        }
+        JsonFields::ReadWhatFits(slot.json.value_or(""), sample);
+        const std::string written = JsonFields::Write(sample);
+        Sample again;
+        JsonFields::Read(written, again);
+        if (JsonFields::Write(again) != written) std::abort();
     }
     return 0;
 }

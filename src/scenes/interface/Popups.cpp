@@ -49,17 +49,25 @@ void BuildDoubleMoney(UIGame& page) {
     OnBack(root, Bind(CloseButton(window), "Double Money Close", offer, [](DoubleMoneyOffer& self) { self.Close(); }));
 }
 
-// It is shown at one and a half times this size, and goes by itself.
-void BuildInfo(UIGame& page) {
-    Image& card = Card(page, At({0, -330}, {440, 200}));
+// A card that is shown at one and a half times this size, goes by itself and lets touches through. Gives its title.
+Text& Notice(UIGame& page, Ref<Object>& shown, Name name, float height, std::string_view title, std::string_view text) {
+    Image& card = Card(page, At({0, -330}, {440, height}));
     card.raycastTarget = false;
-    card.GetObject().name = "Info";
+    card.GetObject().name = name;
     card.GetObject().SetLocalScale({0, 0, 1});
     card.SetActive(false);
-    page.infoPopup = card.GetObject();
-    Label(card, Across(kTop, -42, 50, 20), "The lobby is full", 34).icon = "icon/seat";
-    Paragraph(card, Fill(22, 14, 22, 72), "Hang up more gowns and treat your patients, and registration will go on.",
-              26);
+    shown = card.GetObject();
+    Text& titled = Label(card, Across(kTop, -42, 50, 20), title, 34);
+    Paragraph(card, Fill(22, 14, 22, 72), text, 26);
+    return titled;
+}
+
+void BuildNotices(UIGame& page) {
+    Notice(page, page.infoPopup, "Info", 200, "The lobby is full",
+           "Hang up more gowns and treat your patients, and registration will go on.")
+        .icon = "icon/seat";
+    Notice(page, page.saveNotice, "Save Notice", 150, "Not saved",
+           "Your hospital could not be saved. The game keeps trying.");
 }
 
 void BuildQuit(UIGame& page) {
@@ -77,7 +85,7 @@ void BuildQuit(UIGame& page) {
 }  // namespace
 
 void BuildPopups(UIGame& page) {
-    BuildInfo(page);
+    BuildNotices(page);
     BuildFreeRide(page);
     BuildDoubleMoney(page);
     BuildQuit(page);
