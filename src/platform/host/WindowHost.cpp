@@ -72,7 +72,12 @@ private:
         const Clock::time_point now = Clock::now();
         app.Frame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         device->ApplyWishes();
-        renderer.Draw();
+        // A still screen is left as it is, unless the window system has lost it.
+        if (std::exchange(exposed, false)) {
+            renderer.Draw();
+        } else if (!renderer.DrawChanges()) {
+            return;
+        }
         SDL_GL_SwapWindow(window.Handle());
     }
 
@@ -108,6 +113,7 @@ private:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
+            case SDL_WINDOWEVENT_EXPOSED: exposed = true; break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocused(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 fingers.LiftAll();
@@ -133,6 +139,7 @@ private:
     Clock::time_point nextFrame;
     bool paused = false;
     bool closed = false;
+    bool exposed = false;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <optional>
+
 #include "platform/animation/Animator.h"
 #include "platform/host/App.h"
 #include "platform/render/Camera.h"
@@ -31,6 +33,7 @@ struct Renderer::Passes {
     EdgeSmoothing smoothing;
     Gl::Target scene{Gl::Target::Kind::Scene};
     DrawStats stats;
+    std::optional<glm::ivec2> bareScreen;  // the size of the window's last picture, while it showed no world
 
     void DrawWorld(const Camera& camera, glm::ivec2 size) {
         world.Prepare(camera, App::GetDevice().shadows);
@@ -63,26 +66,35 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(unsigned framebuffer) {
+void Renderer::Draw(unsigned framebuffer) { Paint(framebuffer, false); }
+
+bool Renderer::DrawChanges() { return Paint(0, true); }
+
+bool Renderer::Paint(unsigned framebuffer, bool onlyChanges) {
     const Device& device = App::GetDevice();
     const glm::ivec2 screen = glm::max(glm::ivec2(device.screenSize), 1);
-    passes->stats = {};
     glActiveTexture(GL_TEXTURE0);
 
     const Camera* camera = Camera::Main();
     if (camera) {
+        passes->stats = {};
         const glm::ivec2 size = WorldSize(screen, device.resolution);
         passes->DrawWorld(*camera, size);
         passes->Present(framebuffer, screen);
+        if (framebuffer == 0) passes->bareScreen.reset();
     } else {
         Animator::PoseSeen([](Vec3, float) { return false; });
-        passes->ui.Prepare(nullptr);
+        const bool changed = passes->ui.Prepare(nullptr);
+        if (onlyChanges && !changed && passes->bareScreen == screen) return false;
+        passes->stats = {};
+        if (framebuffer == 0) passes->bareScreen = screen;
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, screen.x, screen.y);
     if (!camera) Clear(kBlack, GL_COLOR_BUFFER_BIT);
     passes->stats += passes->ui.DrawOverlay();
+    return true;
 }
 
 DrawStats Renderer::Stats() const { return passes->stats; }

@@ -24,9 +24,14 @@ public:
 
     // Fills a framebuffer of the device's screen size (0 is the window's) with the world and the interface.
     void Draw(unsigned framebuffer = 0);
+    // The same for the window, but a screen with no world whose interface has not moved since the last frame is left
+    // as it is, which costs next to nothing. Returns whether it drew a new picture, to be shown.
+    bool DrawChanges();
     DrawStats Stats() const;  // of the last frame, in all passes
 
 private:
+    bool Paint(unsigned framebuffer, bool onlyChanges);
+
     struct Passes;
     std::unique_ptr<Passes> passes;
 };

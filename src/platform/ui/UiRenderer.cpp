@@ -1,6 +1,8 @@
 #include "platform/ui/UiRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/host/App.h"
 #include "platform/render/Gl.h"
@@ -236,7 +238,22 @@ struct UiRenderer::State {
         return stats;
     }
 
+    bool IsAsLastTime() const {
+        const UiMesh& mesh = painter.mesh;
+        const auto same = [](const auto& now, const auto& then) {
+            return now.size() == then.size() && std::memcmp(now.data(), then.data(), std::span(now).size_bytes()) == 0;
+        };
+        const auto sameBatch = [](const UiMesh::Batch& a, const UiMesh::Batch& b) {
+            return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.model == b.model;
+        };
+        return same(mesh.vertices, lastVertices) && same(mesh.indices, lastIndices) &&
+               std::ranges::equal(mesh.batches, lastBatches, sameBatch);
+    }
+
     WidgetPainter painter;
+    std::vector<UiMesh::Vertex> lastVertices;  // what the last frame drew, kept for comparing
+    std::vector<uint32_t> lastIndices;
+    std::vector<UiMesh::Batch> lastBatches;
     std::vector<Seen> seen;
     size_t worldBatches = 0;
 
@@ -252,14 +269,20 @@ struct UiRenderer::State {
 UiRenderer::UiRenderer() : state(std::make_unique<State>()) {}
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::Prepare(const View* view) {
-    state->painter.mesh.Clear();
+bool UiRenderer::Prepare(const View* view) {
+    UiMesh& mesh = state->painter.mesh;
+    std::swap(mesh.vertices, state->lastVertices);
+    std::swap(mesh.indices, state->lastIndices);
+    std::swap(mesh.batches, state->lastBatches);
+    mesh.Clear();
     if (view) state->PaintInWorld(Canvas::Space::World, *view);
-    state->worldBatches = state->painter.mesh.EndPass();
+    state->worldBatches = mesh.EndPass();
     if (view) state->PaintInWorld(Canvas::Space::Billboard, *view);
     state->PaintOnScreen();
+    const bool changed = !state->painter.atlas.uploads.empty() || !state->IsAsLastTime();
     state->UploadTextures();
     state->UploadMesh();
+    return changed;
 }
 
 DrawStats UiRenderer::DrawWorld() {

@@ -19,8 +19,9 @@ public:
     UiRenderer();
     ~UiRenderer();
 
-    // Builds and uploads the frame's geometry. The view is null when there is no camera.
-    void Prepare(const View* view);
+    // Builds and uploads the frame's geometry. The view is null when there is no camera. Returns whether it differs
+    // from what the last call made.
+    bool Prepare(const View* view);
 
     // Each draws into the bound framebuffer and viewport. They leave blending off and depth writing on.
     DrawStats DrawWorld();    // after the opaque scenery, against its depth
