@@ -25,11 +25,15 @@ package: build
 check-package: package
 	scripts/check-package build/debian-12
 
-# The autoplayer goes on from whatever it left there, so it stops at once if the hospital is finished.
+# The autoplayer goes on from whatever it left there, so it stops at once if the hospital is finished. Where there is
+# no display, the benchmark opens its windows on a virtual X screen. REFERENCE names a command that measures a scene
+# to hold the frame's cost to: see docs/performance.md.
 BENCH_DIR ?= build/bench-hospital
+REFERENCE ?=
 bench: build
+	scripts/install-packages xvfb
 	build/release/wardsim-autoplay --data-dir $(BENCH_DIR) --until complete > /dev/null
-	build/release/wardsim-bench --data-dir $(BENCH_DIR)
+	build/release/wardsim-bench --data-dir $(BENCH_DIR) $(if $(REFERENCE),--reference $(REFERENCE))
 
 test: build
 	ctest --preset release -j $(JOBS)

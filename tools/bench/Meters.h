@@ -1,4 +1,5 @@
-// Times are CPU times, which other work on the machine disturbs far less than it does the clock.
+// CPU times, which other work on the machine disturbs far less than it does the clock, and the clock where a player
+// waits for something.
 #pragma once
 
 #include <vector>
@@ -7,6 +8,7 @@ namespace wardsim::bench {
 
 double ThreadMs();
 double ProcessMs();  // all threads, since the process started: software GL draws on threads of its own
+double ClockMs();    // the same clock in every process of the machine
 
 template <class Work>
 double Timed(double (*clock)(), const Work& work) {
@@ -16,22 +18,7 @@ double Timed(double (*clock)(), const Work& work) {
 }
 
 double ResidentMb();
-double PeakResidentMb();
 
 double Median(std::vector<double> values);
-
-// While it lives, counts this thread's uses of operator new, but for those of the GL driver.
-class AllocationCounter {
-public:
-    AllocationCounter();
-    ~AllocationCounter();
-    AllocationCounter(const AllocationCounter&) = delete;
-    AllocationCounter& operator=(const AllocationCounter&) = delete;
-
-    int Count() const { return count; }
-
-private:
-    int count = 0;
-};
 
 }  // namespace wardsim::bench

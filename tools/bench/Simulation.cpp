@@ -14,7 +14,6 @@ namespace {
 constexpr float kPlaceSpacing = 3;
 constexpr int kRounds = 15;  // what is compared takes turns, so that both meet the same load on the machine
 constexpr int kFramesPerRound = 600;
-constexpr int kFramesBetweenLooks = 300;
 constexpr double kNotableFrameMs = 0.25;  // quicker ones are not listed
 const std::string kFramePrefix = "frame ";
 
@@ -88,10 +87,8 @@ Figures MeasureSimulation(const autoplay::Options& finished) {
             {"patients", patients}};
 }
 
-// Every frame counts once the loading screen has gone. Now and then one is drawn as well, outside the timing, since
-// building sites and pop-ups are not to be seen in the finished hospital.
+// Every frame counts once the loading screen has gone.
 Figures MeasurePlaythrough(const autoplay::Options& newGame) {
-    Display display(newGame.screenSize);
     Visit visit(newGame);
     while (!visit.IsPlayable() && visit.GetReport().violations.empty()) visit.Step();
 
@@ -102,21 +99,17 @@ Figures MeasurePlaythrough(const autoplay::Options& newGame) {
         if (ms > kNotableFrameMs) figures[kFramePrefix + std::to_string(frames)] = ms;
         frames++;
     };
-    DrawStats most;
     while (!visit.GetReport().Milestone("complete")) {
         if (visit.GetReport().gameMinutes > newGame.minutes)
             throw std::runtime_error("the play-through did not finish");
-        for (int i = 0; i < kFramesBetweenLooks; i++) visit.Step();
-        const DrawStats stats = display.Rehearse();
-        most = {std::max(most.drawCalls, stats.drawCalls), std::max(most.triangles, stats.triangles)};
+        visit.Step();
     }
-    figures.insert(
-        {{"frames", frames}, {"playthroughDrawCalls", most.drawCalls}, {"playthroughTriangles", most.triangles}});
+    figures["frames"] = frames;
     return figures;
 }
 
 Figures CombinePlaythroughs(const std::vector<Figures>& runs) {
-    Figures combined{{"worstFrameMs", kNotableFrameMs}};
+    Figures combined{{"worstRulesFrameMs", kNotableFrameMs}};
     for (const auto& [key, value] : runs.front()) {
         if (!key.starts_with(kFramePrefix)) {
             combined[key] = value;
@@ -125,9 +118,9 @@ Figures CombinePlaythroughs(const std::vector<Figures>& runs) {
         double best = value;
         for (const Figures& run : runs) best = std::min(best, run.contains(key) ? run.at(key) : 0);
         combined["worstSingleMs"] = std::max(combined["worstSingleMs"], value);
-        if (best <= combined["worstFrameMs"]) continue;
-        combined["worstFrameMs"] = best;
-        combined["worstFrame"] = std::stod(key.substr(kFramePrefix.size()));
+        if (best <= combined["worstRulesFrameMs"]) continue;
+        combined["worstRulesFrameMs"] = best;
+        combined["worstRulesFrame"] = std::stod(key.substr(kFramePrefix.size()));
     }
     if (std::ranges::any_of(runs, [&](const Figures& run) { return run.at("frames") != combined["frames"]; })) {
         throw std::runtime_error("the play-through did not repeat");

@@ -12,10 +12,15 @@ namespace wardsim::bench {
 
 using Figures = std::map<std::string, double>;
 
-Figures MeasureLoad(const autoplay::Options& finished);
-Figures MeasureMemory(const autoplay::Options& finished);  // over six hours
+// In a real window, with every frame drawn.
+Figures MeasureStart(const autoplay::Options& finished);
+Figures MeasureFrames(const autoplay::Options& finished);
+Figures MeasureEmptyWindow(const autoplay::Options& finished);
+Figures MeasureMemory(const autoplay::Options& finished);
+Figures MeasureGrowth(const autoplay::Options& finished);  // the same, then an hour of idle play
+
+// The rules alone, with nothing drawn.
 Figures MeasureSimulation(const autoplay::Options& finished);
-Figures MeasureDrawing(const autoplay::Options& finished);
 Figures MeasurePlaythrough(const autoplay::Options& newGame);
 
 // Even CPU time counts the pauses that a virtual machine's host imposes, and among 400,000 frames one always meets such

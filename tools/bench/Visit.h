@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "autoplay/Playthrough.h"
-#include "bench/Display.h"
+#include "platform/base/Math.h"
 
 namespace wardsim::bench {
 

@@ -1,13 +1,13 @@
-// Plain uses of the libraries, timed in the same run as the game. A ratio to one of them carries over to other
-// machines.
+// A plain use of the navigation library, timed in the same run as the game's rules. A ratio to it carries over to
+// other machines.
 #pragma once
 
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/base/Random.h"
-#include "platform/render/Gl.h"
 
 class dtCrowd;
 
@@ -27,23 +27,6 @@ private:
     std::span<const Vec3> places;
     Random random{1};
     std::unique_ptr<dtCrowd> crowd;
-};
-
-// A still grid of vertex-coloured triangles that covers the window once, smoothed as the game's world is.
-class FillYardstick {
-public:
-    explicit FillYardstick(glm::ivec2 size);
-
-    void SetTriangles(int triangles);
-    void Draw();  // returns when the frame is finished
-
-private:
-    glm::ivec2 size;
-    int indexCount = 0;
-    Gl::Program program;
-    Gl::VertexArray array;
-    Gl::Buffer vertexBuffer, indexBuffer;
-    Gl::Target scene;
 };
 
 }  // namespace wardsim::bench
