@@ -81,10 +81,14 @@ TEST_F(UiTest, TheReferenceAreaFitsEveryScreenAndCornersKeepClearOfNotches) {
     corner.anchorMin = corner.anchorMax = {1, 1};
     App::GetDevice().safeInsets = {0, 0, 0, 40};
 
-    const std::pair<Vec2, float> cases[] = {{{540, 1260}, 0.5f}, {{1440, 1920}, 1}, {{1920, 960}, 0.5f}};
-    for (const auto& [size, scale] : cases) {
+    // A phone taller than 9:16 keeps 4% of its height clear at the top, whatever its host says.
+    const struct {
+        Vec2 size;
+        float scale, top;
+    } cases[] = {{{540, 1260}, 0.5f, 50.4f}, {{1440, 1920}, 1, 40}, {{1920, 960}, 0.5f, 40}};
+    for (const auto& [size, scale, top] : cases) {
         App::GetDevice().screenSize = size;
-        EXPECT_LT(glm::distance(corner.ScreenPosition(), size - Vec2(0, 40) - 100 * scale), 0.01f) << size.x;
+        EXPECT_LT(glm::distance(corner.ScreenPosition(), size - Vec2(0, top) - 100 * scale), 0.01f) << size.x;
     }
 }
 

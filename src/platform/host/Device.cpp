@@ -1,10 +1,18 @@
 #include "platform/host/Device.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/base/Log.h"
 
 namespace wardsim {
+
+Rect Device::SafeArea() const {
+    constexpr float kTallTopShare = 0.04f, kTallestUsual = 16.0f / 9;
+    const bool isTall = screenSize.x > 0 && screenSize.y / screenSize.x > kTallestUsual + 0.01f;
+    const float top = std::max(safeInsets.w, isTall ? screenSize.y * kTallTopShare : 0.0f);
+    return {{safeInsets.x, safeInsets.y}, screenSize - Vec2(safeInsets.z, top)};
+}
 
 bool Device::OpenUrl(const std::string& url) {
     if (!url.starts_with("https://")) {

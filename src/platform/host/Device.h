@@ -31,7 +31,9 @@ public:
     int textureMipLimit = 0;
     glm::ivec2 resolution{0};  // what the world is drawn at; zero for the screen's own
 
-    Rect SafeArea() const { return {{safeInsets.x, safeInsets.y}, screenSize - Vec2(safeInsets.z, safeInsets.w)}; }
+    // Inside the insets. A screen taller than 9:16 is a phone's with a camera or a notch at the top, so that much of it
+    // is kept clear even when the host knows of no insets.
+    Rect SafeArea() const;
 
     // Opens an https address. Anything else is logged and refused.
     bool OpenUrl(const std::string& url);
