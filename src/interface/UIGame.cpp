@@ -13,6 +13,8 @@
 #include "interface/MoveAndResetStar.h"
 #include "interface/Offers.h"
 #include "interface/ZoneMoneyOffer.h"
+#include "interface/tutorial/LevelTutorialBehaviour.h"
+#include "interface/tutorial/TutorialArrowBehaviour.h"
 #include "operations/patients/ClaimSpecialVIPBehaviour.h"
 #include "operations/patients/ClaimVIPBehaviour.h"
 #include "operations/stations/RefillPanelBehaviour.h"
@@ -20,14 +22,19 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/host/App.h"
 #include "platform/host/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/time/TweenService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/FloatingJoystick.h"
 #include "player/PickupSpawners.h"
 #include "player/PlayerBehavior.h"
 #include "player/RewardData.h"
 #include "services/Analytics.h"
+#include "world/Level.h"
+#include "world/LevelController.h"
 #include "world/TableZoneAdButtonBehaviour.h"
 
 namespace wardsim {
@@ -35,6 +42,8 @@ namespace {
 
 constexpr float kTipSeconds = 7;
 constexpr float kSaveNoticeSeconds = 5;
+constexpr float kMarkerMargin = 100;     // canvas units round the point that a marker stands on
+constexpr float kInstructionFoot = 260;  // where a displaced instruction stands, above the bottom of the screen
 
 // A page need not have every offer.
 template <class Widget>
@@ -86,6 +95,34 @@ void UIGame::ShowWhetherSaved() {
         said = "Your hospital is saved, and will be waiting for you.";
     }
     if (gameQuitText->GetText() != said) gameQuitText->SetText(said);
+}
+
+void UIGame::OnLateUpdate() { KeepInstructionsOffTheMarker(); }
+
+// The tutorial's marker stands over what it asks for, which may be near the top of the screen, where the instruction
+// is. Then the instruction moves to the foot of the screen, clear of the marker and of the pad below it, until the
+// marker is elsewhere.
+void UIGame::KeepInstructionsOffTheMarker() {
+    if (!instructions || !tutorialTextBackground) return;
+    if (!std::exchange(isInstructionsHomeKnown, true)) instructionsHome = instructions->AnchoredPosition();
+    const Level* level = LevelController::CurrentLevel();
+    const TutorialArrowBehaviour* marker =
+        level && level->levelTutorialBehaviour ? level->levelTutorialBehaviour->tutorialArrowBehaviour.Get() : nullptr;
+
+    Vec2 offset{0};
+    if (marker && marker->IsLive() && tutorialTextBackground->IsActiveSelf() && Camera::Main()) {
+        const Vec3 seen = Camera::Main()->WorldToScreen(marker->Position());
+        const float scale = UIController::MainCanvas().ScaleFactor(), margin = kMarkerMargin * scale;
+        const WidgetFrame frame = WidgetFrame::Of(*tutorialTextBackground);
+        const Vec2 shift = (instructions->AnchoredPosition() - instructionsHome) * scale;
+        const Vec2 a = frame.ToScreen(frame.rect.min) - shift, b = frame.ToScreen(frame.rect.max) - shift;
+        const Rect home{glm::min(a, b), glm::max(a, b)};
+        const bool isCovered = seen.z > 0 && seen.x > home.min.x - margin && seen.x < home.max.x + margin &&
+                               seen.y > home.min.y - margin && seen.y < home.max.y + margin;
+        const float foot = App::GetDevice().SafeArea().min.y + kInstructionFoot * scale;
+        if (isCovered) offset.y = std::min(0.0f, foot - home.min.y) / scale;
+    }
+    instructions->SetAnchoredPosition(instructionsHome + offset);
 }
 
 void UIGame::DisableJoystick() { joystick->DisableJoystick(); }

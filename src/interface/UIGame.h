@@ -25,6 +25,7 @@ class LevelBar;
 class LevelUpPopup;
 class MoneyStackBehaviour;
 class RefillPanelBehaviour;
+class RectTransform;
 class TableZoneAdButtonBehaviour;
 class Text;
 class ZoneMoneyOffer;
@@ -44,6 +45,7 @@ public:
 
     Ref<Object> tutorialMoney;
     Ref<Object> tutorialTextBackground;
+    Ref<RectTransform> instructions;  // the column of the tutorial's text and the tip, which makes way for a marker
     Ref<Text> tutorialText;
     Ref<Object> tip;
 
@@ -120,9 +122,14 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
+    void KeepInstructionsOffTheMarker();
     Sequence RunTip();
     void ShowWhetherSaved();
     Sequence ShowSaveNotice();
+
+    Vec2 instructionsHome{0};
+    bool isInstructionsHomeKnown = false;
 
     SequenceHandle tipTimer;
     bool isSaveFailing = false;

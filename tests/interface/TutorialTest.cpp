@@ -1,4 +1,5 @@
 #include "InterfaceTest.h"
+#include "core/CameraController.h"
 #include "core/SaveController.h"
 #include "interface/UIRateUs.h"
 #include "interface/tutorial/Pathtracker.h"
@@ -7,6 +8,9 @@
 #include "operations/staff/LobbyStaffPrefKeys.h"
 #include "operations/staff/NursePurchaseOnGround.h"
 #include "operations/stations/TucShopBehaviour.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "player/PlayerBehavior.h"
 #include "world/Area.h"
@@ -78,6 +82,28 @@ TEST_F(TutorialTest, EveryPurchaseIsAskedForAgainAfterAKill) {
     EXPECT_EQ(Stage(), SpawnTwoVisitors);
     EXPECT_FALSE(ZoneAt(0).animalSpawner->SpawnedVisitors().empty());
     EXPECT_GE(PlayerBehavior::Instance().pathtracker->lineRenderer->points.size(), 2);
+}
+
+// Whether what it asks for lies ahead or near the top of the screen, the instruction covers neither the marker nor the
+// pad it stands over.
+TEST_F(TutorialTest, TheInstructionMakesWayForTheMarkerAndItsPad) {
+    BootPastIntro();
+    TutorialController::OnMoneyPicked();
+    const auto expectClear = [this](const PurchaseObject& purchase, float behind) {
+        const Vec3 pad = purchase.Pad()->Position();
+        Player().agent->Warp(*NavMesh::NearestPoint(pad - kForward * behind));
+        RunFor(2);
+        const WidgetFrame card = WidgetFrame::Of(*Page().tutorialTextBackground);
+        for (const Vec3& point : {Tutorial().tutorialArrowBehaviour->Position(), pad}) {
+            const Vec3 seen = CameraController::MainCamera().WorldToScreen(point);
+            EXPECT_FALSE(card.Covers(seen)) << Instruction() << " from " << behind << " behind";
+        }
+    };
+    expectClear(*Tutorial().shopEntrance, 8);
+    BuyAtOnce(*Tutorial().shopEntrance);
+    for (const float behind : {14.0f, 30.0f}) expectClear(*Tutorial().counter, behind);
+    BuyAtOnce(*Tutorial().counter);
+    expectClear(*Tutorial().dispenserArea, 14);
 }
 
 TEST_F(TutorialTest, LateStepsNeverTakeTheTutorialBack) {

@@ -82,7 +82,8 @@ void BuildCounters(UIGame& page) {
 }
 
 void BuildInstructions(UIGame& page, Object& safeArea) {
-    const RectTransform& column = Column(safeArea, At(kTop, {0, -320}, {740, 280}), 22);
+    RectTransform& column = Column(safeArea, At(kTop, {0, -320}, {740, 280}), 22);
+    page.instructions = column;
     const Notice instruction = AddNotice(column, "Tutorial Text", At(kTop, {0, 0}, {740, 120}));
     page.tutorialTextBackground = instruction.root;
     page.tutorialText = Paragraph(instruction.card, Fill(16, 8, 16, 8), "", 44, "ink");
