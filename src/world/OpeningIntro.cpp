@@ -31,13 +31,6 @@ Sequence Finish(Tween tween) {
     while (tween.IsActive()) co_await NextFrame();
 }
 
-// The seat is given as it lies in the world once the ambulance has stopped.
-void TakeTheWheel(const Level& level, Object& body) {
-    body.SetParent(level.ambulance);
-    body.SetLocalPosition(glm::inverse(Euler(kStopEuler)) * (level.driverSitPosition - kStopPoint));
-    body.SetLocalRotation(kNoRotation);
-}
-
 // It overshoots the corner, skids back into its lane and dips its nose as it stops.
 Sequence DriveIn(Ref<Object> ambulance) {
     Move(*ambulance, Axis::Z, -140.5f, 1.5f);
@@ -73,13 +66,10 @@ Sequence StepOut(Ref<Level> level, Ref<PlayerBehavior> player) {
 
 Sequence OpeningIntro(Ref<Level> level, Ref<PlayerBehavior> player) {
     player->SetKeptOnFloor(false);
-    player->GetAnimator().SetBool(PlayerBehavior::kDrive, true);
-    const Ref<Object> ownParent = player->GetObject().Parent();
-    TakeTheWheel(*level, player->GetObject());
+    player->GetAnimator().SetBool(PlayerBehavior::kDrive, true);  // out of sight until the ambulance has stopped
     co_await Seconds(1.5f);
     if (level->ambulanceSirenSource) level->ambulanceSirenSource->Play();
     co_await DriveIn(level->ambulance);
-    player->GetObject().SetParent(ownParent);
     co_await StepOut(level, player);
 
     Move(*level->ambulance, Axis::X, -210, 1.5f);
