@@ -131,6 +131,18 @@ TEST_F(TutorialTest, TheNursePadWaitsForTheTutorialToEnd) {
     EXPECT_TRUE(pad.IsActive());
 }
 
+// The hint comes again 3 s after a start, by which time she may have been hired.
+TEST_F(TutorialTest, TheHireHintNeverAsksForAReceptionistWhoIsHired) {
+    PlayToLobbyDesk();
+    BootPastIntro();
+    ASSERT_EQ(Instruction(), "Hire Receptionist");
+    SetMoney(100'000);
+    OpenDesk(0);
+    Press("Hire 1 Money");
+    Settle();
+    EXPECT_EQ(Instruction(), "");
+}
+
 TEST_F(TutorialTest, TheWayToTheFirstHireSurvivesAKillAtEachStep) {
     PlayTutorial();
     SaveAndKill();

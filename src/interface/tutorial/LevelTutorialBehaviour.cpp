@@ -74,7 +74,10 @@ void LevelTutorialBehaviour::Initialise(Level& currentLevel) {
     level = currentLevel;
     SoundPlayer::PlayRandomMusic();
     Subscribe();
-    if (LobbyStaff::CanBeHired(LobbyStaffType::Receptionist)) OpenLobbyStaffPurchaser();
+    for (const LobbyStaffPrefKeys key :
+         {LobbyStaffPrefKeys::CanPurchaseReceptionist, LobbyStaffPrefKeys::CanPurchaseClothWasher}) {
+        if (LobbyStaff::IsSet(key)) OpenLobbyStaffPurchaser();
+    }
 
     const TutorialStage stage = SoundStage(TutorialController::CurrentTutorialStage(), /*atStart=*/true);
     if (stage == SpawnTwoVisitors) SpawnInitialVisitors();

@@ -121,6 +121,7 @@ void LevelTutorialBehaviour::OpenAllLobbyPurchaseZones() {
 
 void LevelTutorialBehaviour::OpenLobbyStaffPurchaser() {
     constexpr float kReminderDelay = 3;
+    // Never once she is hired: it would stay up, asking for her, until the washer is hired too.
     const auto remind = [this] {
         if (!LobbyStaff::IsHired(LobbyStaffType::Receptionist)) ShowText(kBuyReceptionist);
     };
@@ -128,9 +129,7 @@ void LevelTutorialBehaviour::OpenLobbyStaffPurchaser() {
     After(kReminderDelay, remind);
 }
 
-void LevelTutorialBehaviour::DisableReceptionistTutorialText() {
-    ShowText(shownText == kBuyReceptionist ? "" : shownText);
-}
+void LevelTutorialBehaviour::DisableReceptionistTutorialText() { ShowText({}); }
 
 Sequence LevelTutorialBehaviour::ShowHireTip() {
     UIController::GamePage().SetTutorialText(kHireReceptionist, true);
