@@ -33,6 +33,9 @@
 namespace wardsim {
 namespace {
 
+// A patient walks right up to beside a seat, steps onto it and only then sits. Stopping 2 short and sliding onto the
+// seat in 0.2 s, already sitting, would carry a patient up to 1.3 in one frame at 30 a second, five times a walking
+// step, and even from beside the seat 0.9: a seated figure that jumps into the chair.
 constexpr float kSeatStoppingDistance = 0.2f;
 constexpr float kSeatStepDuration = 0.4f;  // onto a seat or off it
 constexpr float kSeatTurnDuration = 0.25f;
