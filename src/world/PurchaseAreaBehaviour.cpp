@@ -165,6 +165,7 @@ void PurchaseAreaBehaviour::ResetChildsTransform() {
 }
 
 void PurchaseAreaBehaviour::OnDisable() {
+    LeaveLiveList();
     EndStand();
     ReleaseAdTrigger();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/LiveList.h"
 #include "world/IPurchaseObject.h"
 
 namespace wardsim {
@@ -14,7 +15,7 @@ class PurchaseAreaAdTrigger;
 class RectTransform;
 class Text;
 
-class PurchaseAreaBehaviour : public Component {
+class PurchaseAreaBehaviour : public Component, public LiveList<PurchaseAreaBehaviour> {
 public:
     static constexpr float kStationCanvasScale = 0.06f;
     static constexpr float kStationBorderMultiplier = 4.5f;
@@ -66,6 +67,7 @@ public:
     Color BorderColor() const { return ownBorderColor; }
 
 private:
+    void OnEnable() override { JoinLiveList(); }
     void OnDisable() override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

@@ -5,12 +5,15 @@
 #include "interface/UIRateUs.h"
 #include "interface/ZoneMoneyOffer.h"
 #include "operations/patients/ClaimVIPBehaviour.h"
+#include "operations/patients/VIPTargetIndicator.h"
 #include "operations/stations/RefillPanelBehaviour.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/FieldAtlas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 #include "player/PickupSpawners.h"
 #include "player/PlayerBehavior.h"
@@ -19,6 +22,7 @@
 #include "world/Area.h"
 #include "world/LevelUpManager.h"
 #include "world/MoneyStackBehaviour.h"
+#include "world/PurchaseAreaBehaviour.h"
 
 namespace wardsim {
 namespace {
@@ -257,6 +261,49 @@ TEST_F(MainPageTest, TheBackKeyClosesWhatIsOnTopBeforeItAsksToQuit) {
 
 // Where the player works a chair, the offers at the sides and the VIP's pointer leave the room's far wall in view:
 // its chairs and its sign over them.
+// Whatever pad comes to lie under it, the VIP pointer moves along the edge and leaves its price and its name readable.
+TEST_F(MainPageTest, TheVipPointerMakesWayForAPadsPriceAndName) {
+    BootAfterTutorial();
+    Object& indicator = *Page().vipIndicator;
+    indicator.Get<VIPTargetIndicator>().point = Object::Create("Far away VIP");
+    indicator.Get<VIPTargetIndicator>().point->SetPosition(Player().Position() + Vec3(0, 0, 300));
+    indicator.SetActive(true);
+    Step();
+    const Object& marker = indicator.Child(1);
+    const auto onScreen = [](const Object& widget, bool inWorld) {
+        const WidgetFrame frame = WidgetFrame::Of(widget);
+        Rect rect = Rect::Empty();
+        for (const Vec2& corner : {frame.rect.min, frame.rect.max}) {
+            const Vec3 world = frame.matrix * Vec4(corner, 0, 1);
+            rect = rect.With(inWorld ? Vec2(CameraController::MainCamera().WorldToScreen(world)) : Vec2(world));
+        }
+        return rect;
+    };
+    const Rect home = onScreen(marker, false);
+    const Ray sight = CameraController::MainCamera().ScreenToRay(home.Centre());
+    const Vec3 under = sight.origin + sight.direction * (-sight.origin.y / sight.direction.y);
+
+    int pads = 0;
+    for (PurchaseAreaBehaviour* pad : Scenes::FindAll<PurchaseAreaBehaviour>()) {
+        if (!pad->IsPayable() || !pad->amountText || !pad->amountText->IsLive()) continue;
+        pads++;
+        const Vec3 was = pad->Position();
+        pad->GetObject().SetPosition({under.x, was.y, under.z});
+        Step(2);
+        const Rect own = onScreen(marker, false);
+        EXPECT_TRUE(PointerRouter::IsShown(marker));
+        EXPECT_TRUE(App::GetDevice().SafeArea().Contains(own.min) && App::GetDevice().SafeArea().Contains(own.max));
+        for (const Text* label : {pad->amountText.Get(), pad->captionText.Get()}) {
+            const Rect text = onScreen(label->GetObject(), true);
+            const bool overlaps =
+                own.min.x < text.max.x && text.min.x < own.max.x && own.min.y < text.max.y && text.min.y < own.max.y;
+            EXPECT_FALSE(overlaps) << pad->GetObject().name.Text() << ": " << label->GetText();
+        }
+        pad->GetObject().SetPosition(was);
+    }
+    EXPECT_GE(pads, 3);
+}
+
 TEST_F(MainPageTest, SideOffersAndTheVipPointerHideNoChairNorSignOfTheRoomAtWork) {
     PlayTutorial();
     Page().refillPanel->Show(*Tutorial().shop);

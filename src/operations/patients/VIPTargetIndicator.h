@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace wardsim {
 
 // Shows the way to a VIP who is off screen. Its first child is the arrow and its second the marker. The arrow is
-// turned so that its x axis leads from the VIP to the middle of the screen: draw it pointing left.
+// turned so that its x axis leads from the VIP to the middle of the screen: draw it pointing left. It moves up or down
+// the screen's edge, off the price or the name of any pad beneath it.
 class VIPTargetIndicator final : public Component {
 public:
     Ref<Object> point;
@@ -13,6 +16,11 @@ public:
 
 private:
     void OnUpdate() override;
+    void KeepOffPads();
+
+    Vec2 home{0};
+    bool isHomeKnown = false;
+    std::vector<Rect> padLabels;  // on the screen
 };
 
 }  // namespace wardsim
