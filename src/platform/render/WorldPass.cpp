@@ -51,33 +51,27 @@ void main() {
     result = vec4(color * (1.0 - loss * (shade.r + 0.7 * shade.g * shade.g)), 1.0);
 })";
 
+// With the vertices' buffer bound, says where in it they start.
+void PointAt(size_t offset) {
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Gl::Offset(offset));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), Gl::Offset(offset + sizeof(Vec3)));
+}
+
 void Describe(const Gl::VertexArray& array, const Gl::Buffer& vertices, const Gl::Buffer& indices) {
     array.Bind();
     vertices.Bind(GL_ARRAY_BUFFER);
     indices.Bind(GL_ELEMENT_ARRAY_BUFFER);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Gl::Offset(0));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), Gl::Offset(sizeof(Vec3)));
+    PointAt(0);
     glBindVertexArray(0);
-}
-
-// A store of the same size as the last frame's is one that the driver can reuse.
-void Renew(GLenum target, size_t bytes) {
-    constexpr size_t kStep = size_t{256} * 1024;
-    glBufferData(target, static_cast<GLsizeiptr>((bytes / kStep + 1) * kStep), nullptr, GL_STREAM_DRAW);
-}
-
-template <class T>
-void Write(GLenum target, size_t offset, std::span<T> items) {
-    glBufferSubData(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(items.size_bytes()), items.data());
 }
 
 }  // namespace
 
 WorldPass::WorldPass() : plain(kPlainVertex, kPlainFragment), shaded(kShadedVertex, kShadedFragment) {
-    Describe(streamed, vertexStream, indexStream);
-    Describe(merged, staticBuffer.buffer, indexStream);
+    Describe(streamed, vertexStream.Buffer(), indexStream.Buffer());
+    Describe(merged, staticBuffer.buffer, indexStream.Buffer());
 }
 
 void WorldPass::Prepare(const Camera& camera, bool shadows) {
@@ -107,18 +101,16 @@ void WorldPass::Gather(const Camera& camera, bool shadows) {
 
 void WorldPass::Upload() {
     streamed.Bind();
-    vertexStream.Bind(GL_ARRAY_BUFFER);
-    Renew(GL_ARRAY_BUFFER, list.vertices.Items().size_bytes());
-    Write(GL_ARRAY_BUFFER, 0, list.vertices.Items());
+    vertexStream.Begin(list.vertices.Items().size_bytes());
+    PointAt(vertexStream.Write(std::span<const Vertex>(list.vertices.Items())));
 
     size_t bytes = 0;
+    for (Indices& layer : list.layers) bytes += layer.Items().size_bytes();
+    indexStream.Begin(bytes);
     for (size_t i = 0; i < list.layers.size(); i++) {
-        layerOffsets[i] = bytes;
-        bytes += list.layers[i].Items().size_bytes();
+        layerOffsets[i] = indexStream.Write(std::span<const uint32_t>(list.layers[i].Items()));
     }
-    Renew(GL_ELEMENT_ARRAY_BUFFER, bytes);
-    for (size_t i = 0; i < list.layers.size(); i++)
-        Write(GL_ELEMENT_ARRAY_BUFFER, layerOffsets[i], list.layers[i].Items());
+    glBindVertexArray(0);
 }
 
 // The foreground shows through walls as a silhouette, where what has stood still (the scenery, merged) is nearer.
@@ -161,6 +153,8 @@ void WorldPass::DrawBlended() {
     DrawLayer(DrawList::kBlended);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    vertexStream.End();
+    indexStream.End();
 }
 
 void WorldPass::UsePlainProgram(const Mat4& matrix, float silhouette) const {

@@ -5,6 +5,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/ShadowMask.h"
 #include "platform/render/StaticBuffer.h"
+#include "platform/render/StreamRing.h"
 
 namespace wardsim {
 
@@ -17,7 +18,7 @@ public:
     // Poses and gathers what is in view, and draws the shadows, into a framebuffer of its own.
     void Prepare(const Camera& camera, bool shadows);
 
-    // These draw into the bound framebuffer.
+    // These draw into the bound framebuffer. The frame ends with DrawBlended.
     void DrawOpaque();
     void DrawBlended();
 
@@ -39,8 +40,8 @@ private:
 
     Gl::Program plain;
     Gl::Program shaded;
-    Gl::Buffer vertexStream;
-    Gl::Buffer indexStream;
+    StreamRing vertexStream{GL_ARRAY_BUFFER};
+    StreamRing indexStream{GL_ELEMENT_ARRAY_BUFFER};
     Gl::VertexArray streamed;
     Gl::VertexArray merged;
     std::array<size_t, DrawList::kLayerCount> layerOffsets{};  // bytes into the index stream
