@@ -50,7 +50,8 @@ void BuildDoubleMoney(UIGame& page) {
 }
 
 // A card that is shown at one and a half times this size, goes by itself and lets touches through. Gives its title.
-Text& Notice(UIGame& page, Ref<Object>& shown, Name name, float height, std::string_view title, std::string_view text) {
+Text& NoticeCard(UIGame& page, Ref<Object>& shown, Name name, float height, std::string_view title,
+                 std::string_view text) {
     Image& card = Card(page, At({0, -330}, {440, height}));
     card.raycastTarget = false;
     card.GetObject().name = name;
@@ -63,11 +64,11 @@ Text& Notice(UIGame& page, Ref<Object>& shown, Name name, float height, std::str
 }
 
 void BuildNotices(UIGame& page) {
-    Notice(page, page.infoPopup, "Info", 200, "The lobby is full",
-           "Hang up more gowns and treat your patients, and registration will go on.")
+    NoticeCard(page, page.infoPopup, "Info", 200, "The lobby is full",
+               "Hang up more gowns and treat your patients, and registration will go on.")
         .icon = "icon/seat";
-    Notice(page, page.saveNotice, "Save Notice", 150, "Not saved",
-           "Your hospital could not be saved. The game keeps trying.");
+    NoticeCard(page, page.saveNotice, "Save Notice", 150, "Not saved",
+               "Your hospital could not be saved. The game keeps trying.");
 }
 
 void BuildQuit(UIGame& page) {
