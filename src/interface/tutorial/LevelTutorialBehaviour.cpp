@@ -44,8 +44,8 @@ constexpr float kAutoSpawnDelay = 0.5f;
 bool IsIn(TutorialStage stage) { return TutorialController::CurrentTutorialStage() == stage; }
 
 // The stages that are played, in their order, in runs that each end with a purchase: the building, the desk, the
-// machine, the changing room and the treatment chair. A stage of the last run is for play only: one that is loaded
-// starts the hospital.
+// machine, the changing room and the treatment chair. Of the last run only Done can be started from: ProvideService
+// waits for a patient whom a start does not bring.
 constexpr std::array kOrderOfPlay{GotoPickMoney, PickMoney,        OpenShop,         OpenCounter,
                                   OpenMachine,   OpenRoom,         SpawnTwoVisitors, PickClothes,
                                   DropClothes,   OpenServiceChair, ProvideService,   Done};
