@@ -55,7 +55,7 @@ void UISecretaryWindow::ApplyNurseSettings(Zone& deskZone) {
     zone = deskZone;
     doctorUIPool.ReturnAll();
     doctorUIPanels.clear();
-    for (int id = 0; id < std::ssize(deskZone.nurseZoneSettings->nurseSettings); id++) {
+    for (int id = 0; id < std::ssize(deskZone.Roster().nurseSettings); id++) {
         doctorUIPanels.emplace_back(TakeRow<DoctorUIPanel>(doctorUIPool))->Initialise(*this, deskZone, id);
     }
     SelectTabSoon();
@@ -148,7 +148,7 @@ void UISecretaryWindow::OnClosed(Zone* closedZone) {
     UIController::OnPageClosed(*this);
     if (!closedZone) return;
 
-    const int zoneId = closedZone->id;
+    const int zoneId = closedZone->Id();
     SecretaryInteractionZone* desk = closedZone->Upgrade();
     if (desk) desk->OnWindowClosed();
     if (zoneId != Zone::kLobby && zoneId != Progression::Current().firstForSale && desk &&

@@ -50,7 +50,7 @@ void ZoneMoneyOffer::Collect(std::string_view eventPrefix) {
     const Zone& zone = *PlayersZone();
     zone.PickAllMoney();
     UpdateCollectedZoneMoney();
-    Analytics::SendToBoth(fmt::format("{}{}", eventPrefix, zone.id));
+    Analytics::SendToBoth(fmt::format("{}{}", eventPrefix, zone.Id()));
 }
 
 }  // namespace wardsim

@@ -102,7 +102,7 @@ void CashSpawning::OnEnable() {
 
 void CashSpawning::OnDisable() { LevelController::OnLevelLoaded().Remove(*this); }
 
-const std::vector<Ref<Object>>& CashSpawning::PointsOf(const Zone& zone) const { return zone.cashSpawnAreas; }
+const std::vector<Ref<Object>>& CashSpawning::PointsOf(const Zone& zone) const { return zone.CashSpawnAreas(); }
 
 bool& CashSpawning::Claimed() const { return RewardData::shared->hasGainedCash; }
 
@@ -123,7 +123,7 @@ void MagnetSpawning::RestartClockTime() {
     allowTimer = true;
 }
 
-const std::vector<Ref<Object>>& MagnetSpawning::PointsOf(const Zone& zone) const { return zone.magnetSpawnArea; }
+const std::vector<Ref<Object>>& MagnetSpawning::PointsOf(const Zone& zone) const { return zone.MagnetSpawnArea(); }
 
 bool& MagnetSpawning::Claimed() const { return RewardData::shared->hasGainedMagnet; }
 

@@ -19,6 +19,8 @@ public:
     std::vector<Ref<Object>> onPurchaseDisableObjects;
     bool areaCalled = false;
 
+    int Id() const { return id; }  // as a zone's
+
     void Initialize();
     void InitializePurchaseZone();
     void Unlock() override;

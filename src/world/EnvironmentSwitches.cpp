@@ -26,7 +26,7 @@ void EnvironmentDisplay::Show(bool unlocked) {
     wardsim::SetActive(lockEnvironmentObjects, !unlocked);
 }
 
-void SetColor::Initialise(const Zone& zone) { borderImage->color = zone.purchaseZoneColor; }
+void SetColor::Initialise(const Zone& zone) { borderImage->color = zone.PurchaseZoneColor(); }
 
 void ZoneUnlocker::Initialize() {
     wardsim::SetActive(afterBuyEnableObjects, true);

@@ -42,9 +42,10 @@ void Level::RecalculateNurses() {
 }
 
 QueueManager* Level::GetQueueManager(Item::Type serviceType, Zone*& zone) const {
-    const auto found = std::ranges::find(zones, serviceType, [](const Zone* z) { return z->serviceQueue.serviceType; });
+    const auto found =
+        std::ranges::find(zones, serviceType, [](const Zone* z) { return z->ServiceQueue().serviceType; });
     zone = found != zones.end() ? found->Get() : nullptr;
-    return zone ? zone->serviceQueue.waitQueue.Get() : nullptr;
+    return zone ? zone->ServiceQueue().waitQueue.Get() : nullptr;
 }
 
 Zone& Level::GetAvailableServices() const {
@@ -67,7 +68,7 @@ void Level::PickZones() {
     std::vector<Zone*> found;
     GetObject().CollectInChildren(found);
     zones.assign(found.begin(), found.end());
-    for (int id = 0; Zone * zone : found) zone->id = id++;
+    for (int id = 0; Zone * zone : found) zone->Build().id = id++;
 }
 
 void Level::GetDataPath() { Log::Info("{}", App::DataFolder()); }

@@ -13,7 +13,7 @@ namespace {
 template <class Record, class Owner>
 void LoadById(const std::vector<Record>& records, const std::vector<Ref<Owner>>& owners) {
     for (const Record& record : records) {
-        const auto owner = std::ranges::find(owners, record.id, [](const Ref<Owner>& each) { return each->id; });
+        const auto owner = std::ranges::find(owners, record.id, [](const Ref<Owner>& each) { return each->Id(); });
         if (owner != owners.end()) (*owner)->Load(record);
     }
 }

@@ -26,7 +26,7 @@ void OpenDispensers::Initialise(Zone& owner) {
 }
 
 void OpenDispensers::CreatePurchaseZone(bool animation) {
-    OfferPad(PadKind::Table, zone->purchaseZoneColor, animation);
+    OfferPad(PadKind::Table, zone->PurchaseZoneColor(), animation);
 }
 
 void OpenDispensers::ActivateWithAnimation() {

@@ -27,7 +27,7 @@ void PhysicsDoorBehaviour::SetState(bool state) {
 
 void PhysicsDoorBehaviour::OnStart() {
     const Zone* zone = GetObject().FindInParents<Zone>();
-    if (!zone || zone->id != Progression::Current().tutorialRoom || !leftRoomMusic) return;
+    if (!zone || zone->Id() != Progression::Current().tutorialRoom || !leftRoomMusic) return;
     TweenService::Value(*leftRoomMusic, leftRoomMusic->volume, 1.0f, 2,
                         [music = leftRoomMusic](float volume) { music->volume = volume; });
 }

@@ -22,6 +22,7 @@
 #include "operations/stations/ServiceChairBehaviour.h"
 #include "operations/stations/TucShopBehaviour.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/base/Log.h"
 #include "platform/base/PerRun.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/TweenService.h"
@@ -51,13 +52,19 @@ Zone::~Zone() = default;
 
 Event<>& Zone::OpenedZones() { return *openedZones; }
 
-SecretaryInteractionZone* Zone::Upgrade() const {
-    return secretaryBehaviour ? secretaryBehaviour->secretaryInteractionZone.Get() : nullptr;
+Zone::Parts& Zone::Build() {
+    if (hasInitialised) Log::Error("Zone {} was changed after it had started", parts.id);
+    return parts;
 }
 
-bool Zone::HasOpenedChair() const { return serviceArea && serviceArea->ChairsOpened() > 0; }
+SecretaryInteractionZone* Zone::Upgrade() const {
+    return parts.secretaryBehaviour ? parts.secretaryBehaviour->secretaryInteractionZone.Get() : nullptr;
+}
+
+bool Zone::HasOpenedChair() const { return parts.serviceArea && parts.serviceArea->ChairsOpened() > 0; }
 
 void Zone::Initialise() {
+    hasInitialised = true;
     SetUpgradedNurseSpeed();  // before any nurse is spawned, who takes it at once
     if (auto* animation = GetObject().Find<ZoneOpenAnimation>()) animation->OnZoneInitialised(*this);
     if (IsInUse()) {
@@ -71,35 +78,35 @@ void Zone::Initialise() {
 
 void Zone::InitialiseOpen() {
     OpenedZones()();
-    for (const Ref<DispenserBuilding>& dispenser : dispensers) dispenser->Initialise();
-    if (allDispensers) allDispensers->Initialise(*this);
-    if (shop) shop->Initialise();
+    for (const Ref<DispenserBuilding>& dispenser : parts.dispensers) dispenser->Initialise();
+    if (parts.allDispensers) parts.allDispensers->Initialise(*this);
+    if (parts.shop) parts.shop->Initialise();
     InitialisePatientStations();
-    if (counter) counter->Initialise(/*openingAnimation=*/false);
+    if (parts.counter) parts.counter->Initialise(/*openingAnimation=*/false);
     InitialiseStaffAndEntrance();
-    totalNumberOfNurses = static_cast<int>(nurseZoneSettings->nurseSettings.size());
-    if (Progression::Current().SwitchesScenery(id)) EnableAndDisableObjects();
+    parts.totalNumberOfNurses = static_cast<int>(nurseZoneSettings->nurseSettings.size());
+    if (Progression::Current().SwitchesScenery(parts.id)) EnableAndDisableObjects();
     waitingCustomersAmount = 0;
     waitingCustomers.clear();
     OpenCurtains();
 }
 
 void Zone::InitialisePatientStations() {
-    if (animalSpawner) animalSpawner->Initialise(*this);
-    if (roomZones) roomZones->Initialise(*this);
-    if (serviceArea) serviceArea->Initialise(*this);
+    if (parts.animalSpawner) parts.animalSpawner->Initialise(*this);
+    if (parts.roomZones) parts.roomZones->Initialise(*this);
+    if (parts.serviceArea) parts.serviceArea->Initialise(*this);
 }
 
 void Zone::InitialiseStaffAndEntrance() {
-    if (secretaryBehaviour) InitialiseDesk();
+    if (parts.secretaryBehaviour) InitialiseDesk();
     if (!std::exchange(hasSpawnedStaff, true)) nurseZoneSettings->Initialise(*this);
-    SetActiveIfPresent(levelUnlockZone, false);
-    if (physicsDoorBehaviour) AfterOneFrame([this] { physicsDoorBehaviour->SetState(true); });
+    SetActiveIfPresent(parts.levelUnlockZone, false);
+    if (parts.physicsDoorBehaviour) AfterOneFrame([this] { parts.physicsDoorBehaviour->SetState(true); });
 }
 
 void Zone::InitialiseDesk() {
-    secretaryBehaviour->Initialise(*this);
-    if (id <= Progression::Current().tutorialRoom) {  // the tutorial offers these desks
+    parts.secretaryBehaviour->Initialise(*this);
+    if (parts.id <= Progression::Current().tutorialRoom) {  // the tutorial offers these desks
         TutorialController::OnMainUpgradeArea();
         return;
     }
@@ -116,12 +123,13 @@ void Zone::Unlock() {
     isUnlocked = true;
     if (PurchaseAreaBehaviour* own = Pad()) {
         own->SetBlockState(false, /*isZonePurchaser=*/true);
-        if (id == Progression::Current().gatedZone) {
+        if (parts.id == Progression::Current().gatedZone) {
             own->GetObject().SetLocalScale(0);
             TweenService::Scale(own->GetObject(), 1.0f, 0.75f).SetEase(Ease::ElasticOut);
         }
     }
-    if (id > Progression::Current().fixedCashRewardUpTo) LevelController::CurrentLevel()->currentUnlockingZone = this;
+    if (parts.id > Progression::Current().fixedCashRewardUpTo)
+        LevelController::CurrentLevel()->currentUnlockingZone = this;
     SaveController::MarkAsSaveIsRequired();
     OpenCurtains();
 }
@@ -130,13 +138,13 @@ void Zone::CreatePurchaseZone(const Object& zoneTransform) {
     if (Pad()) return;
     PurchaseAreaBehaviour& taken = TakePad(PadKind::Zone);
     taken.GetObject().SetPose(zoneTransform.Position(), kNoRotation);
-    taken.Initialise(*this, /*blockState=*/false, closedColor, /*isAdAllowed=*/false);
+    taken.Initialise(*this, /*blockState=*/false, parts.closedColor, /*isAdAllowed=*/false);
     taken.SetBlockState(false, /*isZonePurchaser=*/true);
 }
 
 void Zone::OpenPurchaseAreaZone(int zoneId) {
     if (zoneId == kLobby) {
-        for (const ZonePurchaseCase& purchase : zonePurchaseCases) {
+        for (const ZonePurchaseCase& purchase : parts.zonePurchaseCases) {
             Zone* linked = purchase.linkedZone;
             if (!linked || linked->IsInUse()) continue;
             linked->CreatePurchaseZone(*purchase.zonePurchaseTransform);
@@ -145,8 +153,8 @@ void Zone::OpenPurchaseAreaZone(int zoneId) {
         return;
     }
 
-    if (zonePurchaseCases.empty()) return;
-    const ZonePurchaseCase& next = zonePurchaseCases.front();
+    if (parts.zonePurchaseCases.empty()) return;
+    const ZonePurchaseCase& next = parts.zonePurchaseCases.front();
     if (!Progression::Current().LeadsToWing(zoneId)) {
         if (next.linkedZone) Area::UnlockZone(*next.linkedZone);
     } else if (next.linkedArea && !next.linkedArea->isOpened && !UIController::GamePage().IsLevelUpPopupShown()) {
@@ -155,7 +163,7 @@ void Zone::OpenPurchaseAreaZone(int zoneId) {
 }
 
 void Zone::CallArrowOnRestart() {
-    Zone* linked = zonePurchaseCases.empty() ? nullptr : zonePurchaseCases.front().linkedZone.Get();
+    Zone* linked = parts.zonePurchaseCases.empty() ? nullptr : parts.zonePurchaseCases.front().linkedZone.Get();
     if (linked && !linked->IsInUse() && linked->isUnlocked) TutorialController::OnZoneUnlockArrow(*linked);
 }
 
@@ -165,8 +173,8 @@ void Zone::OnPurchaseCompleted() {
         tutorial->HideArrows();
 
     ActivateWithAnimation();
-    LevelUpManager::Current().UpdateCurrentStars(starsGrantedAmount, /*doStarsAnimation=*/true);
-    if (Progression::Current().SwitchesScenery(id)) EnableAndDisableObjects();
+    LevelUpManager::Current().UpdateCurrentStars(parts.starsGrantedAmount, /*doStarsAnimation=*/true);
+    if (Progression::Current().SwitchesScenery(parts.id)) EnableAndDisableObjects();
     Fanfare::Haptic();
     SoundPlayer::PlaySound(Sounds::kLocationOpen);
     Fanfare::Confetti(player.Position());
@@ -181,58 +189,59 @@ void Zone::ActivateWithAnimation() {
     if (isActivated) return;
     Activate();
     Fanfare::RebuildMesh();
-    Analytics::LogEvent(fmt::format("Zone_{}_Start", id));
-    Analytics::SendCustomEvent("Zone_Start", fmt::format("Zone={};", id));
-    Analytics::SendProgressionEvent(Analytics::Progression::Started, "Zone", std::to_string(id));
+    Analytics::LogEvent(fmt::format("Zone_{}_Start", parts.id));
+    Analytics::SendCustomEvent("Zone_Start", fmt::format("Zone={};", parts.id));
+    Analytics::SendProgressionEvent(Analytics::Progression::Started, "Zone", std::to_string(parts.id));
 }
 
 void Zone::Activate() {
     if (std::exchange(isActivated, true)) return;
     isOpened = true;
     OpenedZones()();
-    for (const Ref<DispenserBuilding>& dispenser : dispensers) dispenser->Initialise();
+    for (const Ref<DispenserBuilding>& dispenser : parts.dispensers) dispenser->Initialise();
     InitialisePatientStations();
     InitialiseStaffAndEntrance();
     if (auto* animation = GetObject().Find<ZoneOpenAnimation>()) animation->OnZoneOpened();
 }
 
 void Zone::EnableAndDisableObjects() {
-    wardsim::SetActive(onPurchaseEnableObjects, true);
-    wardsim::SetActive(onPurchaseDisableObjects, false);
+    wardsim::SetActive(parts.onPurchaseEnableObjects, true);
+    wardsim::SetActive(parts.onPurchaseDisableObjects, false);
 }
 
 void Zone::OpenCurtains() {
-    After(id == Progression::Current().tutorialRoom ? 1.5f : 0.5f, [this] { wardsim::SetActive(curtains, true); });
+    After(parts.id == Progression::Current().tutorialRoom ? 1.5f : 0.5f,
+          [this] { wardsim::SetActive(parts.curtains, true); });
 }
 
 void Zone::CheckLobbyCorridorBlockers() {
     const LobbyCorridorBlocker* corridor = LevelController::CurrentLevel()->lobbyCorridorBlocker;
-    const int index = Progression::Current().CorridorBlocker(id);
+    const int index = Progression::Current().CorridorBlocker(parts.id);
     if (!corridor || index < 0 || (!isOpened && !isUnlocked)) return;
     Object& blocker = *corridor->corridorBlockers.at(index);
     if (auto* collider = blocker.Find<Collider>()) collider->isTrigger = true;
     blocker.SetActive(false);
 }
 
-void Zone::OnMoneyAdded(int amount, bool byStaff) { moneyStackBehaviour->AddMoney(amount, byStaff); }
+void Zone::OnMoneyAdded(int amount, bool byStaff) { parts.moneyStackBehaviour->AddMoney(amount, byStaff); }
 
 // The stations whose piles the collect-all offers take.
 template <class Callback>
 void Zone::ForEachEarner(Callback visit) const {
-    if (serviceArea) {
-        for (const Station* chair : serviceArea->serviceChairBehaviours) {
+    if (parts.serviceArea) {
+        for (const Station* chair : parts.serviceArea->serviceChairBehaviours) {
             if (chair->isOpened) visit(*chair);
         }
     }
-    if (counter) visit(*counter);
-    if (shop) visit(*shop);
+    if (parts.counter) visit(*parts.counter);
+    if (parts.shop) visit(*parts.shop);
 }
 
 int Zone::CollectedMoney() const {
     int64_t total = 0;
     ForEachEarner([&](const Station& station) { total += station.moneyStackAmount; });
-    if (roomZones) {
-        for (const RoomBehaviour* room : roomZones->roomBehaviours)
+    if (parts.roomZones) {
+        for (const RoomBehaviour* room : parts.roomZones->roomBehaviours)
             total += room->isOpened ? room->moneyStackAmount : 0;
     }
     return CurrenciesHelper::Saturate(total);
@@ -257,25 +266,25 @@ std::vector<MoneyStackBehaviour*> Zone::GetAllMoneyStacks() const {
 void Zone::Load(const ZoneSave& save) {
     LoadPurchase(save);
     isUnlocked = save.isUnlocked;
-    if (serviceArea) serviceArea->Load(save.serviceZone);
-    if (roomZones) roomZones->Load(save.roomZone);
-    if (shop) shop->Load(save.shopSave);
-    if (counter) counter->Load(save.counterSave);
-    if (allDispensers) allDispensers->Load(save.allDispensers);
-    if (washMachine) washMachine->Load(save.machineSave);
+    if (parts.serviceArea) parts.serviceArea->Load(save.serviceZone);
+    if (parts.roomZones) parts.roomZones->Load(save.roomZone);
+    if (parts.shop) parts.shop->Load(save.shopSave);
+    if (parts.counter) parts.counter->Load(save.counterSave);
+    if (parts.allDispensers) parts.allDispensers->Load(save.allDispensers);
+    if (parts.washMachine) parts.washMachine->Load(save.machineSave);
     if (SecretaryInteractionZone* desk = Upgrade()) desk->Load(save.upgradeArea);
     nurseZoneSettings->Load(save.nurseSettings);
 }
 
 ZoneSave Zone::Save() const {
     ZoneSave save{
-        .id = id, .placedCurrencyAmount = placedCurrencyAmount, .isOpened = isOpened, .isUnlocked = isUnlocked};
-    if (serviceArea) save.serviceZone = serviceArea->Save();
-    if (roomZones) save.roomZone = roomZones->Save();
-    if (shop) save.shopSave = shop->Save();
-    if (counter) save.counterSave = counter->Save();
-    if (allDispensers) save.allDispensers = allDispensers->Save();
-    if (washMachine) save.machineSave = washMachine->Save();
+        .id = parts.id, .placedCurrencyAmount = placedCurrencyAmount, .isOpened = isOpened, .isUnlocked = isUnlocked};
+    if (parts.serviceArea) save.serviceZone = parts.serviceArea->Save();
+    if (parts.roomZones) save.roomZone = parts.roomZones->Save();
+    if (parts.shop) save.shopSave = parts.shop->Save();
+    if (parts.counter) save.counterSave = parts.counter->Save();
+    if (parts.allDispensers) save.allDispensers = parts.allDispensers->Save();
+    if (parts.washMachine) save.machineSave = parts.washMachine->Save();
     if (const SecretaryInteractionZone* desk = Upgrade()) save.upgradeArea = desk->Save();
     save.nurseSettings = nurseZoneSettings->Save();
     return save;

@@ -69,8 +69,8 @@ Sequence SecondZoneOpenAnimation::Opening() {
 
     FocusCamera(*this, *entrance, 2 * kStopSeconds, CameraType::Entrance);
     co_await Seconds(kStopSeconds);
-    if (!zone->dispensers.empty())
-        CameraController::LookAt(zone->dispensers.front()->GetObject(), CameraType::Dispenser);
+    if (!zone->Dispensers().empty())
+        CameraController::LookAt(zone->Dispensers().front()->GetObject(), CameraType::Dispenser);
 }
 
 }  // namespace wardsim

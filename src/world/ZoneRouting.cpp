@@ -53,7 +53,7 @@ NurseBehaviour& SpawnFacing(Vec3 position, const Object& facing) {
 // A room hires in order, so a new nurse fills the row after those already there, and has its look, which its
 // portrait showed. The lobby's staff have uniforms that look as their portraits do whatever the look.
 void GiveRowsLook(const Zone& zone, const NurseBehaviour& nurse) {
-    const std::vector<NurseSettings>& rows = zone.nurseZoneSettings->nurseSettings;
+    const std::vector<NurseSettings>& rows = zone.Roster().nurseSettings;
     const size_t row = zone.ActiveNurses().size();
     nurse.uniform->SetLook(row < rows.size() ? rows[row].look : 0);
 }
@@ -63,20 +63,20 @@ void GiveRowsLook(const Zone& zone, const NurseBehaviour& nurse) {
 ChairBehaviour* Zone::GetRandomWaitChair(bool roomZone, bool serviceZone) const {
     StationGroup* group = nullptr;
     if (roomZone) {
-        group = roomZones;
+        group = parts.roomZones;
     } else if (serviceZone) {
-        group = serviceArea;
+        group = parts.serviceArea;
     }
     if (!group) return nullptr;
     return Random::Rules().PickWhere(group->waitChairs, [](const ChairBehaviour& chair) { return !chair.isBusy; });
 }
 
 ChairBehaviour* Zone::GetRandomServiceChair() const {
-    return serviceArea ? RandomFreeSeat(serviceArea->serviceChairBehaviours) : nullptr;
+    return parts.serviceArea ? RandomFreeSeat(parts.serviceArea->serviceChairBehaviours) : nullptr;
 }
 
 ChairBehaviour* Zone::GetRandomFreeRoom() const {
-    return roomZones ? RandomFreeSeat(roomZones->roomBehaviours) : nullptr;
+    return parts.roomZones ? RandomFreeSeat(parts.roomZones->roomBehaviours) : nullptr;
 }
 
 void Zone::AddCustomer(ServiceChairBehaviour& chair) {
@@ -111,14 +111,14 @@ void Zone::RemoveTableCustomer(const VisitorBehaviour& patient) { std::erase(tab
 bool Zone::HasRequiredItem() const { return std::ranges::any_of(tableCustomersList, NeedsServer); }
 
 DispenserBuilding* Zone::GetDispenser(Item::Type itemType) const {
-    for (DispenserBuilding* dispenser : dispensers) {
+    for (DispenserBuilding* dispenser : parts.dispensers) {
         if (dispenser->itemType == itemType) return dispenser;
     }
     return nullptr;
 }
 
 bool Zone::IsDispenserAllowed(Item::Type itemType) const {
-    return std::ranges::any_of(dispensers, [&](const DispenserBuilding* dispenser) {
+    return std::ranges::any_of(parts.dispensers, [&](const DispenserBuilding* dispenser) {
         return dispenser->itemType == itemType && dispenser->isUnlocked;
     });
 }
@@ -136,18 +136,18 @@ void Zone::UnlockNurse(bool isRegistrar, const Object& spawnObject) {
 }
 
 void Zone::SpawnNurse(bool isRegistrar) {
-    const Object& post = isRegistrar ? *counter->staffPosition : *nurseIdlePoint;
+    const Object& post = isRegistrar ? *parts.counter->staffPosition : *parts.nurseIdlePoint;
     const bool isAlone = activeNurseBehaviours.empty();
     const Vec3 place = !isRegistrar ? GetFreeNurseIdlePosition(nullptr)
                        : isAlone    ? GetNurseSpawnPosition(post)
-                                    : nurseIdlePoint->Position() + kLaterNurseOffset;
+                                    : parts.nurseIdlePoint->Position() + kLaterNurseOffset;
     NurseBehaviour& nurse = SpawnFacing(place, post);
     GiveRowsLook(*this, nurse);
     activeNurseBehaviours.emplace_back(nurse);
     if (isRegistrar) {
         AppointReceptionist(nurse);
     } else {
-        nurse.Initialise(LevelController::Lobby(), *this, serviceQueue.serviceType);
+        nurse.Initialise(LevelController::Lobby(), *this, parts.serviceQueue.serviceType);
     }
 }
 
@@ -157,23 +157,23 @@ void Zone::SpawnNurse(bool isRegistrar, const Object& spawnObject) {
     activeNurseBehaviours.emplace_back(nurse);
     if (isRegistrar) {
         nurse.ChangeReceptionClothTexture();
-        nurse.SetTargetPosition(GetNurseSpawnPosition(*counter->staffPosition));
+        nurse.SetTargetPosition(GetNurseSpawnPosition(*parts.counter->staffPosition));
         nurse.After(1, [this, &nurse] { AppointReceptionist(nurse); });
     } else {
-        nurse.Initialise(LevelController::Lobby(), *this, serviceQueue.serviceType);
+        nurse.Initialise(LevelController::Lobby(), *this, parts.serviceQueue.serviceType);
         nurse.SetWaitingState();
     }
 }
 
 void Zone::AppointReceptionist(NurseBehaviour& nurse) {
     nurse.Initialise(LevelController::Lobby(), *this, Item::Type::Registration);
-    counter->appointedStaff = nurse;
-    if (counter->receptionistSpeedUp) counter->receptionistSpeedUp->Initialise();
+    parts.counter->appointedStaff = nurse;
+    if (parts.counter->receptionistSpeedUp) parts.counter->receptionistSpeedUp->Initialise();
 }
 
 Vec3 Zone::GetNurseSpawnPosition(const Object& point) const {
-    const float x = Random::Rules().Range(-nurseIdleZone.x, nurseIdleZone.x);
-    const float z = Random::Rules().Range(-nurseIdleZone.y, nurseIdleZone.y);
+    const float x = Random::Rules().Range(-parts.nurseIdleZone.x, parts.nurseIdleZone.x);
+    const float z = Random::Rules().Range(-parts.nurseIdleZone.y, parts.nurseIdleZone.y);
     return point.Position() + Vec3(x, 0, z);
 }
 
@@ -197,11 +197,11 @@ Vec3 Zone::GetFreeNurseIdlePosition(const NurseBehaviour* newcomer) const {
         return bestClearance >= kNurseElbowRoom;
     };
     for (int draw = 0; draw < kIdleRedraws; ++draw) {
-        if (consider(GetNurseSpawnPosition(*nurseIdlePoint))) return best;
+        if (consider(GetNurseSpawnPosition(*parts.nurseIdlePoint))) return best;
     }
-    const Vec3 centre = nurseIdlePoint->Position();
+    const Vec3 centre = parts.nurseIdlePoint->Position();
     for (const Vec2& corner : {Vec2(1, 0), Vec2(-1, 0), Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
-        consider(centre + Vec3(corner.x * nurseIdleZone.x, 0, corner.y * nurseIdleZone.y));
+        consider(centre + Vec3(corner.x * parts.nurseIdleZone.x, 0, corner.y * parts.nurseIdleZone.y));
     }
     return best;
 }
@@ -211,7 +211,7 @@ void Zone::RecalculateNurses() {
 }
 
 std::string Zone::NurseSpeedKey() const {
-    return fmt::format("{}{}{}", HospitalPreferences::kNurseSpeedPrefix, zoneName, id);
+    return fmt::format("{}{}{}", HospitalPreferences::kNurseSpeedPrefix, parts.zoneName, parts.id);
 }
 
 void Zone::SetNurseSpeed(bool fromStart) {
@@ -235,7 +235,7 @@ void Zone::SpeedUpNurse(float speed) {
 void Zone::SetAllNurseSpeed(float speed) {
     zoneNurseSpeed = speed;
     for (const Ref<NurseBehaviour>& nurse : activeNurseBehaviours) {
-        Log::Trace("Zone : {} Check Nurse Speed {}", id, speed);
+        Log::Trace("Zone : {} Check Nurse Speed {}", parts.id, speed);
         nurse->SetSpeed();
     }
 }

@@ -16,7 +16,7 @@ namespace {
 
 class HrWindowTest : public InterfaceTest {
 protected:
-    static int Hired(int zone) { return ZoneAt(zone).nurseZoneSettings->OpenedNurses(); }
+    static int Hired(int zone) { return ZoneAt(zone).Roster().OpenedNurses(); }
     static int SpeedLevel() {
         return UpgradesController::GetUpgradeByType(UpgradeType::PlayerMovementSpeed)->UpgradeLevel();
     }
@@ -121,7 +121,7 @@ TEST_F(HrWindowTest, EachRowIsDesignatedByItsRole) {
     for (int zone = 1; zone < static_cast<int>(TheLevel().zones.size()); zone++) {
         HrWindow().ApplyNurseSettings(ZoneAt(zone));
         Step();
-        const std::string role(Item::TypeName(ZoneAt(zone).serviceQueue.serviceType));
+        const std::string role(Item::TypeName(ZoneAt(zone).ServiceQueue().serviceType));
         EXPECT_EQ(designations(), (std::vector<std::string>{role, role})) << zone;
     }
 }
@@ -130,7 +130,7 @@ TEST_F(HrWindowTest, EachRowIsDesignatedByItsRole) {
 TEST_F(HrWindowTest, EachNurseLooksAsHerRowsPortraitShowed) {
     const Paint slots[] = {"$skin", "$hair"};
     const auto portrait = [&](int row) {
-        const Name picture = Sprites::ModelOf(ZoneAt(1).nurseZoneSettings->nurseSettings[row].preview);
+        const Name picture = Sprites::ModelOf(ZoneAt(1).Roster().nurseSettings[row].preview);
         std::vector<uint32_t> colors;
         for (const Paint& slot : slots) {
             colors.push_back(ModelLibrary::Get().FindModel(picture)->DefaultColor(slot).Packed());

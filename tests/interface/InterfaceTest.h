@@ -96,7 +96,7 @@ protected:
     }
 
     void OpenDesk(int zone) {
-        ZoneAt(zone).secretaryBehaviour->OnSecretaryZoneActivated();
+        ZoneAt(zone).Secretary()->OnSecretaryZoneActivated();
         RunFor(1.2f);
     }
 

@@ -80,7 +80,7 @@ TEST_F(TutorialTest, EveryPurchaseIsAskedForAgainAfterAKill) {
     SaveAndKill();
     RunFor(2);
     EXPECT_EQ(Stage(), SpawnTwoVisitors);
-    EXPECT_FALSE(ZoneAt(0).animalSpawner->SpawnedVisitors().empty());
+    EXPECT_FALSE(ZoneAt(0).Spawner()->SpawnedVisitors().empty());
     EXPECT_GE(PlayerBehavior::Instance().pathtracker->lineRenderer->points.size(), 2);
 }
 
@@ -123,7 +123,7 @@ TEST_F(TutorialTest, LateStepsNeverTakeTheTutorialBack) {
 // A nurse hired in the tutorial takes every patient from its one chair, and the tutorial waits for the player's.
 TEST_F(TutorialTest, TheNursePadWaitsForTheTutorialToEnd) {
     PlayUntilGownsAreHung();
-    const Object& pad = *ZoneAt(1).nursePurchaseOnGround->nurseUpgradeOnGround;
+    const Object& pad = *ZoneAt(1).NursePad()->nurseUpgradeOnGround;
     RunFor(5);
     EXPECT_FALSE(pad.IsActive());
     TutorialController::FinishTutorial();
@@ -180,7 +180,7 @@ TEST_F(TutorialTest, EveryZoneAndAreaIsOfferedThoughTheGameIsKilledAfterEachPurc
     for (int zone = 2; zone < std::ssize(TheLevel().zones) && !HasFailure(); zone++) {
         SCOPED_TRACE(zone);
         if (zone % 2 == 1 && zone < Progression::Current().gatedZone) buyAndKill(*TheLevel().areas[(zone - 3) / 2]);
-        const Object* barrier = ZoneAt(zone).levelUnlockZone;
+        const Object* barrier = ZoneAt(zone).LevelUnlockZone();
         EXPECT_FALSE(barrier && barrier->IsActive());
         buyAndKill(ZoneAt(zone));
         BuyAtOnce(Chair(zone, 0));

@@ -21,7 +21,7 @@ protected:
     void BootWorking(int nurses, const Action& edit = {}) {
         BootAfterTutorial([&] {
             LobbyStaff::MarkHired(LobbyStaffType::Receptionist);
-            ZoneAt(1).nurseZoneSettings->Load({nurses});
+            ZoneAt(1).Roster().Load({nurses});
             edit();
         });
     }
@@ -29,7 +29,7 @@ protected:
     VisitorBehaviour& AwaitPatient(const Function<bool(const VisitorBehaviour&)>& test, float limitSeconds = 200) {
         VisitorBehaviour* found = nullptr;
         const auto look = [&] {
-            for (VisitorBehaviour* patient : Lobby().animalSpawner->SpawnedVisitors()) {
+            for (VisitorBehaviour* patient : Lobby().Spawner()->SpawnedVisitors()) {
                 if (!found && test(*patient)) found = patient;
             }
             return found != nullptr;

@@ -22,7 +22,7 @@ using PatientTest = OperationsTest;
 
 TEST_F(PatientTest, AVisitGoesFromTheDoorToTheStreetAndTheNextStartsAfresh) {
     BootWorking(/*nurses=*/1);
-    VisitorBehaviour& patient = *Lobby().animalSpawner->SpawnedVisitors().front();
+    VisitorBehaviour& patient = *Lobby().Spawner()->SpawnedVisitors().front();
     std::vector<VisitorState> road;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -55,7 +55,7 @@ TEST_F(PatientTest, TheFirstPatientsEachWearALookOfTheirOwn) {
     size_t looks = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
-            for (const VisitorBehaviour* patient : Lobby().animalSpawner->SpawnedVisitors()) {
+            for (const VisitorBehaviour* patient : Lobby().Spawner()->SpawnedVisitors()) {
                 if (patient->isVIP || std::ranges::count(seen, patient) > 0) continue;
                 seen.push_back(patient);
                 looks = patient->visitorVariantsHandler->visitorTextureVariants.size();
@@ -74,9 +74,9 @@ TEST_F(PatientTest, PatientsStepOntoSeatsAndOffThemWithoutGlidingOrPopping) {
     BootWorking(/*nurses=*/1);
     enum Kind { kLobbySeat, kRoomSeat, kChair };
     std::vector<std::pair<Vec3, Kind>> seats;
-    for (const Ref<Object>& point : Lobby().roomZones->sitPos) seats.emplace_back(point->Position(), kLobbySeat);
-    for (const Ref<Object>& point : ZoneAt(1).serviceArea->sitPos) seats.emplace_back(point->Position(), kRoomSeat);
-    for (const auto& chair : ZoneAt(1).serviceArea->serviceChairBehaviours) {
+    for (const Ref<Object>& point : Lobby().RoomZones()->sitPos) seats.emplace_back(point->Position(), kLobbySeat);
+    for (const Ref<Object>& point : ZoneAt(1).ServiceArea()->sitPos) seats.emplace_back(point->Position(), kRoomSeat);
+    for (const auto& chair : ZoneAt(1).ServiceArea()->serviceChairBehaviours) {
         seats.emplace_back(chair->sitPos->Position(), kChair);
     }
     const auto seatAt = [&](Vec3 at) -> std::optional<Kind> {
@@ -102,7 +102,7 @@ TEST_F(PatientTest, PatientsStepOntoSeatsAndOffThemWithoutGlidingOrPopping) {
     RunUntil(
         [&] {
             std::map<const VisitorBehaviour*, Seen> now;
-            for (const VisitorBehaviour* patient : Lobby().animalSpawner->SpawnedVisitors()) {
+            for (const VisitorBehaviour* patient : Lobby().Spawner()->SpawnedVisitors()) {
                 const Vec3 at = patient->Position();
                 const std::optional<Kind> seat = seatAt(at);
                 if (isSitting(*patient) && !seat) sittingOffSeats++;
@@ -126,8 +126,8 @@ TEST_F(PatientTest, PatientsStepOntoSeatsAndOffThemWithoutGlidingOrPopping) {
 
 TEST_F(PatientTest, ARegistrationIsLostBySteppingOffAndNeverSendsOnTheWrongPatient) {
     BootAfterTutorial();
-    RegistrationCounterBehaviour& desk = *Lobby().counter;
-    QueueManager& queue = *Lobby().registrationQueue;
+    RegistrationCounterBehaviour& desk = *Lobby().Counter();
+    QueueManager& queue = *Lobby().RegistrationQueue();
     ASSERT_TRUE(RunUntil([&] { return queue.QueueSize() > 2 && queue.Head()->reachedCounter; }, 30));
     VisitorBehaviour& head = *queue.Head();
     const VisitorBehaviour& second = *queue.CustomersInQueue()[1];
@@ -149,22 +149,22 @@ TEST_F(PatientTest, ARegistrationIsLostBySteppingOffAndNeverSendsOnTheWrongPatie
 
 TEST_F(PatientTest, ACrowdedLobbyStopsRegistrationAndPatientsWalkOut) {
     BootWorking(/*nurses=*/0);
-    ASSERT_TRUE(RunUntil([] { return Lobby().counter->IsLobbyCrowded(); }, 200));
+    ASSERT_TRUE(RunUntil([] { return Lobby().Counter()->IsLobbyCrowded(); }, 200));
     const VisitorBehaviour& quitter = AwaitPatient([](auto& p) { return p.CurrentState() == Leaving; }, 60);
     EXPECT_FALSE(quitter.isRegistered);
-    EXPECT_TRUE(Lobby().counter->infoBox->IsActiveSelf());
+    EXPECT_TRUE(Lobby().Counter()->infoBox->IsActiveSelf());
     EXPECT_TRUE(RunUntil([&] { return !quitter.IsLive(); }, 20));
-    EXPECT_EQ(Lobby().waitingCustomers.size(), RegistrationCounterBehaviour::kCrowdedSeats);
+    EXPECT_EQ(Lobby().WaitingCustomers().size(), RegistrationCounterBehaviour::kCrowdedSeats);
 }
 
 TEST_F(PatientTest, ALongQueueAsksForAReceptionistUntilOneIsHired) {
     BootAfterTutorial();
     const auto tipShown = [] { return Page().tip->IsActiveSelf(); };
-    ASSERT_TRUE(RunUntil([] { return Lobby().registrationQueue->QueueSize() > 4; }, 120));
+    ASSERT_TRUE(RunUntil([] { return Lobby().RegistrationQueue()->QueueSize() > 4; }, 120));
     EXPECT_TRUE(RunUntil(tipShown, 40));
 
     BootWorking(/*nurses=*/0);  // the queue grows once the lobby is crowded
-    ASSERT_TRUE(RunUntil([] { return Lobby().registrationQueue->QueueSize() > 4; }, 200));
+    ASSERT_TRUE(RunUntil([] { return Lobby().RegistrationQueue()->QueueSize() > 4; }, 200));
     EXPECT_FALSE(RunUntil(tipShown, 40));
 }
 
@@ -180,7 +180,7 @@ TEST_F(PatientTest, AVipIsLeftToThePlayerAndPaysOnce) {
     ASSERT_TRUE(RunUntil([&] { return vip.CurrentState() == VipState; }, 5));
     EXPECT_EQ(Money() + chair.moneyStackAmount, wealth);
     EXPECT_EQ(SoundPlayer::PlayCount(Sounds::kItemPickUp), 1);
-    FlyTo(Lobby().counter->interactableZoneBehaviour->Position());
+    FlyTo(Lobby().Counter()->interactableZoneBehaviour->Position());
 
     // Straight at the VIP, who is as solid as furniture but hands over the bill at its side.
     FlyTo(*NavMesh::NearestPoint(vip.Position() - kForward * 6.0f));
@@ -223,7 +223,7 @@ TEST_F(PatientTest, TheSpecialVipsPanelAdmitsOneVipOnce) {
     EXPECT_FALSE(panel.IsLive());
     EXPECT_EQ(vip.CurrentState(), VisitorState::Changing);
     EXPECT_EQ(vip.requiredOrder, Item::Type::Shock);
-    EXPECT_EQ(Lobby().hangerQueue->QueueSize(), 1);
+    EXPECT_EQ(Lobby().HangerQueue()->QueueSize(), 1);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 class ShopTest : public OperationsTest {
 protected:
-    static TucShopBehaviour& Shop() { return *Lobby().shop; }
+    static TucShopBehaviour& Shop() { return *Lobby().Shop(); }
     static int Stock() { return static_cast<int>(Shop().shopItemsSet.size()) - Shop().Save().soldItems; }
     static bool IsSelling() { return Shop().isOpened; }
     static bool IsRefillOffered() { return Page().refillPanel->IsLive(); }
@@ -19,7 +19,7 @@ TEST_F(ShopTest, AShopQuitBeforeItsFirstRestockOpensSellsOutAndKeepsItsPile) {
     const int takings = Stock() * Shop().itemPrice;
     ASSERT_TRUE(RunUntil(IsRefillOffered, 1200));
     EXPECT_EQ(Shop().moneyStackAmount, takings);
-    for (const VisitorBehaviour* patient : Lobby().animalSpawner->SpawnedVisitors()) {
+    for (const VisitorBehaviour* patient : Lobby().Spawner()->SpawnedVisitors()) {
         EXPECT_NE(patient->CurrentState(), VisitorState::BuyState);
     }
 

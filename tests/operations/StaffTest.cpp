@@ -50,12 +50,12 @@ TEST_F(StaffTest, IdleNursesKeepApart) {
 
     // One stands in the middle of an idle place with little room to spare, and the other comes back.
     Zone& zone = ZoneAt(1);
-    zone.nurseIdleZone = {3, 0.5f};
+    zone.NurseIdleZone() = {3, 0.5f};
     const auto& nurses = zone.ActiveNurses();
     for (int round = 0; round < 10; ++round) {
         NurseBehaviour& standing = *nurses[round % 2];
         standing.SetState(NurseState::Waiting);
-        standing.GetObject().SetPosition(zone.nurseIdlePoint->Position());
+        standing.GetObject().SetPosition(zone.NurseIdlePoint()->Position());
         nurses[1 - round % 2]->SetWaitingState();
         EXPECT_GT(glm::distance(nurses[0]->Agent().Destination(), nurses[1]->Agent().Destination()), 2);
         standApart();
@@ -83,7 +83,7 @@ TEST_F(StaffTest, ANurseWalksTheLastStepToHerPatient) {
 
 // The chairs are beyond the idle place, as the camera sees it: facing them, idle nurses showed it their backs.
 TEST_F(StaffTest, IdleNursesTurnToFaceTheCamera) {
-    BootAfterTutorial([] { ZoneAt(1).nurseZoneSettings->Load({2}); });
+    BootAfterTutorial([] { ZoneAt(1).Roster().Load({2}); });
     const auto& nurses = ZoneAt(1).ActiveNurses();
     ASSERT_EQ(nurses.size(), 2);
     for (NurseBehaviour* nurse : nurses) nurse->SetWaitingState();
@@ -121,9 +121,9 @@ TEST_F(StaffTest, ASpedUpNursesStepsQuickenWithHer) {
         return fastest;
     };
 
-    const Fastest first = walk(*zone.demoWalkPoint);
+    const Fastest first = walk(*zone.DemoWalkPoint());
     zone.SpeedUpNurse(zone.ZoneNurseSpeed() + 3);  // as a video on her pad does
-    const Fastest faster = walk(*zone.nurseIdlePoint);
+    const Fastest faster = walk(*zone.NurseIdlePoint());
     ASSERT_GT(faster.speed, 1.3f * first.speed);
     EXPECT_NEAR(faster.steps / first.steps, faster.speed / first.speed, 0.1f);
 }
@@ -145,8 +145,8 @@ TEST_F(StaffTest, TheWasherGoesOnWorkingAfterThrowingAwayWhatAFullHangerCannotTa
 TEST_F(StaffTest, TheReceptionistsPadsCostVideosAndNoMoney) {
     BootAfterTutorial([] { LobbyStaff::Offer(LobbyStaffType::Receptionist); });
     SetMoney(1000);
-    LobbyStaffPurchaser& pad = *Lobby().lobbyStaffPurchasers[0];
-    EXPECT_FALSE(Lobby().lobbyStaffPurchasers[1]->purchaseAreaBehaviour->IsLive());  // the washer is hired
+    LobbyStaffPurchaser& pad = *Lobby().LobbyStaffPurchasers()[0];
+    EXPECT_FALSE(Lobby().LobbyStaffPurchasers()[1]->purchaseAreaBehaviour->IsLive());  // the washer is hired
     Visit(pad.purchaseAreaBehaviour->GetObject());
     WatchVideo();
     pad.OnPurchaseCompleted();  // a second reward
@@ -157,7 +157,7 @@ TEST_F(StaffTest, TheReceptionistsPadsCostVideosAndNoMoney) {
 
     QuitAndBoot();
     RunFor(8);
-    const ReceptionistSpeedUp& speedUp = *Lobby().counter->receptionistSpeedUp;
+    const ReceptionistSpeedUp& speedUp = *Lobby().Counter()->receptionistSpeedUp;
     Visit(speedUp.interactableZoneBehaviour->GetObject());
     WatchVideo();
     EXPECT_TRUE(speedUp.SpeedIsUp());
@@ -167,12 +167,12 @@ TEST_F(StaffTest, TheReceptionistsPadsCostVideosAndNoMoney) {
 }
 
 TEST_F(StaffTest, TheNursePadHiresTheSecondNurseAndThenSpeedsBothUp) {
-    BootAfterTutorial([] { ZoneAt(1).nurseZoneSettings->Load({1}); });
-    const Object& pad = ZoneAt(1).nursePurchaseOnGround->interactableZoneBehaviour->GetObject();
+    BootAfterTutorial([] { ZoneAt(1).Roster().Load({1}); });
+    const Object& pad = ZoneAt(1).NursePad()->interactableZoneBehaviour->GetObject();
     const auto colors = [](const Model& figure) {
         return std::vector{figure.Resolve("$skin").Packed(), figure.Resolve("$hair").Packed()};
     };
-    const auto& standIns = ZoneAt(1).nursePurchaseOnGround->fakeNurses;
+    const auto& standIns = ZoneAt(1).NursePad()->fakeNurses;
     ASSERT_TRUE(RunUntil([&] { return standIns.at(1)->IsActive(); }, 10));  // whoever will come waves
     EXPECT_FALSE(standIns.at(0)->IsActive());
     const std::vector<uint32_t> waved = colors(standIns[1]->Get<Model>());
@@ -201,11 +201,11 @@ TEST_F(StaffTest, TheNursePadHiresTheSecondNurseAndThenSpeedsBothUp) {
     ASSERT_TRUE(RunUntil(VideoCard::IsOpen, 25));  // it comes back under the player
     WatchVideo();
     keepPace(8.8f);
-    Visit(*ZoneAt(1).vipWaitPosition);
+    Visit(*ZoneAt(1).VipWaitPosition());
     QuitAndBoot();
     for (const NurseBehaviour* nurse : ZoneAt(1).ActiveNurses()) EXPECT_FLOAT_EQ(nurse->Agent().speed, 4.8f);
     keepPace(8.8f);
-    EXPECT_FALSE(ZoneAt(1).nursePurchaseOnGround->nurseUpgradeOnGround->IsActive());
+    EXPECT_FALSE(ZoneAt(1).NursePad()->nurseUpgradeOnGround->IsActive());
 }
 
 // A full hospital of staff at work was a din, or else silent. They are heard in softer clips of their own, and only
@@ -223,7 +223,7 @@ TEST_F(StaffTest, StaffAtWorkAreHeardOnlyWhereTheCameraSeesThem) {
     EXPECT_EQ(cures(), 0);
     EXPECT_GT(SoundPlayer::PlayCount(Sounds::kStaffRegister), 0);
 
-    Visit(*ZoneAt(1).vipWaitPosition);
+    Visit(*ZoneAt(1).VipWaitPosition());
     ASSERT_TRUE(DetectionArea::IsObjectInCameraView(nurse.GetObject()));
     EXPECT_TRUE(RunUntil([&] { return cures() > 0; }, 30));
     EXPECT_EQ(SoundPlayer::PlayCount(Sounds::kItemPickUp), 0);  // the player's, for the same work
@@ -232,7 +232,7 @@ TEST_F(StaffTest, StaffAtWorkAreHeardOnlyWhereTheCameraSeesThem) {
 TEST_F(StaffTest, OnlyThePlayerFillsTheMachinesPad) {
     BootAfterTutorial();
     const DispenserBuilding& machine = *Lobby().GetDispenser(Item::Type::PickClothes);
-    const Object& pad = Lobby().washMachine->Pad()->GetObject();
+    const Object& pad = Lobby().WashMachine()->Pad()->GetObject();
     const NurseBehaviour& washer = *Lobby().ActiveNurses().front();
     ASSERT_TRUE(RunUntil([&] { return washer.CurrentState() == NurseState::Waiting; }, 90));
     washer.GetObject().SetPosition(pad.Position());
@@ -243,7 +243,7 @@ TEST_F(StaffTest, OnlyThePlayerFillsTheMachinesPad) {
     WatchVideo();
     EXPECT_GT(machine.maxItems, capacity);
     QuitAndBoot();
-    EXPECT_EQ(Lobby().washMachine->upgradeLevel, 1);
+    EXPECT_EQ(Lobby().WashMachine()->upgradeLevel, 1);
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ public:
     void Watch(const Hospital& hospital) {
         const double now = Time::Now();
         std::vector<const VisitorBehaviour*> atDesk, atHanger, seated;
-        for (const VisitorBehaviour* patient : hospital.lobby.registrationQueue->CustomersInQueue()) {
+        for (const VisitorBehaviour* patient : hospital.lobby.RegistrationQueue()->CustomersInQueue()) {
             atDesk.push_back(patient);
         }
-        for (const VisitorBehaviour* patient : hospital.lobby.hangerQueue->CustomersInQueue()) {
+        for (const VisitorBehaviour* patient : hospital.lobby.HangerQueue()->CustomersInQueue()) {
             atHanger.push_back(patient);
         }
         for (const Ref<VisitorBehaviour>& patient : hospital.Patients()) {

@@ -55,7 +55,7 @@ constexpr Sabotage kSabotages[]{
      }},
     {"AForgottenPatient", "waits for a gown",
      [](const Hospital& h) {
-         if (VisitorBehaviour* head = h.lobby.hangerQueue->Head(); head && !head->hasClothes)
+         if (VisitorBehaviour* head = h.lobby.HangerQueue()->Head(); head && !head->hasClothes)
              head->firstInQueue = false;
      }},
     {"AnIdleWasher", "stands by work",

@@ -52,11 +52,11 @@ constexpr Jam kJams[]{
     {"AFrozenClock", [] { return IsAtStage(TutorialStage::SpawnTwoVisitors); },
      [](const Hospital&) { Time::SetScale(0); }, "at tutorial stage SpawnTwoVisitors (12)", "no stage gained"},
     {"ADeskThatRegistersNobody", [] { return IsAtStage(TutorialStage::SpawnTwoVisitors); },
-     [](const Hospital& h) { h.lobby.counter->interactableZoneBehaviour->GetObject().SetActive(false); },
+     [](const Hospital& h) { h.lobby.Counter()->interactableZoneBehaviour->GetObject().SetActive(false); },
      "at tutorial stage SpawnTwoVisitors (12)", "no stage gained"},
     // The player still has pads to pay into, and money to pay with for a while.
     {"NoMorePatients", [] { return TutorialController::IsDone(); },
-     [](const Hospital& h) { h.lobby.registrationQueue->maxQueueSize = 0; }, "after the tutorial", "no money earned"},
+     [](const Hospital& h) { h.lobby.RegistrationQueue()->maxQueueSize = 0; }, "after the tutorial", "no money earned"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, JamPlayTest, testing::ValuesIn(kJams), [](const auto& info) { return info.param.name; });

@@ -14,8 +14,8 @@ class PickupTest : public HospitalTest {
 protected:
     void SetUp() override { BootAfterTutorial(); }
 
-    static Object& Cash() { return *ZoneAt(0).cashSpawnAreas[0]; }
-    static Object& Magnet() { return *ZoneAt(0).magnetSpawnArea[0]; }
+    static Object& Cash() { return *ZoneAt(0).CashSpawnAreas()[0]; }
+    static Object& Magnet() { return *ZoneAt(0).MagnetSpawnArea()[0]; }
 
     // The pickup comes to whichever point is in view.
     void StandOn(const Object& pickup) {
@@ -49,7 +49,7 @@ TEST_F(PickupTest, TicketIsSpentOnlyWhenHeld) {
     CurrenciesController::Add(Currency::Type::SkipIt, 2);
     Step();
     Tap(*Page().collectMoneySkipIt);
-    EXPECT_EQ(Money(), ZoneAt(5).cashRewardAmountReference);
+    EXPECT_EQ(Money(), ZoneAt(5).CashRewardAmountReference());
     EXPECT_EQ(CurrenciesController::Get(Currency::Type::SkipIt), 1);
 }
 
@@ -67,7 +67,7 @@ TEST_F(PickupTest, OfferClosesWhenThePickupMovesAwayAndOpensAgainAtFullSize) {
 }
 
 TEST_F(PickupTest, MagnetCollectsEveryPile) {
-    ZoneAt(0).counter->OnMoneyAdded(30, true);
+    ZoneAt(0).Counter()->OnMoneyAdded(30, true);
     Chair(1, 1).OnMoneyAdded(200, true);
     StandOn(Magnet());
     WatchVideo();
@@ -98,12 +98,12 @@ TEST_F(PickupTest, TheNearestPointInViewIsChosenAmongThoseThatAreOpen) {
         return point;
     };
     const auto chosen = [] { return CashSpawning::Instance().GetOpenZoneSpawnArea(); };
-    const auto& lobby = ZoneAt(0).cashSpawnAreas;
+    const auto& lobby = ZoneAt(0).CashSpawnAreas();
     for (const Zone* zone : TheLevel().zones) {
-        for (Object* point : zone->cashSpawnAreas) put(point, -5);
+        for (Object* point : zone->CashSpawnAreas()) put(point, -5);
     }
-    put(ZoneAt(1).cashSpawnAreas[0], 20, 30);
-    Object* inLockedRoom = put(ZoneAt(2).cashSpawnAreas[0], 20);
+    put(ZoneAt(1).CashSpawnAreas()[0], 20, 30);
+    Object* inLockedRoom = put(ZoneAt(2).CashSpawnAreas()[0], 20);
     EXPECT_EQ(chosen(), nullptr);
 
     // Each area brings one more of the corridor's points into play.
@@ -118,7 +118,7 @@ TEST_F(PickupTest, TheNearestPointInViewIsChosenAmongThoseThatAreOpen) {
 }
 
 TEST_F(PickupTest, TheZoneMagnetTakesOnlyThePilesOfThePlayersZone) {
-    ZoneAt(0).counter->OnMoneyAdded(30, true);
+    ZoneAt(0).Counter()->OnMoneyAdded(30, true);
     Chair(1, 1).OnMoneyAdded(200, true);
     Player().currentZoneID = 1;
     Object::Create("Button").Add<CollectAllZoneMoneyRewardedAd>().CollectAllZoneMoneyRewarded();

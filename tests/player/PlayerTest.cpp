@@ -89,7 +89,7 @@ TEST_F(PlayerTest, SlidesOnOutOfTheCornersAtTheEntranceAndTheRoomsDoors) {
 
 // Beside where it walks in, and then in the door of the room that it walks to.
 TEST_F(PlayerTest, AWalkingVipShovesAsideAStandingPlayerAndIsNotHeldUp) {
-    VisitorBehaviour& vip = *ZoneAt(0).animalSpawner->SpawnVIP();
+    VisitorBehaviour& vip = *ZoneAt(0).Spawner()->SpawnVIP();
     Step(2);
     NavPath way;
     ASSERT_TRUE(NavMesh::CalculatePath(vip.Position(), vip.MovementTarget(), way));
@@ -117,7 +117,7 @@ TEST_F(PlayerTest, AWalkingVipShovesAsideAStandingPlayerAndIsNotHeldUp) {
 
 // Patients change there, but the booth's walls and curtains would hide him.
 TEST_F(PlayerTest, KeepsOutOfAChangingBooth) {
-    const Vec3 inside = ZoneAt(0).roomZones->roomBehaviours[0]->standPos->Position();
+    const Vec3 inside = ZoneAt(0).RoomZones()->roomBehaviours[0]->standPos->Position();
     FlyTo(inside - Vec3(0, 0, 8));
     float nearest = 100;
     Steer({0, 1});

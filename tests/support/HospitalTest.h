@@ -37,7 +37,7 @@ protected:
     static Level& TheLevel() { return *LevelController::CurrentLevel(); }
     static Zone& ZoneAt(int id) { return *TheLevel().zones[id]; }
     static ServiceChairBehaviour& Chair(int zone, int id) {
-        return *ZoneAt(zone).serviceArea->serviceChairBehaviours[id];
+        return *ZoneAt(zone).ServiceArea()->serviceChairBehaviours[id];
     }
     static PlayerBehavior& Player() { return PlayerBehavior::Instance(); }
     static UIGame& Page() { return UIController::GamePage(); }
@@ -50,7 +50,7 @@ protected:
         Boot();
         Zone& lobby = ZoneAt(0);
         for (PurchaseObject* bought : std::initializer_list<PurchaseObject*>{
-                 TheLevel().shopEntrance, lobby.counter, lobby.allDispensers, lobby.roomZones->roomBehaviours[0],
+                 TheLevel().shopEntrance, lobby.Counter(), lobby.AllDispensers(), lobby.RoomZones()->roomBehaviours[0],
                  lobby.Upgrade(), ZoneAt(1).Upgrade(), &Chair(1, 0), &Chair(1, 1)}) {
             bought->isOpened = bought->isUnlocked = true;
         }

@@ -52,21 +52,21 @@ TEST_F(LevelSaveTest, KeysAndOrderAreFixed) {
 TEST_F(LevelSaveTest, RestartChangesNothing) {
     BootAfterTutorial([] {
         ZoneAt(2).isOpened = ZoneAt(2).isUnlocked = true;
-        ZoneAt(2).nurseZoneSettings->UnlockNurse(false);
+        ZoneAt(2).Roster().UnlockNurse(false);
         Chair(2, 1).placedCurrencyAmount = 17;
         TheLevel().areas[0]->isOpened = true;
         ZoneAt(3).isUnlocked = true;
         ZoneAt(3).placedCurrencyAmount = 123;
         LevelUpManager::Current().Load({3, 25});
     });
-    ZoneAt(0).counter->OnMoneyAdded(35, true);
+    ZoneAt(0).Counter()->OnMoneyAdded(35, true);
     Chair(1, 1).OnMoneyAdded(500, true);
     const std::string before = SavedText();
 
     QuitAndBoot();
     RunFor(5);
     EXPECT_EQ(SavedText(), before);
-    EXPECT_EQ(ZoneAt(0).counter->GetMoneyStack()->BillsShown(), 7);
+    EXPECT_EQ(ZoneAt(0).Counter()->GetMoneyStack()->BillsShown(), 7);
     EXPECT_EQ(Chair(1, 1).GetMoneyStack()->CollectedMoney(), 500);
     EXPECT_EQ(ZoneAt(2).ActiveNurses().size(), 1);
     EXPECT_EQ(ZoneAt(3).RemainingAmount(), ZoneAt(3).priceAmount - 123);
@@ -86,9 +86,9 @@ TEST_F(LevelSaveTest, ValuesOutOfRangeAreClamped) {
     save.Apply(TheLevel());
 
     EXPECT_EQ(TheLevel().shopEntrance->placedCurrencyAmount, 0);
-    EXPECT_EQ(ZoneAt(0).counter->moneyStackAmount, 0);
+    EXPECT_EQ(ZoneAt(0).Counter()->moneyStackAmount, 0);
     EXPECT_EQ(ZoneAt(2).placedCurrencyAmount, 0);
-    EXPECT_EQ(ZoneAt(2).nurseZoneSettings->OpenedNurses(), 2);
+    EXPECT_EQ(ZoneAt(2).Roster().OpenedNurses(), 2);
     EXPECT_EQ(LevelUpManager::Current().currentLevel, 13);
     EXPECT_EQ(LevelUpManager::Current().currentStars, 0);
 }

@@ -64,7 +64,7 @@ TEST_F(NewGameTest, IntroLeadsToTheStarterMoneyAndTheBuilding) {
     EXPECT_FALSE(Page().joystick->IsLive());
     WatchIntro();
     EXPECT_LT(glm::length(Flat(Player().Position() - TheLevel().spawnPointTutorial->Position())), 0.1f);
-    EXPECT_FALSE(ZoneAt(0).counter->Pad());
+    EXPECT_FALSE(ZoneAt(0).Counter()->Pad());
 
     FlyTo(Building().moneyStackBehaviour->Position());
     EXPECT_EQ(Money(), 350);
@@ -74,7 +74,7 @@ TEST_F(NewGameTest, IntroLeadsToTheStarterMoneyAndTheBuilding) {
     EXPECT_TRUE(Page().levelUpTopBar->IsActive());
 
     RunFor(1);
-    Buy(*ZoneAt(0).counter);
+    Buy(*ZoneAt(0).Counter());
     EXPECT_EQ(LevelUpManager::Current().currentStars, 3);
 }
 

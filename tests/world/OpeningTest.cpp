@@ -48,7 +48,7 @@ TEST_F(OpeningTest, TheToursCameraVisitsTheEntranceAndTheDispenserAndThenGivesCo
         EXPECT_EQ(Page().joystick->IsLive(), camera == CameraType::Main);
     }
     EXPECT_EQ(CameraController::GetCamera(CameraType::Dispenser).virtualCamera->lookAt.Get(),
-              &ZoneAt(0).dispensers[0]->GetObject());
+              &ZoneAt(0).Dispensers()[0]->GetObject());
 }
 
 TEST_F(OpeningTest, ABoughtGroupLosesItsLockAndOffersTheNextOne) {

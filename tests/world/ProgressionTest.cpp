@@ -16,7 +16,7 @@ protected:
 
     static std::set<int> DrawnZones() {
         std::set<int> drawn;
-        for (int i = 0; i < 100; i++) drawn.insert(TheLevel().GetAvailableServices().id);
+        for (int i = 0; i < 100; i++) drawn.insert(TheLevel().GetAvailableServices().Id());
         return drawn;
     }
 };
@@ -79,11 +79,11 @@ TEST_F(ProgressionTest, AStartUnlocksOnlyWhatItsOwnLevelOpens) {
     for (Area* area : TheLevel().areas) area->isOpened = true;
     SaveAndBoot();
     EXPECT_TRUE(ZoneAt(11).Pad()->IsPayable());
-    EXPECT_FALSE(ZoneAt(11).levelUnlockZone->IsActive());
+    EXPECT_FALSE(ZoneAt(11).LevelUnlockZone()->IsActive());
 
     ZoneAt(11).isOpened = true;
     SaveAndBoot();
-    EXPECT_FALSE(ZoneAt(11).levelUnlockZone->IsActive());
+    EXPECT_FALSE(ZoneAt(11).LevelUnlockZone()->IsActive());
 }
 
 TEST_F(ProgressionTest, LastLevelNeverCompletes) {
@@ -113,6 +113,13 @@ TEST_F(ProgressionTest, OnlyTheFirstNurseSpeedUpCountsAndItIsKept) {
     SaveAndBoot();
     EXPECT_FLOAT_EQ(Preferences::GetFloat("NurseSpeedShock1"), 8.8f);
     EXPECT_FLOAT_EQ(ZoneAt(1).ZoneNurseSpeed(), 8.8f);
+}
+
+// What the builder gave a zone is the zone's own once it has started.
+TEST_F(ProgressionTest, AZoneCannotBeRebuiltOnceStarted) {
+    BootAfterTutorial();
+    ZoneAt(3).Build();
+    EXPECT_EQ(TakeErrors(), 1);
 }
 
 }  // namespace

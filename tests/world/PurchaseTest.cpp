@@ -151,7 +151,7 @@ TEST_F(PurchaseTest, VideoPaysTheRest) {
 }
 
 TEST_F(PurchaseTest, PileShowsABillForFiveAndPaysEverythingOnce) {
-    Station& desk = *ZoneAt(0).counter;
+    Station& desk = *ZoneAt(0).Counter();
     MoneyStackBehaviour& pile = *desk.GetMoneyStack();
     const int slots = static_cast<int>(pile.stackElementsHolders.size());
     for (const auto& [added, bills] : {std::pair{4, 0}, {1, 1}, {995, slots}}) {

@@ -40,7 +40,7 @@ DoctorUIPanel::Vacancy VacancyOf(const Purchase& hire) { return {hire.zone, hire
 bool Purchase::IsBought() const {
     if (kind == Kind::Hire) return VacancyOf(*this).IsFilled();
     if (kind == Kind::Upgrade) return upgrade->UpgradeLevel() >= index;
-    return zone && object == zone->shop ? zone->shop->onceOpened : object->isOpened;
+    return zone && object == zone->Shop() ? zone->Shop()->onceOpened : object->isOpened;
 }
 
 int Purchase::Price() const {
@@ -51,7 +51,7 @@ int Purchase::Price() const {
 std::string Purchase::Describe() const {
     if (kind == Kind::Upgrade) return fmt::format("{} {}", upgrade->title, index + 1);
     const std::string& name = kind == Kind::Hire ? VacancyOf(*this).Settings().title : object->GetObject().name.Text();
-    return zone ? fmt::format("{} in zone {}", name, zone->id) : name;
+    return zone ? fmt::format("{} in zone {}", name, zone->Id()) : name;
 }
 
 bool Hospital::IsLoaded() {
@@ -69,20 +69,20 @@ Hospital::Hospital()
         purchases.push_back({.object = object, .zone = zone});
     };
     addPad(level.shopEntrance, nullptr);
-    addPad(lobby.counter, &lobby);
-    addPad(lobby.allDispensers, &lobby);
-    addPad(lobby.shop, &lobby);
-    for (RoomBehaviour* room : lobby.roomZones->roomBehaviours) addPad(room, &lobby);
+    addPad(lobby.Counter(), &lobby);
+    addPad(lobby.AllDispensers(), &lobby);
+    addPad(lobby.Shop(), &lobby);
+    for (RoomBehaviour* room : lobby.RoomZones()->roomBehaviours) addPad(room, &lobby);
     for (Area* area : level.areas) addPad(area, nullptr);
 
     for (Zone* zone : level.zones) {
-        if (!zone->isPermanentOpened) addPad(zone, nullptr);
+        if (!zone->IsPermanentOpened()) addPad(zone, nullptr);
         addPad(zone->Upgrade(), zone);
-        for (int row = 0; row < std::ssize(zone->nurseZoneSettings->nurseSettings); row++) {
+        for (int row = 0; row < std::ssize(zone->Roster().nurseSettings); row++) {
             purchases.push_back({.kind = Purchase::Kind::Hire, .zone = zone, .index = row});
         }
-        if (!zone->serviceArea) continue;
-        for (ServiceChairBehaviour* chair : zone->serviceArea->serviceChairBehaviours) {
+        if (!zone->ServiceArea()) continue;
+        for (ServiceChairBehaviour* chair : zone->ServiceArea()->serviceChairBehaviours) {
             addPad(chair, zone);
             chairs.push_back(chair);
         }
@@ -123,13 +123,13 @@ int64_t Hospital::Gained() const {
     return gained;
 }
 
-const std::vector<Ref<VisitorBehaviour>>& Hospital::Patients() const { return lobby.animalSpawner->SpawnedVisitors(); }
+const std::vector<Ref<VisitorBehaviour>>& Hospital::Patients() const { return lobby.Spawner()->SpawnedVisitors(); }
 
 std::vector<NurseBehaviour*> Hospital::Staff() const {
     std::vector<NurseBehaviour*> staff;
     for (const Zone* zone : level.zones)
         staff.insert(staff.end(), zone->ActiveNurses().begin(), zone->ActiveNurses().end());
-    if (lobby.shop->staff) staff.push_back(lobby.shop->staff);
+    if (lobby.Shop()->staff) staff.push_back(lobby.Shop()->staff);
     return staff;
 }
 

@@ -37,12 +37,12 @@ bool IsIn(const VisitorBehaviour* patient, std::initializer_list<VisitorState> s
 }
 
 bool HasFreeChair(const Zone& zone) {
-    return std::ranges::any_of(zone.serviceArea->serviceChairBehaviours, [](auto& chair) { return chair->IsFree(); });
+    return std::ranges::any_of(zone.ServiceArea()->serviceChairBehaviours, [](auto& chair) { return chair->IsFree(); });
 }
 
 bool HasFreeSeat(const Zone* zone) {
-    return zone->IsInUse() && zone->serviceArea && zone->serviceArea->ChairsOpened() > 0 &&
-           !std::ranges::all_of(zone->serviceArea->waitChairs, &ChairBehaviour::isBusy);
+    return zone->IsInUse() && zone->ServiceArea() && zone->ServiceArea()->ChairsOpened() > 0 &&
+           !std::ranges::all_of(zone->ServiceArea()->waitChairs, &ChairBehaviour::isBusy);
 }
 
 }  // namespace
@@ -93,19 +93,19 @@ void Invariants::CheckReservations() {
         expect(!chair->IsBusy() || (IsIn(holder, {ChangingWait, ServiceWait}) && holder->targetServiceChair == chair),
                *chair);
     }
-    for (const RoomBehaviour* room : lobby.roomZones->roomBehaviours) {
+    for (const RoomBehaviour* room : lobby.RoomZones()->roomBehaviours) {
         expect(!room->IsBusy() || (IsIn(room->Visitor(), {ChangingWait}) && room->Visitor()->targetRoom == room),
                *room);
     }
-    checkSeats(*lobby.roomZones);
+    checkSeats(*lobby.RoomZones());
     for (const Zone* zone : hospital.level.zones) {
-        if (zone->serviceArea) checkSeats(*zone->serviceArea);
+        if (zone->ServiceArea()) checkSeats(*zone->ServiceArea());
     }
-    for (const VisitorBehaviour* patient : lobby.registrationQueue->CustomersInQueue()) {
-        expect(IsIn(patient, {Arriving}), *lobby.registrationQueue);
+    for (const VisitorBehaviour* patient : lobby.RegistrationQueue()->CustomersInQueue()) {
+        expect(IsIn(patient, {Arriving}), *lobby.RegistrationQueue());
     }
-    for (const VisitorBehaviour* patient : lobby.hangerQueue->CustomersInQueue()) {
-        expect(IsIn(patient, {Changing, ChangingWait}), *lobby.hangerQueue);
+    for (const VisitorBehaviour* patient : lobby.HangerQueue()->CustomersInQueue()) {
+        expect(IsIn(patient, {Changing, ChangingWait}), *lobby.HangerQueue());
     }
 }
 
@@ -134,19 +134,19 @@ void Invariants::CheckPatient(const VisitorBehaviour& patient) {
 
     const Zone& lobby = hospital.lobby;
     const bool hasFreeRoom =
-        std::ranges::any_of(lobby.roomZones->roomBehaviours, [](auto& room) { return room->IsFree(); });
+        std::ranges::any_of(lobby.RoomZones()->roomBehaviours, [](auto& room) { return room->IsFree(); });
     switch (patient.CurrentState()) {
         case VisitorState::Arriving:
-            return waitsFor(lobby.registrationQueue->Head() == &patient && lobby.counter->appointedStaff &&
-                                !lobby.counter->IsLobbyCrowded(),
+            return waitsFor(lobby.RegistrationQueue()->Head() == &patient && lobby.Counter()->appointedStaff &&
+                                !lobby.Counter()->IsLobbyCrowded(),
                             "waits for an idle receptionist");
         case VisitorState::WaitOutsideChair:
-            return waitsFor(!lobby.hangerQueue->CheckQueueSizeFull(), "waits for a free place in the gown queue");
+            return waitsFor(!lobby.HangerQueue()->CheckQueueSizeFull(), "waits for a free place in the gown queue");
         case VisitorState::Changing:
         case VisitorState::ChangingWait:
             if (patient.targetRoom || patient.changedClothes) return waitsFor(true, "does not leave the changing room");
             if (!patient.hasClothes) {
-                return waitsFor(lobby.hangerQueue->Head() == &patient && hospital.hanger.ItemExists(),
+                return waitsFor(lobby.HangerQueue()->Head() == &patient && hospital.hanger.ItemExists(),
                                 "waits for a gown that is there");
             }
             return waitsFor(hasFreeRoom && std::ranges::any_of(hospital.level.zones, HasFreeSeat),

@@ -56,13 +56,13 @@ void Ledger::BookPatients() {
                            patient->CurrentState() == VisitorState::BuyState};
         const Progress before = std::exchange(patients[patient], now);
 
-        if (now.isRegistered && !before.isRegistered) Book(hospital.lobby.counter->registrationFees);
+        if (now.isRegistered && !before.isRegistered) Book(hospital.lobby.Counter()->registrationFees);
         if (now.isTreated && !before.isTreated) {
             treatedCount++;
-            if (!patient->isVIP) Book(patient->zone->serviceArea->serviceChairBehaviours[0]->serviceProvider->amount);
+            if (!patient->isVIP) Book(patient->zone->ServiceArea()->serviceChairBehaviours[0]->serviceProvider->amount);
         }
         if (now.hasPaidBill && !before.hasPaidBill) Book(kVipBill, {5 * kVipBill});
-        if (!now.isShopping && before.isShopping) BookAnyOf({hospital.lobby.shop->itemPrice, 0});  // or it closed
+        if (!now.isShopping && before.isShopping) BookAnyOf({hospital.lobby.Shop()->itemPrice, 0});  // or it closed
     }
 }
 

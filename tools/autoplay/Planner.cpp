@@ -29,7 +29,7 @@ const PlayerBehavior& Player() { return PlayerBehavior::Instance(); }
 float Reluctance(const Purchase& purchase) {
     const bool isDesk = purchase.zone && purchase.object == purchase.zone->Upgrade();
     const bool leadsToLobbyStaff =
-        purchase.zone && purchase.zone->id <= (isDesk ? 1 : 0) && (isDesk || purchase.kind == Purchase::Kind::Hire);
+        purchase.zone && purchase.zone->Id() <= (isDesk ? 1 : 0) && (isDesk || purchase.kind == Purchase::Kind::Hire);
     return static_cast<float>(purchase.Price()) * (leadsToLobbyStaff ? 0.4f : 1);
 }
 
@@ -102,14 +102,14 @@ std::optional<Errand> Planner::FindVideoOffer() const {
     };
 
     const Zone& lobby = hospital.lobby;
-    for (const LobbyStaffPurchaser* pad : lobby.lobbyStaffPurchasers) {
+    for (const LobbyStaffPurchaser* pad : lobby.LobbyStaffPurchasers()) {
         offer(pad->lobbyStaffType == LobbyStaffType::Receptionist ? "receptionist pad" : "washer pad",
               pad->purchaseAreaBehaviour);
     }
-    offer("machine upgrade", lobby.washMachine->Pad());
-    offer("receptionist speed-up", lobby.counter->receptionistSpeedUp->interactableZoneBehaviour);
+    offer("machine upgrade", lobby.WashMachine()->Pad());
+    offer("receptionist speed-up", lobby.Counter()->receptionistSpeedUp->interactableZoneBehaviour);
     for (const Zone* zone : hospital.level.zones) {
-        const NursePurchaseOnGround* pad = zone->nursePurchaseOnGround;
+        const NursePurchaseOnGround* pad = zone->NursePad();
         if (pad) offer(pad->IsInHireMode() ? "nurse pad" : "nurse speed-up", pad->interactableZoneBehaviour);
     }
     for (const RewardData* pickup : hospital.pickups) {
@@ -132,8 +132,8 @@ std::optional<Errand> Planner::FindMischief() {
     if (!onOffer.empty() && temperament.Chance(0.5f)) {
         places.push_back(hospital.Counter(*temperament.random.Pick(onOffer)));
     } else {
-        places = {&hospital.lobby.counter->interactableZoneBehaviour->GetObject(), &hospital.machine.GetAreaPosition(),
-                  &hospital.hanger.GetAreaPosition()};
+        places = {&hospital.lobby.Counter()->interactableZoneBehaviour->GetObject(),
+                  &hospital.machine.GetAreaPosition(), &hospital.hanger.GetAreaPosition()};
         for (const ServiceChairBehaviour* chair : hospital.chairs) {
             if (chair->IsBusy()) places.push_back(&chair->serviceProvider->GetAreaPosition());
         }
@@ -167,15 +167,15 @@ void Planner::ConsiderPiles() {
 void Planner::ConsiderReception(float patientWorth) {
     const Zone& lobby = hospital.lobby;
     const auto isOver = [&lobby] {
-        const VisitorBehaviour* head = lobby.registrationQueue->Head();
-        const bool isSomeoneNear = head && glm::distance(head->Position(), lobby.registrationQueue->Position()) < 12;
-        return lobby.counter->appointedStaff || !isSomeoneNear || lobby.hangerQueue->CheckQueueSizeFull();
+        const VisitorBehaviour* head = lobby.RegistrationQueue()->Head();
+        const bool isSomeoneNear = head && glm::distance(head->Position(), lobby.RegistrationQueue()->Position()) < 12;
+        return lobby.Counter()->appointedStaff || !isSomeoneNear || lobby.HangerQueue()->CheckQueueSizeFull();
     };
     if (isOver()) return;
-    const auto room = static_cast<float>(lobby.hangerQueue->maxQueueSize - lobby.hangerQueue->QueueSize());
+    const auto room = static_cast<float>(lobby.HangerQueue()->maxQueueSize - lobby.HangerQueue()->QueueSize());
     Consider(patientWorth * room * 0.6f, 1.5f * room + 1,
              {.what = "register",
-              .place = lobby.counter->interactableZoneBehaviour->GetObject(),
+              .place = lobby.Counter()->interactableZoneBehaviour->GetObject(),
               .isOver = isOver,
               .patience = 10});
 }
@@ -184,7 +184,7 @@ void Planner::ConsiderGowns(float patientWorth) {
     DispenserBuilding& machine = hospital.machine;
     DispenserBuilding& hanger = hospital.hanger;
     if (!machine.isUnlocked) return;
-    const int shortage = hospital.lobby.hangerQueue->QueueSize() - hanger.ItemCount();
+    const int shortage = hospital.lobby.HangerQueue()->QueueSize() - hanger.ItemCount();
     const bool isTaught = TutorialController::CurrentTutorialStage() == TutorialStage::PickClothes;
     const float worth = patientWorth * (isTaught ? 10 : static_cast<float>(std::clamp(shortage + 1, 0, 3)) * 0.6f);
 

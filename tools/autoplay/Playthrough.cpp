@@ -347,8 +347,8 @@ void Playthrough::ObservePurchases(const Hospital& hospital) {
         Say(fmt::format("bought {} after {:.0f} s", purchase.Describe(), gap));
     }
     for (const Zone* zone : hospital.level.zones) {
-        if (zone->id > 0 && (zone->isOpened || (zone->isPermanentOpened && TutorialController::IsDone()))) {
-            Reach(fmt::format("zone:{}", zone->id));
+        if (zone->Id() > 0 && (zone->isOpened || (zone->IsPermanentOpened() && TutorialController::IsDone()))) {
+            Reach(fmt::format("zone:{}", zone->Id()));
         }
     }
 }

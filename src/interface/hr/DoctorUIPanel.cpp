@@ -37,15 +37,14 @@ std::string RoomEventName(const NurseSettings& settings, int id, std::string_vie
 
 }  // namespace
 
-const NurseSettings& DoctorUIPanel::Vacancy::Settings() const { return zone->nurseZoneSettings->nurseSettings.at(id); }
+const NurseSettings& DoctorUIPanel::Vacancy::Settings() const { return zone->Roster().nurseSettings.at(id); }
 
 bool DoctorUIPanel::Vacancy::IsFilled() const {
-    return zone->IsLobby() ? LobbyStaff::IsHired(LobbyMember(Settings()))
-                           : id < zone->nurseZoneSettings->OpenedNurses();
+    return zone->IsLobby() ? LobbyStaff::IsHired(LobbyMember(Settings())) : id < zone->Roster().OpenedNurses();
 }
 
 bool DoctorUIPanel::Vacancy::IsNext() const {
-    return zone->IsLobby() ? !IsFilled() : id == zone->nurseZoneSettings->OpenedNurses();
+    return zone->IsLobby() ? !IsFilled() : id == zone->Roster().OpenedNurses();
 }
 
 std::string DoctorUIPanel::Vacancy::EventName(std::string_view payment) const {
@@ -58,7 +57,7 @@ void DoctorUIPanel::Vacancy::Fill(UISecretaryWindow& window) const {
     SaveController::MarkAsSaveIsRequired();
     if (!zone->IsLobby()) {
         window.OnNursePurchased(*zone, /*isRegistrar=*/false);
-        if (zone->nursePurchaseOnGround) zone->nursePurchaseOnGround->CheckIfAllNurseUnlocked();
+        if (zone->NursePad()) zone->NursePad()->CheckIfAllNurseUnlocked();
         return;
     }
 

@@ -63,7 +63,7 @@ void UpgradeUIPanel::PurchaseAdButton() {
 std::string UpgradeUIPanel::EventName(std::string_view payment) const {
     constexpr std::pair<std::string_view, std::string_view> kReported[] = {
         {"Doctor Speed", "DoctorSpeed"}, {"Doctor Strength", "DoctorStrength"}, {"Pick Up Speed", "DoctorPickup"}};
-    const int zoneId = window->GetZone()->id;
+    const int zoneId = window->GetZone()->Id();
     for (const auto& [title, name] : kReported) {
         if (title != upgrade->title) continue;
         return zoneId == Zone::kLobby ? fmt::format("HR_{}_{}", name, payment)

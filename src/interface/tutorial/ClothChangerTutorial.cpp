@@ -10,7 +10,7 @@
 namespace wardsim {
 namespace {
 
-bool IsGownQueueFull() { return LevelController::Lobby().hangerQueue->CheckQueueSizeFull(); }
+bool IsGownQueueFull() { return LevelController::Lobby().HangerQueue()->CheckQueueSizeFull(); }
 bool HasWasher() { return LobbyStaff::IsHired(LobbyStaffType::ClothWasher); }
 
 }  // namespace

@@ -145,7 +145,7 @@ void LevelTutorialBehaviour::GoOnTo(TutorialStage stage) const {
 }
 
 void LevelTutorialBehaviour::SpawnInitialVisitors() {
-    const auto spawn = [this] { initialZone->animalSpawner->SpawnRandomVisitor(/*isInitialVisitor=*/false); };
+    const auto spawn = [this] { initialZone->Spawner()->SpawnRandomVisitor(/*isInitialVisitor=*/false); };
     spawn();
     After(kSecondPatientDelay, [this, spawn] { NavMeshRebuilder::WhenBuilt(*this, spawn); });
 }
@@ -188,7 +188,7 @@ void LevelTutorialBehaviour::ActivateStage(TutorialStage stage) {
         case OpenServiceChair:
             SetDispensersUnlocked(true);
             AskForChair();
-            initialZone->animalSpawner->StartAutoSpawn(kAutoSpawnDelay);
+            initialZone->Spawner()->StartAutoSpawn(kAutoSpawnDelay);
             break;
         case ProvideService:  // nothing to do until a patient sits down
             ShowText({});
@@ -223,13 +223,13 @@ void LevelTutorialBehaviour::SetUpDone() {
     if (shownText != kBuyReceptionist) ShowText({});
     SetDispensersUnlocked(true);
     HideArrows();
-    initialZone->animalSpawner->StartAutoSpawn(kAutoSpawnDelay);
+    initialZone->Spawner()->StartAutoSpawn(kAutoSpawnDelay);
     ResumeGuidance();
     Log::Trace("Done TTTTTTTTTutorialStagEEEEEEEEEE");
 }
 
 void LevelTutorialBehaviour::OnRoomOpened() {
-    const auto spawn = [this] { initialZone->animalSpawner->SpawnRandomVisitor(/*isInitialVisitor=*/true); };
+    const auto spawn = [this] { initialZone->Spawner()->SpawnRandomVisitor(/*isInitialVisitor=*/true); };
     ShowText({});
     HideArrows();
     spawn();
@@ -241,7 +241,7 @@ void LevelTutorialBehaviour::OnRoomOpened() {
 
 void LevelTutorialBehaviour::OnClothesDropped() {
     hanger->ShowHint(false);
-    initialZone->animalSpawner->StartAutoSpawn(kAutoSpawnDelay);
+    initialZone->Spawner()->StartAutoSpawn(kAutoSpawnDelay);
     After(kChairStepDelay, [this] {
         if (IsIn(DropClothes)) GoOnTo(OpenServiceChair);  // not again for a second drop
     });

@@ -60,7 +60,7 @@ void OfferDesk(SecretaryInteractionZone& desk) {
 
 // Pads are not saved: this offers again all that the hospital has earned.
 void LevelTutorialBehaviour::ResumeGuidance() {
-    ServiceChairBehaviour& secondChair = *firstZone->serviceArea->serviceChairBehaviours.at(1);
+    ServiceChairBehaviour& secondChair = *firstZone->ServiceArea()->serviceChairBehaviours.at(1);
     if (!secondChair.IsOpened()) {
         OfferSeat(secondChair);
         return;
@@ -77,8 +77,8 @@ void LevelTutorialBehaviour::ResumeGuidance() {
 }
 
 void LevelTutorialBehaviour::OfferRoomsAndChairs() {
-    for (RoomBehaviour* room : initialZone->roomZones->roomBehaviours) OfferSeat(*room);
-    for (ServiceChairBehaviour* chair : firstZone->serviceArea->serviceChairBehaviours) OfferSeat(*chair);
+    for (RoomBehaviour* room : initialZone->RoomZones()->roomBehaviours) OfferSeat(*room);
+    for (ServiceChairBehaviour* chair : firstZone->ServiceArea()->serviceChairBehaviours) OfferSeat(*chair);
 }
 
 void LevelTutorialBehaviour::OnServiceUpgrade() {
@@ -112,7 +112,7 @@ void LevelTutorialBehaviour::OfferLobbyDesk() {
 void LevelTutorialBehaviour::OpenAllLobbyPurchaseZones() {
     initialZone->OpenPurchaseAreaZone(0);
     for (const Zone* zone : level->zones) {
-        if (zone->IsInUse() && zone->serviceArea) zone->serviceArea->CheckChairsOpened();
+        if (zone->IsInUse() && zone->ServiceArea()) zone->ServiceArea()->CheckChairsOpened();
     }
     for (Area* area : level->areas) {
         if (area->isUnlocked && !area->IsOpened() && !area->areaCalled) OnAreaUnlockArrow(*area);
@@ -152,7 +152,7 @@ void LevelTutorialBehaviour::OnZoneUnlockArrow(Zone& zone) {
         return;
     }
     if (!zone.Pad()) return;  // it is pointed out when the lobby hands out the pads
-    if (!std::exchange(zone.zoneCalled, true) && &zone != secondZone) Start(FocusOnZone(zone));
+    if (!zone.MarkCalled() && &zone != secondZone) Start(FocusOnZone(zone));
     PointAtSoon(PadOf(zone));
 }
 
@@ -160,12 +160,12 @@ Sequence LevelTutorialBehaviour::FocusOnZone(Ref<Zone> zone) {
     co_await Seconds(kFocusDelay);
     if (zone->IsOpened()) co_return;
 
-    const bool isGated = zone->id == Progression::Current().gatedZone;
+    const bool isGated = zone->Id() == Progression::Current().gatedZone;
     const float seconds = isGated ? kRevealDelay + 1 : 2;
     FocusCamera(*this, PadOf(*zone), seconds);
     if (isGated) {
         After(kRevealDelay, [zone] {
-            SetActiveIfPresent(zone->levelUnlockZone, false);
+            SetActiveIfPresent(zone->LevelUnlockZone(), false);
             if (!zone->IsOpened()) zone->Unlock();
         });
     }

@@ -68,13 +68,13 @@ VisitorBehaviour* AnimalSpawner::SpawnVIP() {
 }
 
 VisitorBehaviour* AnimalSpawner::Spawn(const Object& point, bool isVIP) {
-    if (!NavMeshRebuilder::IsBuilt() || zone->registrationQueue->CheckQueueSizeFull()) return nullptr;
+    if (!NavMeshRebuilder::IsBuilt() || zone->RegistrationQueue()->CheckQueueSizeFull()) return nullptr;
     const float dx = Random::Rules().Range(-spawnRadius, spawnRadius);
     const float dz = Random::Rules().Range(-spawnRadius, spawnRadius);
     VisitorBehaviour& visitor = isVIP ? LevelController::SpawnVIP() : LevelController::SpawnVisitor();
     visitor.Initialise(*this, point.Position() + Vec3(dx, 0, dz), point.Rotation(), *zone, isVIP);
     spawnedVisitors.emplace_back(visitor);
-    zone->waitingCustomersAmount++;
+    zone->CountSpawnedPatient();
     return &visitor;
 }
 

@@ -84,8 +84,8 @@ void VisitorBehaviour::Initialise(AnimalSpawner& spawner, Vec3 position, Quat ro
         model->SetMaterial(Random::Cosmetic().Pick(clothingMaterials));
     }
 
-    const QueueManager& queue = *lobby.registrationQueue;
-    waitPosition = isSpecialVip ? lobby.specialVipWaitPosition->Position() : queue.SlotPosition(queue.QueueSize());
+    const QueueManager& queue = *lobby.RegistrationQueue();
+    waitPosition = isSpecialVip ? lobby.SpecialVipWaitPosition()->Position() : queue.SlotPosition(queue.QueueSize());
     stateMachine = std::make_unique<VisitorStateMachineController>();
     stateMachine->Initialise(*this, VisitorState::Arriving);
 }
@@ -242,7 +242,7 @@ Tween VisitorBehaviour::SlideTo(Vec3 position, Quat rotation) {
 
 void VisitorBehaviour::SetService() {
     const Level& level = *LevelController::CurrentLevel();
-    requiredOrder = level.GetAvailableServices().serviceQueue.serviceType;
+    requiredOrder = level.GetAvailableServices().ServiceQueue().serviceType;
     Zone* provider = nullptr;
     level.GetQueueManager(requiredOrder, provider);
     zone = provider;

@@ -52,14 +52,15 @@ bool VisitorStateBehaviour::ReserveServiceChair() const {
 }
 
 void VisitorArrivingStateBehaviour::OnStateActivated() {
-    patient.initialZone->registrationQueue->AddCustomerInQueue(patient);
+    patient.initialZone->RegistrationQueue()->AddCustomerInQueue(patient);
     patient.WalkTo(patient.waitPosition, 0.1f, [this] {
-        TweenService::Rotate(patient.GetObject(), patient.initialZone->registrationQueue->GetObject().Rotation(), 0.1f);
+        TweenService::Rotate(patient.GetObject(), patient.initialZone->RegistrationQueue()->GetObject().Rotation(),
+                             0.1f);
     });
 }
 
 void VisitorClothChangingBehavior::OnStateActivated() {
-    QueueManager& queue = *patient.initialZone->hangerQueue;
+    QueueManager& queue = *patient.initialZone->HangerQueue();
     if (patient.hasClothes || queue.Contains(patient)) return;
     patient.isRegistered = true;
     if (queue.CheckQueueSizeFull()) {
@@ -75,7 +76,7 @@ void VisitorClothChangingBehavior::OnStateActivated() {
 
 void VisitorClothChangingBehavior::Tick() {
     if (!patient.firstInQueue) return;
-    if (patient.initialZone->hangerQueue->HasHeadReachedFront()) patient.reachedFirst = true;
+    if (patient.initialZone->HangerQueue()->HasHeadReachedFront()) patient.reachedFirst = true;
     if (patient.reachedFirst && !std::exchange(getFabric, true)) {
         patient.After(kGownDelay, [this] { getClothes = true; });
     }
@@ -94,7 +95,7 @@ void VisitorClothChangingBehavior::TakeGown() {
 
 void VisitorClothChangingBehavior::QueueForRoom() {
     if (!patient.firstInQueue) return;
-    if (patient.zone->serviceArea->CheckIfWaitingSeatsFull()) {
+    if (patient.zone->ServiceArea()->CheckIfWaitingSeatsFull()) {
         patient.waitIcon->OpenIcon();
         patient.SetServiceAgain();
     } else if (patient.initialZone->GetRandomFreeRoom()) {
@@ -110,26 +111,26 @@ void VisitorWaitSeatOutsideBehaviour::OnStateActivated() {
     if (!patient.targetChair) return;
 
     patient.targetChair->isBusy = true;
-    Join(lobby.waitingCustomers, patient);
-    if (lobby.counter->IsLobbyCrowded()) lobby.counter->OpenInfoBox();
+    Join(lobby.WaitingCustomers(), patient);
+    if (lobby.Counter()->IsLobbyCrowded()) lobby.Counter()->OpenInfoBox();
     patient.WalkToSeat(*patient.targetChair);
 }
 
 void VisitorWaitSeatOutsideBehaviour::Tick() {
     Zone& lobby = *patient.initialZone;
-    if (!patient.firstInQueue || lobby.hangerQueue->CheckQueueSizeFull()) return;
+    if (!patient.firstInQueue || lobby.HangerQueue()->CheckQueueSizeFull()) return;
 
     patient.StandUpFrom(*patient.targetChair);
     std::exchange(patient.targetChair, nullptr)->isBusy = false;
-    Quit(lobby.waitingCustomers, patient);
-    if (!lobby.counter->IsLobbyCrowded()) lobby.counter->CloseInfoBox();
+    Quit(lobby.WaitingCustomers(), patient);
+    if (!lobby.Counter()->IsLobbyCrowded()) lobby.Counter()->CloseInfoBox();
     SetState(VisitorState::Changing);
 }
 
 void VisitorClothChangingQueueBehavior::Tick() {
     if (!patient.firstInQueue || patient.targetRoom || patient.changedClothes) return;
     const bool hasPlace = patient.targetServiceChair || patient.targetInsideChair ||
-                          (!patient.zone->serviceArea->CheckIfWaitingSeatsFull() && ReserveServiceChair()) ||
+                          (!patient.zone->ServiceArea()->CheckIfWaitingSeatsFull() && ReserveServiceChair()) ||
                           ReserveInsideSeat();
     if (hasPlace) GoToRoom();
 }
@@ -154,7 +155,7 @@ void VisitorClothChangingQueueBehavior::GoToRoom() {
     patient.waitIcon->CloseIcon(/*noSeat=*/false);
     patient.targetRoom = room;
     room.MarkAsBusy(patient);
-    patient.initialZone->hangerQueue->RemoveCustomerFromQueue();
+    patient.initialZone->HangerQueue()->RemoveCustomerFromQueue();
 
     room.curtainAnim->SetBool(kCurtainClose, false);
     patient.WalkTo(room.standPos->Position(), 2, [this, &room] {
@@ -179,7 +180,7 @@ void VisitorClothChangingQueueBehavior::Change(RoomBehaviour& room) {
 
 void VisitorClothChangingQueueBehavior::LeaveRoom() {
     if (patient.targetServiceChair) return SetState(VisitorState::ServiceWait);
-    Join(patient.zone->serviceArea->waitingServiceCustomers, patient);
+    Join(patient.zone->ServiceArea()->waitingServiceCustomers, patient);
     SetState(VisitorState::WaitInsideChair);
 }
 
@@ -197,7 +198,7 @@ void VisitorWaitSeatInsideBehaviour::OnStateActivated() {
 
 void VisitorWaitSeatInsideBehaviour::TakeChair() {
     if (!patient.firstInQueue || !patient.targetInsideChair || !ReserveServiceChair()) return;
-    Quit(patient.zone->serviceArea->waitingServiceCustomers, patient);
+    Quit(patient.zone->ServiceArea()->waitingServiceCustomers, patient);
     SetState(VisitorState::ServiceWait);
     GotoService()();  // the new head may find a chair too
 }

@@ -46,7 +46,7 @@ void VisitorVIPStateBehaviour::OnContactExit(Collider& other) {
 }
 
 void VisitorBuyFromShopBehaviour::OnStateActivated() {
-    TucShopBehaviour& shop = *patient.initialZone->shop;
+    TucShopBehaviour& shop = *patient.initialZone->Shop();
     patient.isTreatmentDone = true;
     if (!shop.HasRoomForBuyer()) return patient.Leave();
     patient.isGoingToBuy = true;
@@ -58,11 +58,11 @@ void VisitorBuyFromShopBehaviour::OnStateActivated() {
 
 void VisitorBuyFromShopBehaviour::OnStateDisabled() {
     patient.isGoingToBuy = false;
-    patient.initialZone->shop->OnBuyerLeft(patient);
+    patient.initialZone->Shop()->OnBuyerLeft(patient);
 }
 
 void VisitorBuyFromShopBehaviour::Tick() {
-    if (!patient.initialZone->shop->isOpened) patient.Leave();
+    if (!patient.initialZone->Shop()->isOpened) patient.Leave();
 }
 
 void VisitorLeavingStateBehaviour::OnStateActivated() {

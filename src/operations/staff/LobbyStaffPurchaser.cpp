@@ -31,7 +31,7 @@ void OpenDeskOnceBothAreHired() {
     if (!lobby.Upgrade()->isOpened) {
         lobby.Upgrade()->OnPurchaseCompleted();
     } else if (!UIController::GamePage().IsLevelUpPopupShown()) {
-        lobby.secretaryBehaviour->OnSecretaryZoneActivated();
+        lobby.Secretary()->OnSecretaryZoneActivated();
     }
 }
 

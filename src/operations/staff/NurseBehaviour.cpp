@@ -140,10 +140,10 @@ void NurseBehaviour::SpeedUp() {
 // Only someone with nothing to do runs a lap: work in hand would be dropped.
 Sequence NurseBehaviour::ShowOffSpeed() {
     const float originalSpeed = visitorAnimator->speed;
-    const bool runsLap = !isMoving && CurrentState() == NurseState::Waiting && zone->demoWalkPoint;
+    const bool runsLap = !isMoving && CurrentState() == NurseState::Waiting && zone->DemoWalkPoint();
     if (speedUpParticle) speedUpParticle->Play();
     visitorAnimator->speed = originalSpeed * kShowOffAnimationSpeed;
-    if (runsLap) SetTargetPosition(zone->demoWalkPoint->Position());
+    if (runsLap) SetTargetPosition(zone->DemoWalkPoint()->Position());
 
     co_await Seconds(kShowOffDuration);
     visitorAnimator->speed = originalSpeed;

@@ -57,7 +57,7 @@ Sequence NursePurchaseOnGround::FirstCheck() {
 }
 
 Object* NursePurchaseOnGround::NextStandIn() const {
-    const auto row = static_cast<size_t>(zone->nurseZoneSettings->OpenedNurses());
+    const auto row = static_cast<size_t>(zone->Roster().OpenedNurses());
     return IsInHireMode() && row < fakeNurses.size() ? fakeNurses[row].Get() : nullptr;
 }
 
@@ -66,7 +66,7 @@ void NursePurchaseOnGround::ShowStandIn() const {
     for (const Ref<Object>& standIn : fakeNurses) SetActiveIfPresent(standIn, standIn.Get() == next);
 }
 
-bool NursePurchaseOnGround::IsInHireMode() const { return zone->nurseZoneSettings->OpenedNurses() <= 1; }
+bool NursePurchaseOnGround::IsInHireMode() const { return zone->Roster().OpenedNurses() <= 1; }
 
 void NursePurchaseOnGround::CheckIfAllNurseUnlocked() {
     ShowStandIn();

@@ -88,7 +88,7 @@ public:
     void OnStateActivated() override {
         Halt();
         ScheduleCheck();
-        if (const Object* idle = member.GetZone().nurseIdlePoint) {
+        if (const Object* idle = member.GetZone().NurseIdlePoint()) {
             turn = TweenService::Rotate(member.GetObject(), idle->Rotation(), kIdleTurnSeconds);
         }
     }
@@ -175,7 +175,7 @@ public:
 
     void Tick() override {
         const Zone& lobby = member.InitialZone();
-        if (lobby.registrationQueue->Head()) lobby.counter->EnableStaffDesk(member);
+        if (lobby.RegistrationQueue()->Head()) lobby.Counter()->EnableStaffDesk(member);
     }
 };
 

@@ -51,7 +51,7 @@ void SecretaryInteractionZone::CreatePurchaseZone(bool animation) {
 }
 
 void SecretaryInteractionZone::OnPurchaseCompleted() {
-    const int zoneId = secretaryBehaviour->GetZone().id;
+    const int zoneId = secretaryBehaviour->GetZone().Id();
     const Level& level = *LevelController::CurrentLevel();
 
     ActivateWithAnimation();
@@ -107,7 +107,7 @@ void SecretaryInteractionZone::OpenWindowAfterPurchase() {
 
 void SecretaryInteractionZone::GrantStarsAfterPurchase() {
     isZoneActivatedAfterPurchase = false;
-    if (secretaryBehaviour->GetZone().id == Progression::Current().tutorialRoom || !CheckOppositeZoneHrPurchase()) {
+    if (secretaryBehaviour->GetZone().Id() == Progression::Current().tutorialRoom || !CheckOppositeZoneHrPurchase()) {
         LevelUpManager::Current().UpdateCurrentStars(starsGrantedAmount, /*doStarsAnimation=*/true);
     }
 }
@@ -119,7 +119,7 @@ void SecretaryInteractionZone::OnWindowClosed() {
 }
 
 bool SecretaryInteractionZone::CheckOppositeZoneHrPurchase() const {
-    const Zone* opposite = secretaryBehaviour->GetZone().oppositeZone;
+    const Zone* opposite = secretaryBehaviour->GetZone().OppositeZone();
     return opposite && opposite->Upgrade()->isOpened;
 }
 

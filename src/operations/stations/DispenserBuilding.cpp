@@ -250,7 +250,7 @@ void DispenserBuilding::OnTriggerEnter(Collider& other) {
 
 // Unlike at the desk, nobody walks out of this queue.
 Sequence DispenserBuilding::WatchPatience(Ref<VisitorBehaviour> patient, Lifetime visit) {
-    QueueManager& queue = *patient->initialZone->hangerQueue;
+    QueueManager& queue = *patient->initialZone->HangerQueue();
     co_await Seconds(0.3f);
     while (true) {
         co_await Seconds(0.5f);

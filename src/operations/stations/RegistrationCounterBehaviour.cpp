@@ -64,7 +64,7 @@ void RegistrationCounterBehaviour::Initialise(bool openingAnimation) {
 }
 
 void RegistrationCounterBehaviour::CreatePurchaseZone(bool animation) {
-    OfferPad(PadKind::Table, zone->purchaseZoneColor, animation);
+    OfferPad(PadKind::Table, zone->PurchaseZoneColor(), animation);
 }
 
 void RegistrationCounterBehaviour::OnPurchaseCompleted() {
@@ -129,7 +129,7 @@ void RegistrationCounterBehaviour::EnableStaffDesk(NurseBehaviour& staff) {
 bool RegistrationCounterBehaviour::BeginRegistration(WaitingIndicatorBehaviour& indicator, float duration,
                                                      Action onComplete) {
     UIController::GamePage().HideTip();
-    const VisitorBehaviour* head = zone->registrationQueue->Head();
+    const VisitorBehaviour* head = zone->RegistrationQueue()->Head();
     if (isRegistering || !head || !head->reachedCounter || IsLobbyCrowded()) return false;
     isRegistering = true;
     head->waitIcon->CloseIcon(/*noSeat=*/true);
@@ -162,7 +162,7 @@ void RegistrationCounterBehaviour::FinishStaffRegistration() {
 
 // The fee is dropped on the pile, not paid: the player still has to collect it.
 void RegistrationCounterBehaviour::Register(bool byStaff) {
-    registered = zone->registrationQueue->Head();
+    registered = zone->RegistrationQueue()->Head();
     if (!registered) return;  // all have walked out
     OnMoneyAdded(registrationFees, byStaff);
     registered->SetService();
@@ -170,11 +170,11 @@ void RegistrationCounterBehaviour::Register(bool byStaff) {
 
 void RegistrationCounterBehaviour::HandOver() {
     isRegistering = false;
-    QueueManager& queue = *zone->registrationQueue;
+    QueueManager& queue = *zone->RegistrationQueue();
     VisitorBehaviour* patient = std::exchange(registered, nullptr);
     if (!patient || patient != queue.Head()) return;  // walked out meanwhile
     queue.RemoveCustomerFromQueue();
-    patient->waitPosition = zone->hangerQueue->SlotPosition(0);
+    patient->waitPosition = zone->HangerQueue()->SlotPosition(0);
     patient->firstInQueue = false;
     patient->OnNavMeshUpdated(VisitorState::Changing);
 }
@@ -186,14 +186,14 @@ Sequence RegistrationCounterBehaviour::FaceDesk() {
     }
 }
 
-bool RegistrationCounterBehaviour::IsLobbyCrowded() const { return zone->waitingCustomers.size() >= kCrowdedSeats; }
+bool RegistrationCounterBehaviour::IsLobbyCrowded() const { return zone->WaitingCustomers().size() >= kCrowdedSeats; }
 
 void RegistrationCounterBehaviour::OnTriggerEnter(Collider& other) {
     if (VisitorBehaviour* patient = VisitorBehaviour::Of(other)) Start(WatchPatience(patient, *patient));
 }
 
 Sequence RegistrationCounterBehaviour::WatchPatience(Ref<VisitorBehaviour> patient, Lifetime visit) {
-    QueueManager& queue = *zone->registrationQueue;
+    QueueManager& queue = *zone->RegistrationQueue();
     co_await Seconds(0.3f);
     if (visit) patient->reachedCounter = true;
 
@@ -206,14 +206,14 @@ Sequence RegistrationCounterBehaviour::WatchPatience(Ref<VisitorBehaviour> patie
         VisitorBehaviour* head = queue.Head();
         if (Random::Rules().Value() <= 1 - kWalkOutChance || !head) continue;
         head->waitIcon->CloseIcon(/*noSeat=*/true);
-        head->Leave(zone->vipWaitPosition);
+        head->Leave(zone->VipWaitPosition());
         queue.RemoveCustomerFromQueue();
         if (!appointedStaff) TutorialController::OnShowReceptionistText();
     }
 }
 
 bool RegistrationCounterBehaviour::NeedsReceptionist() const {
-    return !appointedStaff && zone->registrationQueue->QueueSize() > kQueueLengthForTip;
+    return !appointedStaff && zone->RegistrationQueue()->QueueSize() > kQueueLengthForTip;
 }
 
 void RegistrationCounterBehaviour::CheckToShowTips() {

@@ -27,7 +27,7 @@ void SeatStation::Open() {
 }
 
 void SeatStation::CreatePurchaseZone(bool animation) {
-    if (!HasHadPad()) OfferPad(PadKind::Table, zone->purchaseZoneColor, animation);
+    if (!HasHadPad()) OfferPad(PadKind::Table, zone->PurchaseZoneColor(), animation);
 }
 
 void SeatStation::MarkAsBusy(VisitorBehaviour& patient) {

@@ -15,12 +15,12 @@ namespace wardsim {
 void ServiceBehavior::Initialise(Zone& owner) {
     StationGroup::Initialise(owner);
     waitingServiceCustomers.clear();
-    if (owner.id == Progression::Current().tutorialRoom && (isOpened || isPermanentOpened))
+    if (owner.Id() == Progression::Current().tutorialRoom && (isOpened || isPermanentOpened))
         TutorialController::OnServiceUpgradeArea();
 }
 
 void ServiceBehavior::OnServiceChairOpened() const {
-    const int zoneId = GetZone().id;
+    const int zoneId = GetZone().Id();
     if (ChairsOpened() == 1) {
         Analytics::LogEvent(fmt::format("Zone_{} Chair1", zoneId));
         Analytics::SendCustomEvent(fmt::format("Zone{}", zoneId), "Chair=1;");
@@ -30,9 +30,9 @@ void ServiceBehavior::OnServiceChairOpened() const {
 
 void ServiceBehavior::CheckChairsOpened() const {
     if (ChairsOpened() < 2) return;
-    const int zoneId = GetZone().id;
+    const int zoneId = GetZone().Id();
 
-    TucShopBehaviour& shop = *LevelController::Lobby().shop;
+    TucShopBehaviour& shop = *LevelController::Lobby().Shop();
     if (zoneId == Progression::Current().firstForSale && !shop.onceOpened) {
         shop.CreatePurchaseZone(/*animation=*/true);
         TutorialController::OnTucShopUnlock();
@@ -40,9 +40,9 @@ void ServiceBehavior::CheckChairsOpened() const {
     }
     // Beyond the last room of a wing lies what only the hospital's level unlocks.
     const Progression& progression = Progression::Current();
-    const auto& next = GetZone().zonePurchaseCases;
+    const auto& next = GetZone().ZonePurchaseCases();
     const bool endsItsWing = !next.empty() && next.front().linkedZone &&
-                             progression.IsOpenedByLevel(next.front().linkedZone->id) &&
+                             progression.IsOpenedByLevel(next.front().linkedZone->Id()) &&
                              !progression.LeadsToWing(zoneId);
     if (!endsItsWing) GetZone().OpenPurchaseAreaZone(zoneId);
 }

@@ -26,7 +26,7 @@ void ServiceChairBehaviour::Initialise(Zone& owner, ServiceBehavior& area, bool 
     InitialiseSeat(owner, {.chairPosition = standPos, .sitPosition = sitPos, .parentService = this});
 
     // The first zone's chairs are offered by the tutorial.
-    if (isOpened || owner.id <= Progression::Current().tutorialRoom) return;
+    if (isOpened || owner.Id() <= Progression::Current().tutorialRoom) return;
     Unlock();
     CreatePurchaseZone(openingAnimation);
 }
@@ -41,7 +41,7 @@ void ServiceChairBehaviour::ActivateWithAnimation() {
 
 void ServiceChairBehaviour::OnPurchaseCompleted() {
     const ServiceBehavior& area = *serviceZoneBehaviour;
-    const int zoneId = GetZone().id;
+    const int zoneId = GetZone().Id();
 
     ActivateWithAnimation();
     Fanfare::Haptic();
@@ -66,7 +66,7 @@ void ServiceChairBehaviour::OnPurchaseCompleted() {
 }
 
 void ServiceChairBehaviour::ReportPurchase() const {
-    const int zoneId = GetZone().id;
+    const int zoneId = GetZone().Id();
     if (id == 0) {  // under these names in every zone
         Analytics::LogEvent("Zone_1_Start");
         Analytics::SendCustomEvent("Zone_Start", "Zone=1;");

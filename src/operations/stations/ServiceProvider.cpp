@@ -74,7 +74,7 @@ void ServiceProvider::ProvideService() {
     if (!isPlayerEnteredZone || !visitorSeated || !visitorSeated->isWaitingForOrder || currentStaff) return;
     playerBehavior->RemoveItems(/*disableHands=*/true);
     visitorSeated->ShowIsVipPopUp(false);
-    if (chair->GetZone().id == Progression::Current().tutorialRoom) {
+    if (chair->GetZone().Id() == Progression::Current().tutorialRoom) {
         playerBehavior->Graphics().GiveShock(true);
         visitorSeated->GiveShock();
     }
@@ -176,7 +176,7 @@ void ServiceProvider::SendOn(VisitorBehaviour& patient) const {
     if (!patient.isVIP) return patient.LeaveOrGoShopping();
     if (patient.isSpecialVip) return patient.Leave();
 
-    patient.vipWaitPosition = chair->GetZone().vipWaitPosition;
+    patient.vipWaitPosition = chair->GetZone().VipWaitPosition();
     patient.visitorAnimator->SetBool(VisitorBehaviour::kAttention, true);
     patient.After(kAttentionDuration,
                   [&patient] { patient.visitorAnimator->SetBool(VisitorBehaviour::kAttention, false); });
@@ -186,7 +186,7 @@ void ServiceProvider::SendOn(VisitorBehaviour& patient) const {
 void ServiceProvider::OfferFreeRide() const {
     After(kFreeRideDelay, [] { UIController::GamePage().initialSpeedPowerupPopup->SetActive(true); });
     After(kFreeRideCloseDelay, [] { UIController::GamePage().initialSpeedPowerupPopupClose->interactable = true; });
-    const ServiceBehavior& firstArea = *LevelController::GetZone(Progression::Current().tutorialRoom).serviceArea;
+    const ServiceBehavior& firstArea = *LevelController::GetZone(Progression::Current().tutorialRoom).ServiceArea();
     if (const PurchaseAreaBehaviour* pad = firstArea.serviceChairBehaviours.at(1)->Pad()) {
         playerBehavior->ShowPath(pad->GetObject());
     }

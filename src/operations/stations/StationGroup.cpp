@@ -55,7 +55,7 @@ void StationGroup::ActivatePurchaseWithAnimation() {
 void StationGroup::Offer(bool animation) {
     PurchaseAreaBehaviour& offered = TakePad(PadKind::TableArea);
     offered.TransformInitialise(purchaseZoneTransform->Position(), kNoRotation, kPadSize);
-    offered.Initialise(*this, /*blockState=*/false, zone->purchaseZoneColor, isAllowedAdOpening);
+    offered.Initialise(*this, /*blockState=*/false, zone->PurchaseZoneColor(), isAllowedAdOpening);
     offered.Enable(animation);
 
     lockObject->SetActive(true);
@@ -105,9 +105,9 @@ int StationGroup::OpenedStations() const {
 
 void StationGroup::ReportIfComplete(bool withCustomEvent) const {
     if (OpenedStations() != static_cast<int>(StationCount())) return;
-    Analytics::LogEvent(fmt::format("Zone_{}_Complete", zone->id));
-    if (withCustomEvent) Analytics::SendCustomEvent("Zone_Complete", fmt::format("Zone={};", zone->id));
-    Analytics::SendProgressionEvent(Analytics::Progression::Completed, "Zone", std::to_string(zone->id));
+    Analytics::LogEvent(fmt::format("Zone_{}_Complete", zone->Id()));
+    if (withCustomEvent) Analytics::SendCustomEvent("Zone_Complete", fmt::format("Zone={};", zone->Id()));
+    Analytics::SendProgressionEvent(Analytics::Progression::Completed, "Zone", std::to_string(zone->Id()));
 }
 
 void StationGroup::Load(const StationGroupSave& save) {

@@ -59,8 +59,8 @@ RoomBehaviour& AddRoom(Object& group, Zone& lobby, Vec3 at) {
     PlayerFence::AddTo(object, {kCubicleSize.x, back - kFenceFront}, {kCubicleAt.x, 0, (back + kFenceFront) / 2});
 
     Object& cubicle = AddProp(object, "changingRoom", kCubicleAt).GetObject();
-    lobby.curtains.emplace_back(AddCurtain(cubicle, "curtainL", -1));
-    lobby.curtains.emplace_back(AddCurtain(cubicle, "curtainR", 1));
+    lobby.Build().curtains.emplace_back(AddCurtain(cubicle, "curtainL", -1));
+    lobby.Build().curtains.emplace_back(AddCurtain(cubicle, "curtainR", 1));
     room.graphicsObject = cubicle;
     room.curtainAnim = cubicle.Add<Animator>("changingRoom");
     room.curtainAnim->cullRadius = 9;
@@ -87,7 +87,7 @@ void BuildChangingRooms(const LevelSite& site, Zone& lobby, Object& scenery) {
     Seats seats = AddSeats(object, scenery, plan.seats, kFacingCamera, Assets::PaletteColor("orange"));
     group.waitChairsPos = std::move(seats.approaches);
     group.sitPos = std::move(seats.sitPoints);
-    lobby.roomZones = group;
+    lobby.Build().roomZones = group;
 }
 
 }  // namespace wardsim

@@ -63,7 +63,7 @@ void AddRoomDoors(Zone& room, Object& scenery, Vec3 at, float width, Color trim,
     doors.rightDoorRigidbody = AddPushedLeaf(doorway, kRightSide, width, trim);
     doors.leftDoorCollider = doors.leftDoorRigidbody->GetObject().Get<Collider>();
     doors.rightDoorCollider = doors.rightDoorRigidbody->GetObject().Get<Collider>();
-    room.physicsDoorBehaviour = doors;
+    room.Build().physicsDoorBehaviour = doors;
 }
 
 }  // namespace wardsim

@@ -32,7 +32,7 @@ SecretaryInteractionZone& BuildHrDesk(Zone& zone, Vec3 at, bool secretaryWalksIn
 
     desk.graphicsObject = AddProp(object, "hrDesk", kDeskAt).GetObject();
     desk.sittingSecretary = AddPoint(*desk.graphicsObject, "Secretary", kSeatAt, kFacingCamera);
-    const Slots look = SecretaryLook(zone.id);
+    const Slots look = SecretaryLook(zone.Id());
     BuildSeatedSecretary(*desk.sittingSecretary, look);
     if (secretaryWalksIn) {
         desk.isFakeNurse = true;
@@ -41,8 +41,8 @@ SecretaryInteractionZone& BuildHrDesk(Zone& zone, Vec3 at, bool secretaryWalksIn
         desk.fakeNurseChild = BuildWalkInNurse(*desk.fakeNurse, look);
     }
 
-    zone.secretaryBehaviour = holder.Add<SecretaryBehaviour>();
-    zone.secretaryBehaviour->secretaryInteractionZone = desk;
+    zone.Build().secretaryBehaviour = holder.Add<SecretaryBehaviour>();
+    zone.Secretary()->secretaryInteractionZone = desk;
     return desk;
 }
 

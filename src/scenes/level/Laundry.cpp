@@ -102,9 +102,10 @@ void BuildLaundry(const LevelSite& site, Zone& lobby) {
     purchase.purchaseZonePosition = kPurchasePadAt;
     purchase.graphicsObjects = {machine.GetObject(), hanger.GetObject()};
 
-    lobby.allDispensers = purchase;
-    lobby.dispensers = {machine, hanger};
-    lobby.washMachine = AddUpgrades(machine.GetObject(), site);
+    Zone::Parts& parts = lobby.Build();
+    parts.allDispensers = purchase;
+    parts.dispensers = {machine, hanger};
+    parts.washMachine = AddUpgrades(machine.GetObject(), site);
 }
 
 }  // namespace wardsim

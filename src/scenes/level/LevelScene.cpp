@@ -40,13 +40,13 @@ LevelTutorialBehaviour& AddTutorial(Object& object, const Level& level) {
     tutorial.initialZone = level.zones[0];
     tutorial.firstZone = level.zones[level.progression.tutorialRoom];
     tutorial.secondZone = level.zones[level.progression.firstForSale];
-    tutorial.counter = lobby.counter;
-    tutorial.dispenserArea = lobby.allDispensers;
+    tutorial.counter = lobby.Counter();
+    tutorial.dispenserArea = lobby.AllDispensers();
     tutorial.machine = lobby.GetDispenser(Item::Type::PickClothes);
     tutorial.hanger = lobby.GetDispenser(Item::Type::HangedRobe);
-    tutorial.firstRoom = lobby.roomZones->roomBehaviours[0];
-    tutorial.firstChair = level.zones[level.progression.tutorialRoom]->serviceArea->serviceChairBehaviours[0];
-    tutorial.shop = lobby.shop;
+    tutorial.firstRoom = lobby.RoomZones()->roomBehaviours[0];
+    tutorial.firstChair = level.zones[level.progression.tutorialRoom]->ServiceArea()->serviceChairBehaviours[0];
+    tutorial.shop = lobby.Shop();
     return tutorial;
 }
 

@@ -66,28 +66,30 @@ QueueManager& AddQueue(Object& lobby, Name name, const FloorPlan::Queue& plan) {
 
 void AddPatients(Zone& lobby, const FloorPlan& plan) {
     Object& object = lobby.GetObject();
-    lobby.registrationQueue = AddQueue(object, "Registration queue", plan.lobby.registrationQueue);
-    lobby.hangerQueue = AddQueue(object, "Gown queue", plan.lobby.gownQueue);
-    lobby.serviceQueue = {Item::Type::PickClothes, lobby.hangerQueue};
-    lobby.vipWaitPosition = AddPoint(object, "VIP point", plan.lobby.vipPoint, kFacingCamera);
-    lobby.specialVipWaitPosition = lobby.vipWaitPosition;
+    Zone::Parts& parts = lobby.Build();
+    parts.registrationQueue = AddQueue(object, "Registration queue", plan.lobby.registrationQueue);
+    parts.hangerQueue = AddQueue(object, "Gown queue", plan.lobby.gownQueue);
+    parts.serviceQueue = {Item::Type::PickClothes, lobby.HangerQueue()};
+    parts.vipWaitPosition = AddPoint(object, "VIP point", plan.lobby.vipPoint, kFacingCamera);
+    parts.specialVipWaitPosition = lobby.VipWaitPosition();
 
     auto& spawner = object.Add<AnimalSpawner>();
     spawner.spawnPoint = AddPoint(object, "Patients' start", plan.street.patientStart, 90);
     spawner.initialVisitorsSpawnPoint = AddPoint(object, "First patients' start", plan.street.firstPatientsStart);
     spawner.spawnRadius = kSpawnScatter;
-    lobby.animalSpawner = spawner;
+    parts.animalSpawner = spawner;
 }
 
 void AddStaff(Zone& lobby, const LevelSite& site) {
     const Economy& economy = site.economy;
-    lobby.nurseZoneSettings->nurseSettings = {
+    lobby.Roster().nurseSettings = {
         {economy.receptionist.price, economy.receptionist.name, "model/receptionistPortrait", Item::Type::Registration},
         {economy.washer.price, economy.washer.name, "model/washerPortrait", Item::Type::PickClothes}};
-    lobby.totalNumberOfNurses = static_cast<int>(lobby.nurseZoneSettings->nurseSettings.size());
-    lobby.nurseIdlePoint = AddPoint(lobby.GetObject(), "Idle point", site.plan.lobby.washerIdle, kFacingCamera);
-    lobby.nurseIdleZone = kIdleSpread;
-    lobby.demoWalkPoint = lobby.vipWaitPosition;
+    Zone::Parts& parts = lobby.Build();
+    parts.totalNumberOfNurses = static_cast<int>(lobby.Roster().nurseSettings.size());
+    parts.nurseIdlePoint = AddPoint(lobby.GetObject(), "Idle point", site.plan.lobby.washerIdle, kFacingCamera);
+    parts.nurseIdleZone = kIdleSpread;
+    parts.demoWalkPoint = lobby.VipWaitPosition();
 
     SecretaryInteractionZone& desk = BuildHrDesk(lobby, site.plan.lobby.desk, /*secretaryWalksIn=*/false);
     desk.priceAmount = economy.lobbyDesk;
@@ -101,11 +103,12 @@ void AddStaff(Zone& lobby, const LevelSite& site) {
 void BuildLobby(const LevelSite& site, Object& scenery) {
     Object& object = site.ground.AddChild("Lobby");
     auto& lobby = object.Add<Zone>();
-    lobby.zoneName = "Lobby";
-    lobby.isPermanentOpened = true;
-    lobby.purchaseZoneColor = kWhite;
-    lobby.cashSpawnAreas = {AddCashPickup(object, site.plan.lobby.cash)};
-    lobby.magnetSpawnArea = {AddMagnetPickup(object, site.plan.lobby.magnet)};
+    Zone::Parts& parts = lobby.Build();
+    parts.zoneName = "Lobby";
+    parts.isPermanentOpened = true;
+    parts.purchaseZoneColor = kWhite;
+    parts.cashSpawnAreas = {AddCashPickup(object, site.plan.lobby.cash)};
+    parts.magnetSpawnArea = {AddMagnetPickup(object, site.plan.lobby.magnet)};
     site.level.zones = {lobby};
 
     BuildShell(scenery, site.plan.building);

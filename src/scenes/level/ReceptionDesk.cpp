@@ -71,7 +71,7 @@ void BuildReceptionDesk(const LevelSite& site, Zone& lobby) {
     desk.infoBox = AddInfoBox(object);
     object.Add<InfoPopup>();
     desk.receptionistSpeedUp = AddSpeedUpPad(lobby.GetObject(), plan.speedUpPad);
-    lobby.counter = desk;
+    lobby.Build().counter = desk;
 }
 
 }  // namespace wardsim

@@ -81,7 +81,7 @@ void BuildShop(const LevelSite& site, Zone& lobby, Object& scenery) {
     shop.startPosition = AddPoint(object, "Keeper's start", plan.keeperStart - plan.shop);
     for (const Vec3& slot : kBuyerSlots) shop.visitorPos.emplace_back(AddPoint(object, "Buyer slot", slot));
     AddTrigger(object, kBuyerTrigger, kBuyerSlots[0]);
-    lobby.shop = shop;
+    lobby.Build().shop = shop;
 }
 
 }  // namespace wardsim

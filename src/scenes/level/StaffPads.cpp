@@ -34,7 +34,7 @@ LobbyStaffPurchaser& AddLobbyPad(Zone& lobby, Vec3 at, Item::Type role, const Pa
     purchaser.purchaseAreaBehaviour = pad.pad;
     purchaser.fillImage = pad.fill;
     purchaser.fakeStaff = AddStandIn(padObject, role);
-    lobby.lobbyStaffPurchasers.emplace_back(purchaser);
+    lobby.Build().lobbyStaffPurchasers.emplace_back(purchaser);
     return purchaser;
 }
 
@@ -62,14 +62,14 @@ void BuildNursePad(Zone& room, Vec3 at) {
     nursePad.nurseUpgradeOnGround = pad.object;
     nursePad.fillImage = pad.fill;
     nursePad.interactableZoneBehaviour = pad.standPad;
-    for (const NurseSettings& row : room.nurseZoneSettings->nurseSettings) {
-        nursePad.fakeNurses.emplace_back(AddStandIn(pad.object, room.serviceQueue.serviceType, row.look));
+    for (const NurseSettings& row : room.Roster().nurseSettings) {
+        nursePad.fakeNurses.emplace_back(AddStandIn(pad.object, room.ServiceQueue().serviceType, row.look));
     }
 
     const Model& badge = AddProp(pad.object, "nursePadBadge");
     nursePad.unlockNurseImage = badge.Part("hire");
     nursePad.speedUpNurseImage = badge.Part("speed");
-    room.nursePurchaseOnGround = nursePad;
+    room.Build().nursePurchaseOnGround = nursePad;
 }
 
 }  // namespace wardsim

@@ -134,7 +134,7 @@ ZoneOpenAnimation& AddLooks(Zone& zone, Object& scenery, const Room& room) {
 void AddTreatmentArea(Zone& zone, ZoneOpenAnimation& looks, const Room& room) {
     Object& object = zone.GetObject().AddChild("Treatment area");
     auto& area = object.Add<ServiceBehavior>();
-    area.id = zone.id;
+    area.id = zone.Id();
     area.isPermanentOpened = true;
     area.isAllowedAdOpening = false;
     area.maxAllowedChairsForLevelUp = kChairsPerRoom;
@@ -152,9 +152,10 @@ void AddTreatmentArea(Zone& zone, ZoneOpenAnimation& looks, const Room& room) {
     area.waitChairsPos = std::move(seats.approaches);
     area.sitPos = std::move(seats.sitPoints);
 
-    zone.serviceArea = area;
-    zone.serviceQueue = {room.prices.treatment, object.Add<QueueManager>()};
-    zone.vipWaitPosition = AddPoint(object, "VIP point", room.layout.vipPoint, kFacingCamera);
+    Zone::Parts& parts = zone.Build();
+    parts.serviceArea = area;
+    parts.serviceQueue = {room.prices.treatment, object.Add<QueueManager>()};
+    parts.vipWaitPosition = AddPoint(object, "VIP point", room.layout.vipPoint, kFacingCamera);
 }
 
 void AddStaff(Zone& zone, const Room& room) {
@@ -162,16 +163,17 @@ void AddStaff(Zone& zone, const Room& room) {
     // room differ, and each keeps her look through a restart with nothing in the save.
     for (size_t i = 0; i < kNursesPerRoom; ++i) {
         const Economy::Hire& nurse = room.prices.nurses[i];
-        const int look = static_cast<int>((zone.id - 1) * kNursesPerRoom + i);
-        zone.nurseZoneSettings->nurseSettings.push_back(
-            {nurse.price, nurse.name, NursePortrait(kPortraits[i], look), room.prices.treatment, zone.id, look});
+        const int look = static_cast<int>((zone.Id() - 1) * kNursesPerRoom + i);
+        zone.Roster().nurseSettings.push_back(
+            {nurse.price, nurse.name, NursePortrait(kPortraits[i], look), room.prices.treatment, zone.Id(), look});
     }
-    zone.totalNumberOfNurses = kNursesPerRoom;
-    zone.nurseIdlePoint = AddPoint(zone.GetObject(), "Idle point", room.layout.nurseIdle, kFacingCamera);
-    zone.nurseIdleZone = room.layout.nurseSpread;
-    zone.demoWalkPoint = AddPoint(zone.GetObject(), "Demonstration point", room.layout.nurseDemo);
+    Zone::Parts& parts = zone.Build();
+    parts.totalNumberOfNurses = kNursesPerRoom;
+    parts.nurseIdlePoint = AddPoint(zone.GetObject(), "Idle point", room.layout.nurseIdle, kFacingCamera);
+    parts.nurseIdleZone = room.layout.nurseSpread;
+    parts.demoWalkPoint = AddPoint(zone.GetObject(), "Demonstration point", room.layout.nurseDemo);
 
-    SecretaryInteractionZone& desk = BuildHrDesk(zone, room.layout.desk, /*secretaryWalksIn=*/zone.isPermanentOpened);
+    SecretaryInteractionZone& desk = BuildHrDesk(zone, room.layout.desk, /*secretaryWalksIn=*/zone.IsPermanentOpened());
     desk.priceAmount = room.prices.desk;
     desk.starsGrantedAmount = room.stars.desk;
     BuildNursePad(zone, room.layout.nursePad);
@@ -184,17 +186,18 @@ Zone& BuildTreatmentRoom(const LevelSite& site, int id, Object& scenery) {
     const std::string type(Item::TypeName(room.prices.treatment));
     Object& object = site.ground.AddChild(room.look.name, room.origin);
     auto& zone = object.Add<Zone>();
-    zone.id = id;
-    zone.zoneName = type;
-    zone.isPermanentOpened = id == site.level.progression.tutorialRoom;
+    Zone::Parts& parts = zone.Build();
+    parts.id = id;
+    parts.zoneName = type;
+    parts.isPermanentOpened = id == site.level.progression.tutorialRoom;
     zone.priceAmount = room.prices.price;
-    zone.starsGrantedAmount = room.stars.room;
-    zone.cashRewardAmountReference = room.prices.cashOffer;
+    parts.starsGrantedAmount = room.stars.room;
+    parts.cashRewardAmountReference = room.prices.cashOffer;
     zone.caption = {"icon/" + type, room.look.name};
-    zone.closedColor = room.look.trim;
-    zone.purchaseZoneColor = kWhite;
-    zone.cashSpawnAreas = {AddCashPickup(object, room.layout.cash)};
-    zone.magnetSpawnArea = {AddMagnetPickup(object, room.layout.magnet)};
+    parts.closedColor = room.look.trim;
+    parts.purchaseZoneColor = kWhite;
+    parts.cashSpawnAreas = {AddCashPickup(object, room.layout.cash)};
+    parts.magnetSpawnArea = {AddMagnetPickup(object, room.layout.magnet)};
 
     Object& extent = object.AddChild("Extent", Middle(room.width, room.depth));
     extent.Add<SetZone>().zoneId = id;
@@ -203,11 +206,10 @@ Zone& BuildTreatmentRoom(const LevelSite& site, int id, Object& scenery) {
     ZoneOpenAnimation& looks = AddLooks(zone, scenery.AddChild("Room", room.origin), room);
     AddTreatmentArea(zone, looks, room);
     AddStaff(zone, room);
-    zone.nursePurchaseOnGround->GetObject().SetParent(
-        looks.activeEnvironmentObject);  // it is there once the room opens
+    zone.NursePad()->GetObject().SetParent(looks.activeEnvironmentObject);  // it is there once the room opens
 
-    if (!zone.isPermanentOpened) {
-        site.level.zones[0]->zonePurchaseCases.push_back(
+    if (!zone.IsPermanentOpened()) {
+        site.level.zones[0]->Build().zonePurchaseCases.push_back(
             {AddPoint(object, "Pad point", room.layout.pad), zone, nullptr});
     }
     site.level.zones.emplace_back(zone);

@@ -55,8 +55,8 @@ void BuildRow(const LevelSite& site, int row, Object& scenery) {
 
     Zone& west = BuildTreatmentRoom(site, 2 * row + 1, scenery);
     Zone& east = BuildTreatmentRoom(site, 2 * row + 2, scenery);
-    west.oppositeZone = east;
-    east.oppositeZone = west;
+    west.Build().oppositeZone = east;
+    east.Build().oppositeZone = west;
 }
 
 Object& AddLevelBarrier(Object& scenery, const FloorPlan::Building& plan, int row, int level) {
@@ -132,14 +132,14 @@ void BuildArea(const LevelSite& site, int id, Object& scenery) {
 
     // Each area adds one to the lobby's pickup points.
     Zone& lobby = *site.level.zones[0];
-    lobby.cashSpawnAreas.emplace_back(AddCashPickup(lobby.GetObject(), start + plan.corridor.cash));
-    lobby.magnetSpawnArea.emplace_back(AddMagnetPickup(lobby.GetObject(), start + plan.corridor.magnet));
+    lobby.Build().cashSpawnAreas.emplace_back(AddCashPickup(lobby.GetObject(), start + plan.corridor.cash));
+    lobby.Build().magnetSpawnArea.emplace_back(AddMagnetPickup(lobby.GetObject(), start + plan.corridor.magnet));
 }
 
 void EndCorridor(const LevelSite& site, Object& lastWing) {
     const FloorPlan::Building& plan = site.plan.building;
     const Progression& progression = site.level.progression;
-    site.level.zones[progression.gatedZone]->levelUnlockZone =
+    site.level.zones[progression.gatedZone]->Build().levelUnlockZone =
         AddLevelBarrier(lastWing, plan, RowOf(progression.gatedZone), progression.gateLevel);
 
     const float middle = plan.corridor.Middle();
@@ -154,11 +154,12 @@ void EndCorridor(const LevelSite& site, Object& lastWing) {
 // Each room leads on to the next, and a room that leads to a wing also to its area.
 void LinkPurchases(Level& level) {
     for (size_t id = 1; id + 1 < level.zones.size(); ++id) {
-        level.zones[id]->zonePurchaseCases = {{nullptr, level.zones[id + 1], nullptr}};
+        level.zones[id]->Build().zonePurchaseCases = {{nullptr, level.zones[id + 1], nullptr}};
     }
     const auto& wings = level.progression.wings;
     for (size_t id = 0; id < wings.size(); ++id) {
-        if (wings[id].after >= 0) level.zones[wings[id].after]->zonePurchaseCases.at(0).linkedArea = level.areas[id];
+        if (wings[id].after >= 0)
+            level.zones[wings[id].after]->Build().zonePurchaseCases.at(0).linkedArea = level.areas[id];
     }
 }
 

@@ -73,7 +73,7 @@ protected:
     static Vec3 PadPlace(const PurchaseObject& purchase) { return purchase.Position() + purchase.purchaseZonePosition; }
     Vec3 PadPlace(const Zone& room) const {
         const auto found =
-            std::ranges::find_if(lobby->zonePurchaseCases, [&](auto& c) { return c.linkedZone == &room; });
+            std::ranges::find_if(lobby->ZonePurchaseCases(), [&](auto& c) { return c.linkedZone == &room; });
         return found->zonePurchaseTransform->Position();
     }
 
@@ -98,11 +98,11 @@ protected:
 
     void BuyLobby() {
         WalkToAndBuy(*level->shopEntrance);
-        WalkToAndBuy(*lobby->counter);
-        WalkToAndBuy(*lobby->allDispensers);
-        for (RoomBehaviour* room : lobby->roomZones->roomBehaviours) WalkToAndBuy(*room);
+        WalkToAndBuy(*lobby->Counter());
+        WalkToAndBuy(*lobby->AllDispensers());
+        for (RoomBehaviour* room : lobby->RoomZones()->roomBehaviours) WalkToAndBuy(*room);
         TutorialController::FinishTutorial();
-        WalkToAndBuy(*lobby->shop);
+        WalkToAndBuy(*lobby->Shop());
         WalkToAndBuy(*lobby->Upgrade());
     }
 
@@ -115,19 +115,19 @@ protected:
     void BuyEverything() {
         BuyLobby();
         for (Zone* room : Rooms()) {
-            SCOPED_TRACE(room->zoneName);
-            if (room->id >= 3 && room->id <= 9 && room->id % 2 == 1) {
-                Area& area = *level->areas[(room->id - 3) / 2];
+            SCOPED_TRACE(room->ZoneName());
+            if (room->Id() >= 3 && room->Id() <= 9 && room->Id() % 2 == 1) {
+                Area& area = *level->areas[(room->Id() - 3) / 2];
                 PassBarrier(*area.levelUnlockZone, PadPlace(area));
                 EXPECT_FALSE(CanReach(PadPlace(*room))) << "a room's pad before its area is bought";
                 WalkToAndBuy(area);
             }
-            if (room->levelUnlockZone) PassBarrier(*room->levelUnlockZone, PadPlace(*room));
-            if (!room->isPermanentOpened) {
-                EXPECT_FALSE(CanReach(room->vipWaitPosition->Position())) << "the inside of a locked room";
+            if (room->LevelUnlockZone()) PassBarrier(*room->LevelUnlockZone(), PadPlace(*room));
+            if (!room->IsPermanentOpened()) {
+                EXPECT_FALSE(CanReach(room->VipWaitPosition()->Position())) << "the inside of a locked room";
                 WalkToAndBuy(*room);
             }
-            for (ServiceChairBehaviour* chair : room->serviceArea->serviceChairBehaviours) WalkToAndBuy(*chair);
+            for (ServiceChairBehaviour* chair : room->ServiceArea()->serviceChairBehaviours) WalkToAndBuy(*chair);
             WalkToAndBuy(*room->Upgrade());
         }
     }
@@ -136,35 +136,35 @@ protected:
         std::vector<Vec3> targets;
         const auto add = [&targets](const auto&... things) { (targets.push_back(things->Position()), ...); };
         const auto addAll = [&add](const auto& things) { std::ranges::for_each(things, add); };
-        add(zone.vipWaitPosition, zone.demoWalkPoint, zone.Upgrade());
-        addAll(zone.cashSpawnAreas);
-        addAll(zone.magnetSpawnArea);
+        add(zone.VipWaitPosition(), zone.DemoWalkPoint(), zone.Upgrade());
+        addAll(zone.CashSpawnAreas());
+        addAll(zone.MagnetSpawnArea());
         for (const float side : {-1.0f, 1.0f}) {
-            const Vec3 spread{zone.nurseIdleZone.x, 0, zone.nurseIdleZone.y};
-            targets.push_back(zone.nurseIdlePoint->Position() + spread * side);
+            const Vec3 spread{zone.NurseIdleZone().x, 0, zone.NurseIdleZone().y};
+            targets.push_back(zone.NurseIdlePoint()->Position() + spread * side);
         }
-        targets.push_back(zone.nurseIdlePoint->Position() - kForward * 3.0f);  // where a second one is put
+        targets.push_back(zone.NurseIdlePoint()->Position() - kForward * 3.0f);  // where a second one is put
 
-        if (zone.serviceArea) {
-            add(zone.nursePurchaseOnGround);
-            addAll(zone.nursePurchaseOnGround->fakeNurses);
-            addAll(zone.serviceArea->waitChairsPos);
-            for (const ServiceChairBehaviour* chair : zone.serviceArea->serviceChairBehaviours) {
+        if (zone.ServiceArea()) {
+            add(zone.NursePad());
+            addAll(zone.NursePad()->fakeNurses);
+            addAll(zone.ServiceArea()->waitChairsPos);
+            for (const ServiceChairBehaviour* chair : zone.ServiceArea()->serviceChairBehaviours) {
                 const ServiceProvider& provider = *chair->serviceProvider;
                 add(chair->standPos, chair->moneyStackBehaviour, provider.standPos, provider.takeOffPos);
             }
             return targets;
         }
-        add(level->spawnPoint, zone.animalSpawner->spawnPoint, zone.animalSpawner->initialVisitorsSpawnPoint);
-        add(zone.counter->staffPosition, zone.counter->moneyStackBehaviour, zone.counter->receptionistSpeedUp);
-        add(zone.shop->staffPosition, zone.shop->startPosition, zone.shop->moneyStackBehaviour);
-        targets.push_back(zone.washMachine->purchaseZonePosition);
-        addAll(zone.shop->visitorPos);
-        addAll(zone.roomZones->waitChairsPos);
-        for (const RoomBehaviour* room : zone.roomZones->roomBehaviours) add(room->standPos);
-        for (const DispenserBuilding* dispenser : zone.dispensers) add(dispenser->interactableZoneBehaviour);
-        for (const LobbyStaffPurchaser* pad : zone.lobbyStaffPurchasers) add(pad, pad->fakeStaff);
-        for (const QueueManager* queue : {zone.registrationQueue, zone.hangerQueue}) {
+        add(level->spawnPoint, zone.Spawner()->spawnPoint, zone.Spawner()->initialVisitorsSpawnPoint);
+        add(zone.Counter()->staffPosition, zone.Counter()->moneyStackBehaviour, zone.Counter()->receptionistSpeedUp);
+        add(zone.Shop()->staffPosition, zone.Shop()->startPosition, zone.Shop()->moneyStackBehaviour);
+        targets.push_back(zone.WashMachine()->purchaseZonePosition);
+        addAll(zone.Shop()->visitorPos);
+        addAll(zone.RoomZones()->waitChairsPos);
+        for (const RoomBehaviour* room : zone.RoomZones()->roomBehaviours) add(room->standPos);
+        for (const DispenserBuilding* dispenser : zone.Dispensers()) add(dispenser->interactableZoneBehaviour);
+        for (const LobbyStaffPurchaser* pad : zone.LobbyStaffPurchasers()) add(pad, pad->fakeStaff);
+        for (const QueueManager* queue : {zone.RegistrationQueue(), zone.HangerQueue()}) {
             for (int slot = 0; slot < queue->maxQueueSize; ++slot) targets.push_back(queue->SlotPosition(slot));
         }
         return targets;
@@ -177,37 +177,37 @@ protected:
 TEST_F(LevelSceneTest, ZonesAreLinkedAsTheProgressionExpects) {
     constexpr int kZoneCount = kRoomCount + 1;  // and the lobby
     ASSERT_EQ(std::ssize(level->zones), kZoneCount);
-    ASSERT_EQ(std::ssize(lobby->zonePurchaseCases), kZoneCount - 2);
+    ASSERT_EQ(std::ssize(lobby->ZonePurchaseCases()), kZoneCount - 2);
     std::set<Item::Type> services;
     for (int id = 0; id < kZoneCount; ++id) {
         SCOPED_TRACE(id);
         const Zone& zone = *level->zones[id];
-        EXPECT_EQ(zone.id, id);
+        EXPECT_EQ(zone.Id(), id);
         EXPECT_EQ(zone.IsInUse(), id <= 1);
-        EXPECT_TRUE(services.insert(zone.serviceQueue.serviceType).second);
-        EXPECT_EQ(zone.totalNumberOfNurses, std::ssize(zone.nurseZoneSettings->nurseSettings));
-        const StationGroup& group = id == 0 ? static_cast<StationGroup&>(*zone.roomZones) : *zone.serviceArea;
+        EXPECT_TRUE(services.insert(zone.ServiceQueue().serviceType).second);
+        EXPECT_EQ(zone.TotalNumberOfNurses(), std::ssize(zone.Roster().nurseSettings));
+        const StationGroup& group = id == 0 ? static_cast<StationGroup&>(*zone.RoomZones()) : *zone.ServiceArea();
         EXPECT_TRUE(group.isPermanentOpened && !group.nextGroup);
-        if (id >= 1) EXPECT_EQ(zone.oppositeZone->id, id % 2 == 1 ? id + 1 : id - 1);
-        if (id >= 2) EXPECT_EQ(lobby->zonePurchaseCases[id - 2].linkedZone->id, id);
-        if (id >= 1 && id + 1 < kZoneCount) EXPECT_EQ(zone.zonePurchaseCases.at(0).linkedZone->id, id + 1);
+        if (id >= 1) EXPECT_EQ(zone.OppositeZone()->Id(), id % 2 == 1 ? id + 1 : id - 1);
+        if (id >= 2) EXPECT_EQ(lobby->ZonePurchaseCases()[id - 2].linkedZone->Id(), id);
+        if (id >= 1 && id + 1 < kZoneCount) EXPECT_EQ(zone.ZonePurchaseCases().at(0).linkedZone->Id(), id + 1);
     }
-    EXPECT_EQ(level->zones[2]->zonePurchaseCases[0].linkedArea->id, 0);
-    EXPECT_EQ(lobby->serviceQueue.serviceType, Item::Type::PickClothes);
-    EXPECT_EQ(lobby->nurseZoneSettings->nurseSettings[0].role, Item::Type::Registration);
-    EXPECT_GE(std::min(lobby->cashSpawnAreas.size(), lobby->magnetSpawnArea.size()), 4u);
+    EXPECT_EQ(level->zones[2]->ZonePurchaseCases()[0].linkedArea->id, 0);
+    EXPECT_EQ(lobby->ServiceQueue().serviceType, Item::Type::PickClothes);
+    EXPECT_EQ(lobby->Roster().nurseSettings[0].role, Item::Type::Registration);
+    EXPECT_GE(std::min(lobby->CashSpawnAreas().size(), lobby->MagnetSpawnArea().size()), 4u);
 }
 
 TEST_F(LevelSceneTest, TheTutorialOffersOnePadAtATimeAndThePlotStaysShutUntilBought) {
     EXPECT_TRUE(CanReach(level->shopEntrance->moneyStackBehaviour->Position()));
-    EXPECT_FALSE(CanReach(PadPlace(*lobby->counter)));
+    EXPECT_FALSE(CanReach(PadPlace(*lobby->Counter())));
 
     for (PurchaseObject* next : std::initializer_list<PurchaseObject*>{
-             level->shopEntrance, lobby->counter, lobby->allDispensers, lobby->roomZones->roomBehaviours[0]}) {
+             level->shopEntrance, lobby->Counter(), lobby->AllDispensers(), lobby->RoomZones()->roomBehaviours[0]}) {
         auto pads = Scenes::FindAll<PurchaseAreaBehaviour>();
         std::erase_if(pads, [](const PurchaseAreaBehaviour* pad) { return !pad->IsLive(); });
         EXPECT_THAT(pads, testing::ElementsAre(next->Pad())) << next->GetObject().name.Text();
-        for (const Zone* room : Rooms()) EXPECT_FALSE(room->nursePurchaseOnGround->nurseUpgradeOnGround->IsActive());
+        for (const Zone* room : Rooms()) EXPECT_FALSE(room->NursePad()->nurseUpgradeOnGround->IsActive());
         WalkToAndBuy(*next);
     }
 }
@@ -216,7 +216,7 @@ TEST_F(LevelSceneTest, EveryPadIsReachedInItsTurnAndEveryWalkTargetOnceAllIsBoug
     BuyEverything();
     for (const Zone* zone : level->zones) {
         for (const Vec3& target : WalkTargets(*zone)) {
-            EXPECT_TRUE(CanReach(target)) << zone->zoneName << " at " << target.x << ", " << target.z;
+            EXPECT_TRUE(CanReach(target)) << zone->ZoneName() << " at " << target.x << ", " << target.z;
         }
     }
     for (const Area* area : level->areas) EXPECT_FALSE(area->newAreaPurchaseAreaBehaviour->IsLive());
@@ -233,48 +233,48 @@ TEST_F(LevelSceneTest, EveryPadIsReachedInItsTurnAndEveryWalkTargetOnceAllIsBoug
 
 TEST_F(LevelSceneTest, TriggersCatchWhomTheyShouldAndNobodyElse) {
     BuyLobby();
-    const Object& desk = lobby->counter->GetObject();
-    const QueueManager& queue = *lobby->registrationQueue;
+    const Object& desk = lobby->Counter()->GetObject();
+    const QueueManager& queue = *lobby->RegistrationQueue();
     EXPECT_EQ(GapTo(desk, queue.SlotPosition(0)), 0);
     EXPECT_GT(GapTo(desk, queue.SlotPosition(1)), 2 * kCharacterRadius);
 
-    const Object& shop = lobby->shop->GetObject();
-    for (const Object* slot : lobby->shop->visitorPos) {
+    const Object& shop = lobby->Shop()->GetObject();
+    for (const Object* slot : lobby->Shop()->visitorPos) {
         for (const Vec3& way : {kRight, -kRight, kForward, -kForward}) {
             EXPECT_EQ(GapTo(shop, slot->Position() + way * 2.0f), 0);
         }
     }
-    EXPECT_GT(GapTo(shop, lobby->vipWaitPosition->Position()), kCharacterRadius);
+    EXPECT_GT(GapTo(shop, lobby->VipWaitPosition()->Position()), kCharacterRadius);
 
     for (const Zone* room : Rooms()) {
-        const auto& chairs = room->serviceArea->serviceChairBehaviours;
+        const auto& chairs = room->ServiceArea()->serviceChairBehaviours;
         for (const ServiceChairBehaviour* chair : chairs) {
             const Object& pad = chair->serviceProvider->interactableZoneBehaviour->GetObject();
             for (const ServiceChairBehaviour* other : chairs) {
                 const float gap = GapTo(pad, other->serviceProvider->standPos->Position());
-                EXPECT_TRUE(other == chair ? gap == 0 : gap > 5) << room->zoneName;
+                EXPECT_TRUE(other == chair ? gap == 0 : gap > 5) << room->ZoneName();
             }
             // A patient who steps down beside the chair stands clear of the nurse who treated it.
             const ServiceProvider& provider = *chair->serviceProvider;
             for (const Object* beside : {&*chair->standPos, &*provider.takeOffPos}) {
                 EXPECT_GT(glm::distance(Flat(beside->Position()), Flat(provider.standPos->Position())),
                           2 * kCharacterRadius)
-                    << room->zoneName;
+                    << room->ZoneName();
             }
         }
     }
 
     // A pad that played a video whenever the player came by on his rounds would be a trap.
     const Vec3 hanger = lobby->GetDispenser(Item::Type::HangedRobe)->interactableZoneBehaviour->Position();
-    const std::vector rounds{lobby->counter->staffPosition->Position(),
+    const std::vector rounds{lobby->Counter()->staffPosition->Position(),
                              lobby->GetDispenser(Item::Type::PickClothes)->interactableZoneBehaviour->Position(),
                              hanger,
-                             lobby->roomZones->roomBehaviours[2]->standPos->Position(),
-                             level->zones[1]->vipWaitPosition->Position(),
-                             lobby->counter->moneyStackBehaviour->Position()};
-    std::vector videoPads{lobby->counter->receptionistSpeedUp->Position(), lobby->washMachine->purchaseZonePosition,
-                          lobby->magnetSpawnArea[0]->Position(), level->zones[1]->nursePurchaseOnGround->Position()};
-    for (const LobbyStaffPurchaser* pad : lobby->lobbyStaffPurchasers) videoPads.push_back(pad->Position());
+                             lobby->RoomZones()->roomBehaviours[2]->standPos->Position(),
+                             level->zones[1]->VipWaitPosition()->Position(),
+                             lobby->Counter()->moneyStackBehaviour->Position()};
+    std::vector videoPads{lobby->Counter()->receptionistSpeedUp->Position(), lobby->WashMachine()->purchaseZonePosition,
+                          lobby->MagnetSpawnArea()[0]->Position(), level->zones[1]->NursePad()->Position()};
+    for (const LobbyStaffPurchaser* pad : lobby->LobbyStaffPurchasers()) videoPads.push_back(pad->Position());
     for (size_t leg = 0; leg < rounds.size(); ++leg) {
         const auto route = Route(rounds[leg], rounds[(leg + 1) % rounds.size()]);
         for (size_t i = 1; i < route.size(); ++i) {
@@ -337,8 +337,8 @@ float Overhang(const Model& model, const std::vector<Bounds>& blocked) {
 // Nobody's middle passes under a chair's equipment, and no stand ring lies on blocked floor.
 TEST_F(LevelSceneTest, TreatmentChairsKeepWithinWhatWalkersGoRound) {
     for (const Zone* room : Rooms()) {
-        for (const ServiceChairBehaviour* chair : room->serviceArea->serviceChairBehaviours) {
-            SCOPED_TRACE(room->zoneName + " " + std::to_string(chair->id));
+        for (const ServiceChairBehaviour* chair : room->ServiceArea()->serviceChairBehaviours) {
+            SCOPED_TRACE(room->ZoneName() + " " + std::to_string(chair->id));
             const std::vector<Bounds> blocked = BlockedBy(chair->GetObject());
             EXPECT_LT(Overhang(chair->graphicsObject->Get<Model>(), blocked), NavMesh::kClearance);
             const auto& ring = chair->serviceProvider->interactableZoneBehaviour->GetObject().Get<Collider>();
@@ -361,7 +361,7 @@ TEST_F(LevelSceneTest, NoNameDangles) {
         sprites.insert(sprites.end(), row.newUnlockSprites.begin(), row.newUnlockSprites.end());
     }
     for (const Zone* zone : level->zones) {
-        for (const NurseSettings& row : zone->nurseZoneSettings->nurseSettings) sprites.push_back(row.preview);
+        for (const NurseSettings& row : zone->Roster().nurseSettings) sprites.push_back(row.preview);
     }
     constexpr std::string_view kPicture = "model/";
     for (const Name sprite : sprites) {
