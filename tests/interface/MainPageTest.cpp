@@ -17,9 +17,11 @@
 #include "platform/ui/TextLayout.h"
 #include "player/PickupSpawners.h"
 #include "player/PlayerBehavior.h"
+#include "scenes/templates/Pads.h"
 #include "services/AdsManager.h"
 #include "services/ConsentWindow.h"
 #include "world/Area.h"
+#include "world/InteractableZoneBehaviour.h"
 #include "world/LevelUpManager.h"
 #include "world/MoneyStackBehaviour.h"
 #include "world/PurchaseAreaBehaviour.h"
@@ -302,6 +304,14 @@ TEST_F(MainPageTest, TheVipPointerMakesWayForAPadsPriceAndName) {
         pad->GetObject().SetPosition(was);
     }
     EXPECT_GE(pads, 3);
+
+    // And the name of a video pad, such as the nurse's.
+    Object& nursePad = Object::Create("Nurse Pad");
+    const VideoPad video = AddVideoPad(nursePad, {}, {"icon/nurse", "Nurse"});
+    nursePad.SetPosition(under);
+    Step(2);
+    const Rect own = onScreen(marker, false), text = onScreen(video.standPad.label->GetObject(), true);
+    EXPECT_FALSE(own.min.x < text.max.x && text.min.x < own.max.x && own.min.y < text.max.y && text.min.y < own.max.y);
 }
 
 TEST_F(MainPageTest, SideOffersAndTheVipPointerHideNoChairNorSignOfTheRoomAtWork) {

@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "world/InteractableZoneBehaviour.h"
 #include "world/PurchaseAreaBehaviour.h"
 
 namespace wardsim {
@@ -53,15 +54,18 @@ void VIPTargetIndicator::KeepOffPads() {
     if (!std::exchange(isHomeKnown, true)) home = place.AnchoredPosition();
     const Camera& camera = CameraController::MainCamera();
     padLabels.clear();
+    const auto add = [&](const Text* label) {
+        if (!label || !label->IsLive()) return;
+        const WidgetFrame frame = WidgetFrame::Of(label->GetObject());
+        padLabels.push_back(OnScreen(
+            frame, [&](Vec2 local) { return Vec2(camera.WorldToScreen(Vec3(frame.matrix * Vec4(local, 0, 1)))); }));
+    };
     for (const PurchaseAreaBehaviour* pad : PurchaseAreaBehaviour::AllLive()) {
         if (!pad->IsPayable()) continue;
-        for (const Text* label : {pad->amountText.Get(), pad->captionText.Get()}) {
-            if (!label || !label->IsLive()) continue;
-            const WidgetFrame frame = WidgetFrame::Of(label->GetObject());
-            padLabels.push_back(OnScreen(
-                frame, [&](Vec2 local) { return Vec2(camera.WorldToScreen(Vec3(frame.matrix * Vec4(local, 0, 1)))); }));
-        }
+        add(pad->amountText);
+        add(pad->captionText);
     }
+    for (const InteractableZoneBehaviour* pad : InteractableZoneBehaviour::AllLive()) add(pad->label);
     const Object& marker = GetObject().Child(1);
     for (const float move : kMoves) {
         place.SetAnchoredPosition(home + Vec2(0, move));

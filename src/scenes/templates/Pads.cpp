@@ -162,6 +162,7 @@ VideoPad AddVideoPad(Object& parent, Vec3 localPosition, const PadCaption& capti
     const VideoLook look = BuildVideoLook(object, caption);
     auto& standPad = object.Add<InteractableZoneBehaviour>();
     standPad.border = look.border;
+    standPad.label = look.label;
     return {object, look.fill, standPad};
 }
 
