@@ -118,7 +118,6 @@ Report Killer::Play() {
         pastLives += life.clock;
         report.errorsLogged += life.errors;
         report.patientsTreated += life.treated;
-        if (!life.standings.empty()) report.purchases = life.standings.back().second.bought;
         if (!life.isKilled) {
             if (!life.finalReport.empty()) {
                 const auto last = nlohmann::json::parse(life.finalReport);
@@ -145,6 +144,7 @@ Report Killer::Play() {
     close(inotify);
 
     report.reached = report.reached && report.jam.empty();
+    report.purchases = mostBought;
     report.gameMinutes = pastLives / 60;
     report.wallSeconds = std::chrono::duration<double>(WallClock::now() - start).count();
     using enum Headway::Kind;
@@ -284,6 +284,14 @@ void Killer::Read(Life& life, const Life* killed, std::string_view line) {
         words >> life.clock >> stage >> standing.level >> standing.stars >> standing.bought >> standing.placed >>
             standing.gained >> life.treated >> isComplete;
         standing.stage = Rank(static_cast<TutorialStage>(stage));
+        // A purchase that a kill undoes counts only the first time.
+        if (standing.bought > mostBought) {
+            if (mostBought > 0) {
+                report.longestGapSeconds = std::max(report.longestGapSeconds, pastLives + life.clock - lastPurchase);
+            }
+            mostBought = standing.bought;
+            lastPurchase = pastLives + life.clock;
+        }
         const bool isFirst = life.standings.empty();
         if (isFirst || life.standings.back().second != standing) life.standings.emplace_back(life.clock, standing);
         if (isFirst && killed) CheckRestart(life, *killed);

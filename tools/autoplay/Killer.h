@@ -37,6 +37,8 @@ private:
     double pastLives = 0;  // seconds of play that the ended lives had
     int inotify = -1;
     double writeSeconds = 0.002;  // of the last write of the save, in wall time
+    int mostBought = 0;
+    double lastPurchase = 0;  // seconds of play
 };
 
 }  // namespace wardsim::autoplay
