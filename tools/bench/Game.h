@@ -47,6 +47,8 @@ public:
     static void MovePlayer(Vec3 place);
 
 private:
+    static constexpr double kPreparationStepMs = 2;  // as the window host has it
+
     double Frame(float frameTime, bool drawn);
 
     std::unique_ptr<GlWindow> window;
@@ -56,6 +58,7 @@ private:
     double lastFrameMs;
     double nextFrameMs;
     int frames = 0;
+    bool preparing = true;
 };
 
 }  // namespace wardsim::bench

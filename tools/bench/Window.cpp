@@ -10,6 +10,7 @@
 #include "bench/Meters.h"
 #include "bench/Trials.h"
 #include "platform/host/GlWindow.h"
+#include "platform/scene/Scenes.h"
 #include "player/PlayerBehavior.h"
 #include "world/MoneyStackBehaviour.h"
 
@@ -125,19 +126,28 @@ Figures IdlePlay(const autoplay::Options& finished, bool overAnHour) {
 
 Figures MeasureStart(const autoplay::Options& finished) {
     Game game(finished.dataFolder, finished.screenSize);
-    double worstMs = 0, worstLoadingMs = 0;
+    double worstMs = 0, worstLoadingMs = 0, firstFrameAtMs = 0, splashEndAtMs = 0, hospitalAtMs = 0;
     while (!Game::AcceptsTouch()) {
         if (game.Frames() > 60 * Game::kSteadyRate) throw std::runtime_error("the game takes no touch after a minute");
         const double ms = game.PacedFrame();
+        if (firstFrameAtMs == 0) firstFrameAtMs = ClockMs();
+        if (splashEndAtMs == 0 && Scenes::ActiveIndex() > 0) splashEndAtMs = ClockMs();
+        if (hospitalAtMs == 0 && Game::ShowsHospital()) hospitalAtMs = ClockMs();
         double& worst = Game::ShowsHospital() ? worstMs : worstLoadingMs;
         worst = std::max(worst, ms);
     }
     const double touchAtMs = ClockMs(), cpuToTouchMs = ProcessMs();
     const int framesToTouch = game.Frames();
     const int stops = Tour([&] { worstMs = std::max(worstMs, game.SteppedFrame()); });
-    return {{"touchAtMs", touchAtMs},         {"tourStops", stops},
-            {"framesToTouch", framesToTouch}, {"cpuToTouchSeconds", cpuToTouchMs / 1000},
-            {"worstFrameMs", worstMs},        {"worstLoadingFrameMs", worstLoadingMs}};
+    return {{"touchAtMs", touchAtMs},
+            {"firstFrameAtMs", firstFrameAtMs},
+            {"splashEndAtMs", splashEndAtMs},
+            {"hospitalAtMs", hospitalAtMs},
+            {"tourStops", stops},
+            {"framesToTouch", framesToTouch},
+            {"cpuToTouchSeconds", cpuToTouchMs / 1000},
+            {"worstFrameMs", worstMs},
+            {"worstLoadingFrameMs", worstLoadingMs}};
 }
 
 Figures MeasureFrames(const autoplay::Options& finished) {

@@ -50,11 +50,14 @@ public:
     std::string path = fs::temp_directory_path() / "wardsim-bench-XXXXXX";
 };
 
-Figures RunHere(const Trial& trial, autoplay::Options options) {
+// On a copy of the files, unless they are one already.
+Figures RunHere(const Trial& trial, autoplay::Options options, bool isCopy) {
     setenv("ALSOFT_DRIVERS", "null", /*replace=*/1);
     const ScratchFolder scratch;
-    if (!trial.isNewGame) fs::copy(options.dataFolder, scratch.path);
-    options.dataFolder = scratch.path;
+    if (!isCopy) {
+        if (!trial.isNewGame) fs::copy(options.dataFolder, scratch.path);
+        options.dataFolder = scratch.path;
+    }
     return trial.measure(options);
 }
 
@@ -69,10 +72,13 @@ nlohmann::json RunCommand(const std::string& command) {
     return figures;
 }
 
-// Each in a process of its own. The time of its launch goes with its figures, for those that count from it.
+// Each in a process of its own, on a copy of the files made before it starts. The time of its launch goes with its
+// figures, for those that count from it.
 Figures RunApart(const std::string& trial, const std::string& dataFolder, glm::ivec2 size) {
-    const std::string command = Quoted(fs::read_symlink("/proc/self/exe")) + " --trial " + trial + " --data-dir " +
-                                Quoted(dataFolder) + " --size " + SizeText(size);
+    const ScratchFolder scratch;
+    if (!kTrials.at(trial).isNewGame) fs::copy(dataFolder, scratch.path);
+    const std::string command = Quoted(fs::read_symlink("/proc/self/exe")) + " --trial " + trial + " --copy " +
+                                Quoted(scratch.path) + " --size " + SizeText(size);
     const double launchMs = ClockMs();
     Figures figures = RunCommand(command);
     figures["launchMs"] = launchMs;
@@ -102,8 +108,13 @@ SizeFigures MeasureSize(const std::string& dataFolder, glm::ivec2 size, const st
     SizeFigures result{size, {}};
     Figures& f = result.f;
     std::vector<Figures> starts = RunApart("start", dataFolder, size, kStarts);
-    for (Figures& start : starts) start["launchSeconds"] = (start["touchAtMs"] - start["launchMs"]) / 1000;
-    for (const char* key : {"launchSeconds", "worstFrameMs", "worstLoadingFrameMs", "framesToTouch"}) {
+    for (Figures& start : starts) {
+        for (const char* moment : {"touch", "firstFrame", "splashEnd", "hospital"}) {
+            start[moment + std::string("Seconds")] = (start[moment + std::string("AtMs")] - start["launchMs"]) / 1000;
+        }
+    }
+    for (const char* key : {"touchSeconds", "firstFrameSeconds", "splashEndSeconds", "hospitalSeconds", "worstFrameMs",
+                            "worstLoadingFrameMs", "framesToTouch", "cpuToTouchSeconds"}) {
         f[key] = MedianOf(starts, key);
     }
     f.merge(RunApart("frames", dataFolder, size, 1).front());
@@ -150,8 +161,8 @@ void Report(const std::vector<SizeFigures>& sizes, Figures rules) {
          [](const Figures& f) { return f.at("worstFrameMs") <= 50; }},
         {"From launch to the first frame that takes a touch, wall clock",
          "at most 2.9 s: the splash's 2 s, 0.3 s and the 0.6 s fade",
-         [](const Figures& f) { return fmt::format("{:.2f} s", f.at("launchSeconds")); },
-         [](const Figures& f) { return f.at("launchSeconds") <= 2.9; }},
+         [](const Figures& f) { return fmt::format("{:.2f} s", f.at("touchSeconds")); },
+         [](const Figures& f) { return f.at("touchSeconds") <= 2.9; }},
         {"Resident memory above an empty window's, every money pile full", "at most 60 MB",
          [](const Figures& f) { return fmt::format("{:.0f} MB", f.at("memoryMb")); },
          [](const Figures& f) { return f.at("memoryMb") <= 60; }},
@@ -214,9 +225,13 @@ int Run(int argc, char** argv) {
         "Measures Wardsim against its performance goals, in a real window. Prints a table, and last a "
         "JSON line.");
     command.failure_message([](const CLI::App*, const CLI::Error& error) { return error.what() + std::string("\n"); });
-    command.add_option("--data-dir", options.dataFolder, "Holds a finished hospital, and is left as it is")
-        ->required()
-        ->check(CLI::ExistingDirectory);
+    std::string copy;
+    CLI::Option* original =
+        command.add_option("--data-dir", options.dataFolder, "Holds a finished hospital, and is left as it is")
+            ->check(CLI::ExistingDirectory);
+    command.add_option("--copy", copy, "The same, but a copy that the trial may change")
+        ->check(CLI::ExistingDirectory)
+        ->excludes(original);
     command.add_option("--size", size, "WxH: only this window, in place of 540x960 and 1080x2340")
         ->delimiter('x')
         ->expected(2)
@@ -226,6 +241,11 @@ int Run(int argc, char** argv) {
     command.add_option("--trial", trial, "Runs only this one, for a profiler, and prints its raw figures")
         ->check(CLI::IsMember(kTrials));
     CLI11_PARSE(command, argc, argv);
+    if (!copy.empty()) options.dataFolder = copy;
+    if (options.dataFolder.empty()) {
+        fmt::print(stderr, "--data-dir is required\n");
+        return 2;
+    }
 
     std::vector<glm::ivec2> sizes(std::begin(kSizes), std::end(kSizes));
     if (!size.empty()) sizes = {glm::ivec2(size[0], size[1])};
@@ -236,7 +256,7 @@ int Run(int argc, char** argv) {
     Log::Configure(Log::Level::Warning);
     const Screen screen(*std::ranges::max_element(sizes, {}, [](glm::ivec2 s) { return s.x * s.y; }));
     if (!trial.empty()) {
-        fmt::print("{}\n", nlohmann::json(RunHere(kTrials.at(trial), options)).dump());
+        fmt::print("{}\n", nlohmann::json(RunHere(kTrials.at(trial), options, !copy.empty())).dump());
         return 0;
     }
     std::vector<SizeFigures> measured;

@@ -23,6 +23,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr glm::ivec2 kDefaultSize{540, 960};
 constexpr std::chrono::milliseconds kPausedPoll{50};
+constexpr std::chrono::milliseconds kPreparationStep{2};  // what a piece of preparation may take at most, about
 
 std::atomic<bool> stopSignalled = false;
 
@@ -86,6 +87,7 @@ private:
     void SleepUntilNextFrame() {
         const int rate = device->targetFrameRate > 0 ? device->targetFrameRate : device->refreshRate;
         nextFrame = std::max(nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+        while (preparing && Clock::now() + kPreparationStep < nextFrame) preparing = Renderer::PrepareAhead();
         std::this_thread::sleep_until(nextFrame);
     }
 
@@ -140,6 +142,7 @@ private:
     bool paused = false;
     bool closed = false;
     bool exposed = false;
+    bool preparing = true;
 };
 
 }  // namespace

@@ -166,6 +166,12 @@ const ModelLibrary& ModelLibrary::Get() {
     return library;
 }
 
+bool ModelLibrary::BuildNextMeshes() const {
+    if (modelsWithMeshes >= modelNames.size()) return false;
+    for (const ModelPart& part : FindModel(modelNames[modelsWithMeshes++])->parts) part.GetMesh();
+    return true;
+}
+
 ModelLibrary::ModelLibrary(std::span<const Data> modelFiles, std::span<const Data> materialFiles) {
     for (const Data& file : materialFiles) {
         for (const auto& [name, record] : file.Members()) {

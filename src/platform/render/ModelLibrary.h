@@ -29,11 +29,17 @@ public:
 
     const std::vector<Name>& ModelNames() const { return modelNames; }  // in file order
 
+    // Makes the meshes of the next model that has none yet, which its first sight would otherwise make. False once
+    // every model has them. For the main thread, where they are drawn.
+    bool BuildNextMeshes() const;
+
 private:
     // Both by the name's id.
     std::vector<std::shared_ptr<const ModelData>> models;
     std::vector<std::unique_ptr<const Material>> materials;
     std::vector<Name> modelNames;
+
+    mutable size_t modelsWithMeshes = 0;  // in file order
 
     mutable std::mutex recolouredMutex;
     mutable std::unordered_map<Name, std::shared_ptr<const ModelData>> recoloured;

@@ -6,6 +6,7 @@
 #include "platform/host/App.h"
 #include "platform/render/Camera.h"
 #include "platform/render/EdgeSmoothing.h"
+#include "platform/render/ModelLibrary.h"
 #include "platform/render/WorldPass.h"
 #include "platform/ui/UiRenderer.h"
 
@@ -98,5 +99,7 @@ bool Renderer::Paint(unsigned framebuffer, bool onlyChanges) {
 }
 
 DrawStats Renderer::Stats() const { return passes->stats; }
+
+bool Renderer::PrepareAhead() { return ModelLibrary::Get().BuildNextMeshes(); }
 
 }  // namespace wardsim

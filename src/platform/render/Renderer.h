@@ -29,6 +29,10 @@ public:
     bool DrawChanges();
     DrawStats Stats() const;  // of the last frame, in all passes
 
+    // One small piece of the work that a frame would otherwise do when it first sees something: for the time between
+    // frames, while the splash shows. False once there is none left.
+    static bool PrepareAhead();
+
 private:
     bool Paint(unsigned framebuffer, bool onlyChanges);
 
