@@ -58,6 +58,22 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheSunOnceAndCanBeSwitchedOff) {
     EXPECT_LT(GreenAt({}), 20);
 }
 
+// A black slab turned on a white floor, with no shadow: each pixel is one or the other, but for those on its edges.
+TEST_F(RendererTest, EdgesAreSmoothedAndWhatIsFlatIsLeftAsItIs) {
+    App::GetDevice().shadows = false;
+    AddSlab({0, 1, 0}).GetObject().SetLocalEuler({0, 30, 0});
+    const Picture picture = screenshot.Take();
+    int between = 0;
+    for (const uint32_t pixel : picture.pixels) {
+        const uint32_t green = pixel >> 8 & 255;
+        between += green > 40 && green < 215 ? 1 : 0;
+    }
+    EXPECT_GT(between, 40);  // the slab's outline is some 80 pixels long
+    EXPECT_LT(between, 400);
+    EXPECT_LT(GreenAt({}), 10);
+    EXPECT_GT(GreenAt({6, 0, 6}), 250);
+}
+
 TEST_F(RendererTest, MergedSceneryStillChanges) {
     Model& slab = AddSlab({0, 1, 0});
     const Picture streamed = screenshot.Take();
