@@ -241,7 +241,9 @@ struct UiRenderer::State {
     bool IsAsLastTime() const {
         const UiMesh& mesh = painter.mesh;
         const auto same = [](const auto& now, const auto& then) {
-            return now.size() == then.size() && std::memcmp(now.data(), then.data(), std::span(now).size_bytes()) == 0;
+            // memcmp may not be handed the null data of an empty vector.
+            return now.size() == then.size() &&
+                   (now.empty() || std::memcmp(now.data(), then.data(), std::span(now).size_bytes()) == 0);
         };
         const auto sameBatch = [](const UiMesh::Batch& a, const UiMesh::Batch& b) {
             return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.model == b.model;
