@@ -48,7 +48,7 @@ void GameController::OnStart() {
     poolManager->Initialise();
     uiController->Initialise();
     itemController->Initialise();
-    currenciesController->Initialise(UIController::GamePage().currenciesUIController);
+    currenciesController->Initialise(UIController::GamePage().Counters());
     upgradesController->Initialise();
     navigationController->Initialise();
     levelController->Initialise();

@@ -54,7 +54,9 @@ void SwapForms(const Ref<Widget>& video, const Ref<Widget>& ticket, bool hasTick
 
 }  // namespace
 
-void UIGame::Initialise() { joystick->Initialise(); }
+UIGame::Parts& UIGame::Build() { return parts; }
+
+void UIGame::Initialise() { parts.joystick->Initialise(); }
 void UIGame::PlayShowAnimation() { UIController::OnPageOpened(*this); }
 void UIGame::PlayHideAnimation() { UIController::OnPageClosed(*this); }
 
@@ -66,7 +68,7 @@ void UIGame::OnDisable() { CurrenciesController::OnCurrencyAmountChanged().Remov
 
 void UIGame::OnUpdate() {
     if (Input::WasBackPressed()) ShowGameQuitPopup();
-    if (gameQuitPopup->IsActiveSelf()) ShowWhetherSaved();
+    if (parts.gameQuitPopup->IsActiveSelf()) ShowWhetherSaved();
 
     const SaveController::WriteOutcome lastWrite = SaveController::LastWrite();
     if (lastWrite == SaveController::WriteOutcome::Failed && !std::exchange(isSaveFailing, true)) {
@@ -77,11 +79,11 @@ void UIGame::OnUpdate() {
 
 Sequence UIGame::ShowSaveNotice() {
     constexpr float kScaleTime = 0.3f;
-    infoPopup->SetActive(false);  // in the same place
-    saveNotice->SetActive(true);
-    TweenService::Scale(*saveNotice, {1.5f, 1.5f, 1}, kScaleTime);
+    parts.infoPopup->SetActive(false);  // in the same place
+    parts.saveNotice->SetActive(true);
+    TweenService::Scale(*parts.saveNotice, {1.5f, 1.5f, 1}, kScaleTime);
     co_await Seconds(kSaveNoticeSeconds);
-    TweenService::Scale(*saveNotice, {0, 0, 1}, kScaleTime).OnComplete([notice = saveNotice] {
+    TweenService::Scale(*parts.saveNotice, {0, 0, 1}, kScaleTime).OnComplete([notice = parts.saveNotice] {
         notice->SetActive(false);
     });
 }
@@ -94,7 +96,7 @@ void UIGame::ShowWhetherSaved() {
     } else if (SaveController::IsSaved()) {
         said = "Your hospital is saved, and will be waiting for you.";
     }
-    if (gameQuitText->GetText() != said) gameQuitText->SetText(said);
+    if (parts.gameQuitText->GetText() != said) parts.gameQuitText->SetText(said);
 }
 
 void UIGame::OnLateUpdate() { KeepInstructionsOffTheMarker(); }
@@ -103,18 +105,18 @@ void UIGame::OnLateUpdate() { KeepInstructionsOffTheMarker(); }
 // is. Then the instruction moves to the foot of the screen, clear of the marker and of the pad below it, until the
 // marker is elsewhere.
 void UIGame::KeepInstructionsOffTheMarker() {
-    if (!instructions || !tutorialTextBackground) return;
-    if (!std::exchange(isInstructionsHomeKnown, true)) instructionsHome = instructions->AnchoredPosition();
+    if (!parts.instructions || !parts.tutorialTextBackground) return;
+    if (!std::exchange(isInstructionsHomeKnown, true)) instructionsHome = parts.instructions->AnchoredPosition();
     const Level* level = LevelController::CurrentLevel();
     const TutorialArrowBehaviour* marker =
         level && level->levelTutorialBehaviour ? level->levelTutorialBehaviour->tutorialArrowBehaviour.Get() : nullptr;
 
     Vec2 offset{0};
-    if (marker && marker->IsLive() && tutorialTextBackground->IsActiveSelf() && Camera::Main()) {
+    if (marker && marker->IsLive() && parts.tutorialTextBackground->IsActiveSelf() && Camera::Main()) {
         const Vec3 seen = Camera::Main()->WorldToScreen(marker->Position());
         const float scale = UIController::MainCanvas().ScaleFactor(), margin = kMarkerMargin * scale;
-        const WidgetFrame frame = WidgetFrame::Of(*tutorialTextBackground);
-        const Vec2 shift = (instructions->AnchoredPosition() - instructionsHome) * scale;
+        const WidgetFrame frame = WidgetFrame::Of(*parts.tutorialTextBackground);
+        const Vec2 shift = (parts.instructions->AnchoredPosition() - instructionsHome) * scale;
         const Vec2 a = frame.ToScreen(frame.rect.min) - shift, b = frame.ToScreen(frame.rect.max) - shift;
         const Rect home{glm::min(a, b), glm::max(a, b)};
         const bool isCovered = seen.z > 0 && seen.x > home.min.x - margin && seen.x < home.max.x + margin &&
@@ -122,22 +124,22 @@ void UIGame::KeepInstructionsOffTheMarker() {
         const float foot = App::GetDevice().SafeArea().min.y + kInstructionFoot * scale;
         if (isCovered) offset.y = std::min(0.0f, foot - home.min.y) / scale;
     }
-    instructions->SetAnchoredPosition(instructionsHome + offset);
+    parts.instructions->SetAnchoredPosition(instructionsHome + offset);
 }
 
-void UIGame::DisableJoystick() { joystick->DisableJoystick(); }
+void UIGame::DisableJoystick() { parts.joystick->DisableJoystick(); }
 
 void UIGame::EnableJoystick() {
-    if (!IsLevelUpPopupShown()) joystick->EnableJoystick();
+    if (!IsLevelUpPopupShown()) parts.joystick->EnableJoystick();
 }
 
 void UIGame::ChangeAllBtns() {
     const bool hasTicket = Offers::HasTicket();
-    SwapForms(collectMoneyBtn, collectMoneySkipIt, hasTicket);
-    SwapForms(takePowerUpBtn, takePowerSkipIt, hasTicket);
-    SwapForms(vipClaimPanel->adClaim2x, vipClaimPanel->claim2xSkip, hasTicket);
-    SwapForms(specialVipClaimPanel->adClaim, specialVipClaimPanel->skipItClaim, hasTicket);
-    SwapForms(refillPanel->buyBtnAd, refillPanel->buyBtnSkipIt, hasTicket);
+    SwapForms(parts.collectMoneyBtn, parts.collectMoneySkipIt, hasTicket);
+    SwapForms(parts.takePowerUpBtn, parts.takePowerSkipIt, hasTicket);
+    SwapForms(parts.vipClaimPanel->adClaim2x, parts.vipClaimPanel->claim2xSkip, hasTicket);
+    SwapForms(parts.specialVipClaimPanel->adClaim, parts.specialVipClaimPanel->skipItClaim, hasTicket);
+    SwapForms(parts.refillPanel->buyBtnAd, parts.refillPanel->buyBtnSkipIt, hasTicket);
     UpdateCollectedZoneMoney();
 }
 
@@ -145,9 +147,9 @@ void UIGame::CheckBtns() { UIController::GamePage().ChangeAllBtns(); }
 
 void UIGame::ShowControls(bool settingsAndMoney, bool tickets) {
     const auto showCounter = [this](Currency::Type type, bool shown) {
-        if (const CurrencyUI* counter = currenciesUIController->FindPanel(type)) counter->SetActive(shown);
+        if (const CurrencyUI* counter = parts.currenciesUIController->FindPanel(type)) counter->SetActive(shown);
     };
-    settingsBtn->SetActive(settingsAndMoney);
+    parts.settingsBtn->SetActive(settingsAndMoney);
     showCounter(Currency::Type::Money, settingsAndMoney);
     showCounter(Currency::Type::SkipIt, tickets);
 }
@@ -157,63 +159,63 @@ void UIGame::ShowTip() {
 }
 
 Sequence UIGame::RunTip() {
-    tip->SetActive(true);
+    parts.tip->SetActive(true);
     co_await Seconds(kTipSeconds);
     HideTip();
 }
 
-void UIGame::HideTip() { tip->SetActive(false); }
+void UIGame::HideTip() { parts.tip->SetActive(false); }
 
 void UIGame::SetTutorialText(std::string_view text, bool active) {
     // Showing it afresh makes a new instruction pop in.
-    if (text != tutorialText->GetText()) tutorialTextBackground->SetActive(false);
-    tutorialTextBackground->SetActive(active);
-    tutorialText->SetActive(active);
-    tutorialText->SetText(text);
+    if (text != parts.tutorialText->GetText()) parts.tutorialTextBackground->SetActive(false);
+    parts.tutorialTextBackground->SetActive(active);
+    parts.tutorialText->SetActive(active);
+    parts.tutorialText->SetText(text);
 }
 
-void UIGame::SetTutorialMoneyImage(bool active) { tutorialMoney->SetActive(active); }
-void UIGame::SetDropButtonState(bool state) { dropButtonObject->SetActive(state); }
+void UIGame::SetTutorialMoneyImage(bool active) { parts.tutorialMoney->SetActive(active); }
+void UIGame::SetDropButtonState(bool state) { parts.dropButtonObject->SetActive(state); }
 
 void UIGame::ActivateZoneAdButton(IPurchaseObject& purchaseObject) {
-    tableZoneAdButtonBehaviour->Initialise(purchaseObject);
+    parts.tableZoneAdButtonBehaviour->Initialise(purchaseObject);
 }
 
-void UIGame::DisableZoneAdButton() { tableZoneAdButtonBehaviour->Hide(); }
+void UIGame::DisableZoneAdButton() { parts.tableZoneAdButtonBehaviour->Hide(); }
 
 void UIGame::UpdateLevelUpSlider(int requiredStars, int currentStars, int currentLevel, int starsGrantedAmount,
                                  bool doStarsAnimation, bool isInitializing) {
     const LevelBar::Progress progress{requiredStars, currentStars, currentLevel};
     if (isInitializing) {
-        levelBar->Show(progress);
+        parts.levelBar->Show(progress);
         return;
     }
-    if (doStarsAnimation) levelBar->moveAndResetStar->AnimateStars(starsGrantedAmount);
-    levelBar->SlideTo(progress);
+    if (doStarsAnimation) parts.levelBar->moveAndResetStar->AnimateStars(starsGrantedAmount);
+    parts.levelBar->SlideTo(progress);
 }
 
 void UIGame::ShowLevelUpPopup(int nextLevel, std::span<const Name> unlockSprites, int moneyAmount) {
     DisableJoystick();
-    levelUpPopup->Show(nextLevel, unlockSprites, moneyAmount);
+    parts.levelUpPopup->Show(nextLevel, unlockSprites, moneyAmount);
 }
 
-bool UIGame::IsLevelUpPopupShown() const { return levelUpPopup->IsShown(); }
+bool UIGame::IsLevelUpPopupShown() const { return parts.levelUpPopup->IsShown(); }
 
 void UIGame::StartSpeedBikeTimer(int seconds) {
-    speedBikeCountdown->Begin(seconds, [] {
+    parts.speedBikeCountdown->Begin(seconds, [] {
         PlayerBehavior::Instance().SpeedBikeEnded();
         SpeedBikeSpawner::Instance().RestartSpawning();
     });
 }
 
-void UIGame::StartReceptionistSpeedTimer(int seconds) { receptionistCountdown->Begin(seconds); }
-void UIGame::UpdateCollectedZoneMoney() { zoneMoneyOffer->UpdateCollectedZoneMoney(); }
-void UIGame::ShowDoubleMoneyPopUp(MoneyStackBehaviour& stack) { doubleMoneyOffer->Show(stack); }
-void UIGame::CloseDoubleMoneyPopUp(bool isDone) { doubleMoneyOffer->Close(isDone); }
+void UIGame::StartReceptionistSpeedTimer(int seconds) { parts.receptionistCountdown->Begin(seconds); }
+void UIGame::UpdateCollectedZoneMoney() { parts.zoneMoneyOffer->UpdateCollectedZoneMoney(); }
+void UIGame::ShowDoubleMoneyPopUp(MoneyStackBehaviour& stack) { parts.doubleMoneyOffer->Show(stack); }
+void UIGame::CloseDoubleMoneyPopUp(bool isDone) { parts.doubleMoneyOffer->Close(isDone); }
 
 void UIGame::GetPowerUpWithoutAd() {
     RewardData::shared->hasGainedSpeedBike = true;
-    initialSpeedPowerupPopup->SetActive(false);
+    parts.initialSpeedPowerupPopup->SetActive(false);
     PlayerBehavior& player = PlayerBehavior::Instance();
     player.GetAnimator().SetBool(PlayerBehavior::kSpeedBikeOn, true);
     player.SpeedBikeRewardedAdSuccess();
@@ -229,18 +231,18 @@ void UIGame::DropButton() {
 
 void UIGame::ShowGameQuitPopup() {
     SaveController::Save();  // what the frozen game holds
-    gameQuitPopup->SetActive(true);
+    parts.gameQuitPopup->SetActive(true);
     ShowWhetherSaved();
     Time::SetScale(0);
 }
 
 void UIGame::CloseGameQuitPopup() {
-    gameQuitPopup->SetActive(false);
+    parts.gameQuitPopup->SetActive(false);
     Time::SetScale(1);
 }
 
 void UIGame::QuitGame() { App::RequestQuit(); }
-void UIGame::PrivacyPolicy() const { App::GetDevice().OpenUrl(privacyPolicyUrl); }
+void UIGame::PrivacyPolicy() const { App::GetDevice().OpenUrl(parts.privacyPolicyUrl); }
 void UIGame::AddInfiniteMoney() { CurrenciesController::Add(Currency::Type::Money, 100'000); }
 void UIGame::GetInfiniteMoney() { CurrenciesController::Add(Currency::Type::Money, 500'000); }
 

@@ -32,50 +32,93 @@ class ZoneMoneyOffer;
 
 class UIGame final : public UIPage {
 public:
-    Ref<FloatingJoystick> joystick;
-    Ref<CurrenciesUIController> currenciesUIController;
-    Ref<Object> settingsBtn;
-    Ref<Object> dropButtonObject;
-    Ref<Object> infoPopup;
-    Ref<Object> gameQuitPopup;
-    Ref<Text> gameQuitText;  // whether the hospital is saved
-    Ref<Object> saveNotice;  // shown for a while whenever saving starts to fail
-    Ref<TableZoneAdButtonBehaviour> tableZoneAdButtonBehaviour;
-    std::string privacyPolicyUrl;
+    // The widgets that the page's builder binds, before the page starts. Others reach them through the properties
+    // below.
+    struct Parts {
+        Ref<FloatingJoystick> joystick;
+        Ref<CurrenciesUIController> currenciesUIController;
+        Ref<Object> settingsBtn;
+        Ref<Object> dropButtonObject;
+        Ref<Object> infoPopup;
+        Ref<Object> gameQuitPopup;
+        Ref<Text> gameQuitText;  // whether the hospital is saved
+        Ref<Object> saveNotice;  // shown for a while whenever saving starts to fail
+        Ref<TableZoneAdButtonBehaviour> tableZoneAdButtonBehaviour;
+        std::string privacyPolicyUrl;
 
-    Ref<Object> tutorialMoney;
-    Ref<Object> tutorialTextBackground;
-    Ref<RectTransform> instructions;  // the column of the tutorial's text and the tip, which makes way for a marker
-    Ref<Text> tutorialText;
-    Ref<Object> tip;
+        Ref<Object> tutorialMoney;
+        Ref<Object> tutorialTextBackground;
+        Ref<RectTransform> instructions;  // the column of the tutorial's text and the tip, which makes way for a marker
+        Ref<Text> tutorialText;
+        Ref<Object> tip;
 
-    Ref<ClaimVIPBehaviour> vipClaimPanel;
-    Ref<ClaimSpecialVIPBehaviour> specialVipClaimPanel;
-    Ref<Object> vipIndicator;  // carries a VIPTargetIndicator
-    Ref<RefillPanelBehaviour> refillPanel;
+        Ref<ClaimVIPBehaviour> vipClaimPanel;
+        Ref<ClaimSpecialVIPBehaviour> specialVipClaimPanel;
+        Ref<Object> vipIndicator;  // carries a VIPTargetIndicator
+        Ref<RefillPanelBehaviour> refillPanel;
 
-    // The cash pickup's pop-up, which the pickup fills and binds. Its first child pops in whenever it is shown, and
-    // the bundle wobbles while its PlayTransformTween is enabled.
-    Ref<Object> collectMoneyPopup;
-    Ref<Object> cashBundle;
-    Ref<Button> collectMoneyBtn;
-    Ref<Button> collectMoneySkipIt;
-    Ref<Text> amountReward;
-    Ref<Text> cashRewardedAmount;
+        // The cash pickup's pop-up, which the pickup fills and binds. Its first child pops in whenever it is shown, and
+        // the bundle wobbles while its PlayTransformTween is enabled.
+        Ref<Object> collectMoneyPopup;
+        Ref<Object> cashBundle;
+        Ref<Button> collectMoneyBtn;
+        Ref<Button> collectMoneySkipIt;
+        Ref<Text> amountReward;
+        Ref<Text> cashRewardedAmount;
 
-    Ref<Button> takePowerUpBtn;
-    Ref<Button> takePowerSkipIt;
-    Ref<Object> initialSpeedPowerupPopup;
-    Ref<Button> initialSpeedPowerupPopupClose;
-    Ref<Object> speedBikeStatus;
+        Ref<Button> takePowerUpBtn;
+        Ref<Button> takePowerSkipIt;
+        Ref<Object> initialSpeedPowerupPopup;
+        Ref<Button> initialSpeedPowerupPopupClose;
+        Ref<Object> speedBikeStatus;
 
-    Ref<Object> levelUpTopBar;
-    Ref<LevelBar> levelBar;
-    Ref<LevelUpPopup> levelUpPopup;
-    Ref<Countdown> speedBikeCountdown;
-    Ref<Countdown> receptionistCountdown;
-    Ref<ZoneMoneyOffer> zoneMoneyOffer;
-    Ref<DoubleMoneyOffer> doubleMoneyOffer;
+        Ref<Object> levelUpTopBar;
+        Ref<LevelBar> levelBar;
+        Ref<LevelUpPopup> levelUpPopup;
+        Ref<Countdown> speedBikeCountdown;
+        Ref<Countdown> receptionistCountdown;
+        Ref<ZoneMoneyOffer> zoneMoneyOffer;
+        Ref<DoubleMoneyOffer> doubleMoneyOffer;
+    };
+    Parts& Build();  // for the page's builder
+
+    const Ref<FloatingJoystick>& Joystick() const { return parts.joystick; }
+    const Ref<CurrenciesUIController>& Counters() const { return parts.currenciesUIController; }
+    const Ref<Object>& SettingsBtn() const { return parts.settingsBtn; }
+    const Ref<Object>& DropButtonObject() const { return parts.dropButtonObject; }
+    const Ref<Object>& InfoPopup() const { return parts.infoPopup; }
+    const Ref<Object>& GameQuitPopup() const { return parts.gameQuitPopup; }
+    const Ref<Text>& GameQuitText() const { return parts.gameQuitText; }
+    const Ref<Object>& SaveNotice() const { return parts.saveNotice; }
+    const Ref<TableZoneAdButtonBehaviour>& ZoneAdButton() const { return parts.tableZoneAdButtonBehaviour; }
+    const std::string& PrivacyPolicyUrl() const { return parts.privacyPolicyUrl; }
+    const Ref<Object>& TutorialMoney() const { return parts.tutorialMoney; }
+    const Ref<Object>& TutorialTextBackground() const { return parts.tutorialTextBackground; }
+    const Ref<RectTransform>& Instructions() const { return parts.instructions; }
+    const Ref<Text>& TutorialText() const { return parts.tutorialText; }
+    const Ref<Object>& Tip() const { return parts.tip; }
+    const Ref<ClaimVIPBehaviour>& VipClaimPanel() const { return parts.vipClaimPanel; }
+    const Ref<ClaimSpecialVIPBehaviour>& SpecialVipClaimPanel() const { return parts.specialVipClaimPanel; }
+    const Ref<Object>& VipIndicator() const { return parts.vipIndicator; }
+    const Ref<RefillPanelBehaviour>& RefillPanel() const { return parts.refillPanel; }
+    const Ref<Object>& CollectMoneyPopup() const { return parts.collectMoneyPopup; }
+    const Ref<Object>& CashBundle() const { return parts.cashBundle; }
+    const Ref<Button>& CollectMoneyBtn() const { return parts.collectMoneyBtn; }
+    const Ref<Button>& CollectMoneySkipIt() const { return parts.collectMoneySkipIt; }
+    const Ref<Text>& AmountReward() const { return parts.amountReward; }
+    const Ref<Text>& CashRewardedAmount() const { return parts.cashRewardedAmount; }
+    const Ref<Button>& TakePowerUpBtn() const { return parts.takePowerUpBtn; }
+    const Ref<Button>& TakePowerSkipIt() const { return parts.takePowerSkipIt; }
+    const Ref<Object>& InitialSpeedPowerupPopup() const { return parts.initialSpeedPowerupPopup; }
+    const Ref<Button>& InitialSpeedPowerupPopupClose() const { return parts.initialSpeedPowerupPopupClose; }
+    const Ref<Object>& SpeedBikeStatus() const { return parts.speedBikeStatus; }
+    const Ref<Object>& LevelUpTopBar() const { return parts.levelUpTopBar; }
+    const Ref<LevelBar>& Bar() const { return parts.levelBar; }
+    const Ref<LevelUpPopup>& LevelPopup() const { return parts.levelUpPopup; }
+    const Ref<Countdown>& SpeedBikeCountdown() const { return parts.speedBikeCountdown; }
+    const Ref<Countdown>& ReceptionistCountdown() const { return parts.receptionistCountdown; }
+    const Ref<ZoneMoneyOffer>& ZoneOffer() const { return parts.zoneMoneyOffer; }
+    const Ref<DoubleMoneyOffer>& DoubleOffer() const { return parts.doubleMoneyOffer; }
 
     void Initialise() override;
     void PlayShowAnimation() override;
@@ -131,6 +174,7 @@ private:
     Vec2 instructionsHome{0};
     bool isInstructionsHomeKnown = false;
 
+    Parts parts;
     SequenceHandle tipTimer;
     bool isSaveFailing = false;
 };

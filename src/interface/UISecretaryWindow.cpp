@@ -121,7 +121,7 @@ void UISecretaryWindow::PlayShowAnimation() {
     });
     FloatingJoystick::OnJoystickTouched().Add(*this, [this] { HidePage(); });
 
-    FloatingJoystick& joystick = *UIController::GamePage().joystick;
+    FloatingJoystick& joystick = *UIController::GamePage().Joystick();
     joystick.HideAndResetInput();
     joystick.MakeTransparent();
 

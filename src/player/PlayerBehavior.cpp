@@ -97,7 +97,7 @@ PlayerBehavior* PlayerBehavior::Of(const Collider& collider) {
 void PlayerBehavior::Initialise() {
     BecomeInstance();
     cameraTarget = GetObject().AddChild("[CameraTarget]");
-    joystick = UIController::GamePage().joystick;
+    joystick = UIController::GamePage().Joystick();
     payment.particles = moneyParticleSystem;
     if (stepParticleSystem) stepParticleSystem->GetObject().SetParent(nullptr);  // dust stays where it is raised
 
@@ -214,7 +214,7 @@ void PlayerBehavior::RecalculateStrength() {
 void PlayerBehavior::EnableSuperhero() {
     if (onSpeedBike) {
         SpeedBikeEnded();
-        UIController::GamePage().speedBikeStatus->SetActive(false);
+        UIController::GamePage().SpeedBikeStatus()->SetActive(false);
     }
     isSuperhero = true;
     playerGraphics->BecomeSuperhero();

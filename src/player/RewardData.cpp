@@ -38,7 +38,7 @@ int CashOnOffer() {
 }
 
 void SetBundleWobbling(bool wobbling) {
-    if (auto* wobble = UIController::GamePage().cashBundle->Find<PlayTransformTween>()) wobble->SetEnabled(wobbling);
+    if (auto* wobble = UIController::GamePage().CashBundle()->Find<PlayTransformTween>()) wobble->SetEnabled(wobbling);
 }
 
 }  // namespace
@@ -87,15 +87,15 @@ void RewardData::OpenOffer() {
     const UIGame& page = UIController::GamePage();
     cashReward = CashOnOffer();
     isOffering = true;
-    for (Button* button : {page.collectMoneyBtn.Get(), page.collectMoneySkipIt.Get()}) button->onClick.Clear();
-    page.collectMoneyBtn->onClick.Add(*this, &RewardData::WatchAd);
-    page.collectMoneySkipIt->onClick.Add(*this, &RewardData::UseSkipIt);
-    page.cashRewardedAmount->SetText("$" + CurrenciesHelper::Format(cashReward));
-    page.amountReward->SetText("FREE");
+    for (Button* button : {page.CollectMoneyBtn().Get(), page.CollectMoneySkipIt().Get()}) button->onClick.Clear();
+    page.CollectMoneyBtn()->onClick.Add(*this, &RewardData::WatchAd);
+    page.CollectMoneySkipIt()->onClick.Add(*this, &RewardData::UseSkipIt);
+    page.CashRewardedAmount()->SetText("$" + CurrenciesHelper::Format(cashReward));
+    page.AmountReward()->SetText("FREE");
 
-    page.collectMoneyPopup->Child(0).SetLocalScale(1);
-    page.collectMoneyPopup->SetActive(true);
-    bundleTween = TweenService::Scale(*page.cashBundle, 1.0f, 0.3f).OnComplete([] { SetBundleWobbling(true); });
+    page.CollectMoneyPopup()->Child(0).SetLocalScale(1);
+    page.CollectMoneyPopup()->SetActive(true);
+    bundleTween = TweenService::Scale(*page.CashBundle(), 1.0f, 0.3f).OnComplete([] { SetBundleWobbling(true); });
 }
 
 void RewardData::CloseOffer() {
@@ -103,9 +103,9 @@ void RewardData::CloseOffer() {
     const UIGame& page = UIController::GamePage();
     bundleTween.Kill();
     SetBundleWobbling(false);
-    page.collectMoneyPopup->SetActive(false);
-    page.collectMoneyPopup->Child(0).SetLocalScale(0);
-    page.cashBundle->SetLocalScale(0);
+    page.CollectMoneyPopup()->SetActive(false);
+    page.CollectMoneyPopup()->Child(0).SetLocalScale(0);
+    page.CashBundle()->SetLocalScale(0);
 }
 
 void RewardData::WatchAd() {

@@ -28,7 +28,7 @@ int LevelUpManager::LevelOfArea(int areaId) { return Progression::Current().wing
 void LevelUpManager::Initialize() {
     UnlockArea();
     ShowBar(0, /*animate=*/false, /*isInitializing=*/true);
-    UIController::GamePage().levelUpTopBar->SetActive(true);
+    UIController::GamePage().LevelUpTopBar()->SetActive(true);
     if (IsLevelComplete() && levelInfos[currentLevel].hasPopup) After(kDuePopupDelay, [this] { ShowDuePopup(); });
 }
 

@@ -36,13 +36,13 @@ protected:
     static LevelTutorialBehaviour& Tutorial() { return *TheLevel().levelTutorialBehaviour; }
 
     static std::string Instruction() {
-        return Page().tutorialText->GetObject().IsActive() ? Page().tutorialText->GetText() : "";
+        return Page().TutorialText()->GetObject().IsActive() ? Page().TutorialText()->GetText() : "";
     }
     static bool IsOffered(const PurchaseObject& purchase) {
         return purchase.Pad() && purchase.Pad()->GetObject().IsActive() && purchase.isUnlocked;
     }
     static bool HasControl() {
-        return Page().joystick->GetObject().IsActive() && CameraController::ActiveCamera() == CameraType::Main;
+        return Page().Joystick()->GetObject().IsActive() && CameraController::ActiveCamera() == CameraType::Main;
     }
 
     static Button* FindButton(Name name) {

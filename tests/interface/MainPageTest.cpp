@@ -146,13 +146,13 @@ TEST_F(MainPageTest, ZoneMoneyIsOfferedInOneFormAndStacksCanBeMultiplied) {
 
 TEST_F(MainPageTest, CountdownsRunInGameTimeAndTheRideEndsWithItsOwn) {
     PlayTutorial();
-    Page().initialSpeedPowerupPopup->SetActive(true);
+    Page().InitialSpeedPowerupPopup()->SetActive(true);
     RunFor(0.5f);
     SpeedBikeSpawner::Instance().lifeTime = 60;
     Press("Free Ride Claim");
     Page().StartReceptionistSpeedTimer(12);
-    const Countdown& ride = *Page().speedBikeCountdown;
-    const Countdown& desk = *Page().receptionistCountdown;
+    const Countdown& ride = *Page().SpeedBikeCountdown();
+    const Countdown& desk = *Page().ReceptionistCountdown();
     EXPECT_EQ(ride.timer->GetText(), "01:00");
     EXPECT_EQ(desk.image->sprite, desk.calmSprite);
 
@@ -214,7 +214,7 @@ TEST_F(MainPageTest, TheBackKeyClosesWhatIsOnTopBeforeItAsksToQuit) {
         Input::SendBackKey();
         RunFor(1);
     };
-    const auto isQuitAsked = [] { return Page().gameQuitPopup->IsActive(); };
+    const auto isQuitAsked = [] { return Page().GameQuitPopup()->IsActive(); };
     const Object& consent = *ConsentWindow::Instance().panel;
 
     Press("Settings");
@@ -252,12 +252,12 @@ TEST_F(MainPageTest, TheBackKeyClosesWhatIsOnTopBeforeItAsksToQuit) {
     EXPECT_FALSE(Page().IsLevelUpPopupShown());
     EXPECT_EQ(LevelUpManager::Current().currentLevel, level + 1);
 
-    Page().initialSpeedPowerupPopup->SetActive(true);
+    Page().InitialSpeedPowerupPopup()->SetActive(true);
     back();
-    EXPECT_TRUE(Page().initialSpeedPowerupPopup->IsActive()) << "its close button is not ready";
-    Page().initialSpeedPowerupPopupClose->interactable = true;
+    EXPECT_TRUE(Page().InitialSpeedPowerupPopup()->IsActive()) << "its close button is not ready";
+    Page().InitialSpeedPowerupPopupClose()->interactable = true;
     back();
-    EXPECT_FALSE(Page().initialSpeedPowerupPopup->IsActive());
+    EXPECT_FALSE(Page().InitialSpeedPowerupPopup()->IsActive());
     EXPECT_FALSE(isQuitAsked());
 }
 
@@ -266,7 +266,7 @@ TEST_F(MainPageTest, TheBackKeyClosesWhatIsOnTopBeforeItAsksToQuit) {
 // Whatever pad comes to lie under it, the VIP pointer moves along the edge and leaves its price and its name readable.
 TEST_F(MainPageTest, TheVipPointerMakesWayForAPadsPriceAndName) {
     BootAfterTutorial();
-    Object& indicator = *Page().vipIndicator;
+    Object& indicator = *Page().VipIndicator();
     indicator.Get<VIPTargetIndicator>().point = Object::Create("Far away VIP");
     indicator.Get<VIPTargetIndicator>().point->SetPosition(Player().Position() + Vec3(0, 0, 300));
     indicator.SetActive(true);
@@ -316,12 +316,12 @@ TEST_F(MainPageTest, TheVipPointerMakesWayForAPadsPriceAndName) {
 
 TEST_F(MainPageTest, SideOffersAndTheVipPointerHideNoChairNorSignOfTheRoomAtWork) {
     PlayTutorial();
-    Page().refillPanel->Show(*Tutorial().shop);
-    Page().vipIndicator->SetActive(true);  // its marker shows while no VIP is in sight
+    Page().RefillPanel()->Show(*Tutorial().shop);
+    Page().VipIndicator()->SetActive(true);  // its marker shows while no VIP is in sight
     const std::vector<std::pair<const char*, const Object*>> widgets{
-        {"refill", &Page().refillPanel->GetObject().Child(0)},
-        {"zone money", Page().zoneMoneyOffer->collectedZoneMoneyText->GetObject().Parent()},
-        {"VIP pointer", &Page().vipIndicator->Child(1)}};
+        {"refill", &Page().RefillPanel()->GetObject().Child(0)},
+        {"zone money", Page().ZoneOffer()->collectedZoneMoneyText->GetObject().Parent()},
+        {"VIP pointer", &Page().VipIndicator()->Child(1)}};
 
     // The strip from the front of the chairs back to the wall, and up over the sign.
     Vec3 low(1e9f), high(-1e9f);
@@ -370,9 +370,9 @@ TEST_F(MainPageTest, EverythingAtOnceLeavesEveryButtonAndTheJoystickUsableOnEver
     Page().StartSpeedBikeTimer(60);
     Page().StartReceptionistSpeedTimer(120);
     Page().SetDropButtonState(true);
-    Page().refillPanel->Show(*Tutorial().shop);
-    Page().vipClaimPanel->SetActive(true);
-    Page().collectMoneyPopup->SetActive(true);
+    Page().RefillPanel()->Show(*Tutorial().shop);
+    Page().VipClaimPanel()->SetActive(true);
+    Page().CollectMoneyPopup()->SetActive(true);
 
     // The smallest letters are 30 canvas units, which a tablet scales by its height.
     const std::pair<Vec2, float> screens[] = {{{540, 960}, 15}, {{540, 1260}, 15}, {{768, 1024}, 16}};
@@ -382,7 +382,7 @@ TEST_F(MainPageTest, EverythingAtOnceLeavesEveryButtonAndTheJoystickUsableOnEver
         RunFor(1);
         ExpectUsableButtons(Page().GetObject(), 12);
         ExpectLegibleTexts(Page().GetObject(), smallestLetters);
-        EXPECT_EQ(PointerRouter::HandlerAt(size / 2.0f), Page().joystick.Get());
+        EXPECT_EQ(PointerRouter::HandlerAt(size / 2.0f), Page().Joystick().Get());
 
         OpenDesk(1);
         Press("Upgrades Tab");

@@ -58,7 +58,7 @@ TEST_F(TutorialTest, EveryPurchaseIsAskedForAgainAfterAKill) {
     BootPastIntro();
     SaveAndKill();
     EXPECT_EQ(Instruction(), "Pick Up Money");
-    EXPECT_FALSE(Page().settingsBtn->IsActive());
+    EXPECT_FALSE(Page().SettingsBtn()->IsActive());
     TutorialController::OnMoneyPicked();
 
     const std::pair<const char*, PurchaseObject& (*)()> steps[] = {
@@ -93,7 +93,7 @@ TEST_F(TutorialTest, TheInstructionMakesWayForTheMarkerAndItsPad) {
         const Vec3 pad = purchase.Pad()->Position();
         Player().agent->Warp(*NavMesh::NearestPoint(pad - kForward * behind));
         RunFor(2);
-        const WidgetFrame card = WidgetFrame::Of(*Page().tutorialTextBackground);
+        const WidgetFrame card = WidgetFrame::Of(*Page().TutorialTextBackground());
         for (const Vec3& point : {Tutorial().tutorialArrowBehaviour->Position(), pad}) {
             const Vec3 seen = CameraController::MainCamera().WorldToScreen(point);
             EXPECT_FALSE(card.Covers(seen)) << Instruction() << " from " << behind << " behind";
@@ -202,13 +202,13 @@ TEST_F(TutorialTest, OverlappingFocusesAndPopUpsGiveControlBack) {
     RunFor(4);
     ASSERT_TRUE(Page().IsLevelUpPopupShown());
     ASSERT_TRUE(UIController::GetPage<UIRateUs>().IsPageDisplayed());
-    EXPECT_FALSE(Page().joystick->GetObject().IsActive());
+    EXPECT_FALSE(Page().Joystick()->GetObject().IsActive());
 
     Press("Level Up Claim");
     Press("Rate Close");
     RunFor(5);
     EXPECT_TRUE(HasControl());
-    EXPECT_EQ(PointerRouter::HandlerAt(App::GetDevice().screenSize / 2.0f), Page().joystick.Get());
+    EXPECT_EQ(PointerRouter::HandlerAt(App::GetDevice().screenSize / 2.0f), Page().Joystick().Get());
 }
 
 }  // namespace

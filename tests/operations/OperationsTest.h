@@ -40,7 +40,7 @@ protected:
 
     // Flies there once no camera cut-in has the joystick.
     void Visit(const Object& place) {
-        ASSERT_TRUE(RunUntil([] { return Page().joystick->IsLive(); }, 10));
+        ASSERT_TRUE(RunUntil([] { return Page().Joystick()->IsLive(); }, 10));
         FlyTo(NavMesh::NearestPoint(place.Position()).value_or(place.Position()));
     }
 };

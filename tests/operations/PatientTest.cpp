@@ -159,7 +159,7 @@ TEST_F(PatientTest, ACrowdedLobbyStopsRegistrationAndPatientsWalkOut) {
 
 TEST_F(PatientTest, ALongQueueAsksForAReceptionistUntilOneIsHired) {
     BootAfterTutorial();
-    const auto tipShown = [] { return Page().tip->IsActiveSelf(); };
+    const auto tipShown = [] { return Page().Tip()->IsActiveSelf(); };
     ASSERT_TRUE(RunUntil([] { return Lobby().RegistrationQueue()->QueueSize() > 4; }, 120));
     EXPECT_TRUE(RunUntil(tipShown, 40));
 
@@ -197,12 +197,12 @@ TEST_F(PatientTest, AVipIsLeftToThePlayerAndPaysOnce) {
     Release();
     RunFor(0.5f);
     EXPECT_GT(closest, 1.7f);
-    ASSERT_TRUE(Page().vipClaimPanel->IsLive());
+    ASSERT_TRUE(Page().VipClaimPanel()->IsLive());
     const int before = Money();
-    const auto& claim = Page().vipClaimPanel->GetObject().FindDescendant("VIP Claim")->Get<Button>();
+    const auto& claim = Page().VipClaimPanel()->GetObject().FindDescendant("VIP Claim")->Get<Button>();
     Tap(claim);
     Tap(claim);
-    Page().vipClaimPanel->ClaimBySkipIt();
+    Page().VipClaimPanel()->ClaimBySkipIt();
     EXPECT_TRUE(RunUntil([&] { return vip.CurrentState() == Leaving; }, 1));
     EXPECT_EQ(Money(), before + 40);
     EXPECT_EQ(CurrenciesController::Get(Currency::Type::SkipIt), 0);
@@ -211,7 +211,7 @@ TEST_F(PatientTest, AVipIsLeftToThePlayerAndPaysOnce) {
 TEST_F(PatientTest, TheSpecialVipsPanelAdmitsOneVipOnce) {
     BootAfterTutorial();
     VisitorBehaviour& vip = AwaitPatient([](const VisitorBehaviour& patient) { return patient.reachedCounter; });
-    ClaimSpecialVIPBehaviour& panel = *Page().specialVipClaimPanel;
+    ClaimSpecialVIPBehaviour& panel = *Page().SpecialVipClaimPanel();
     panel.SetActive(true);
     panel.Initialise(vip);
     panel.ClaimBySkipIt();  // with no ticket

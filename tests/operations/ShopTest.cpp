@@ -10,7 +10,7 @@ protected:
     static TucShopBehaviour& Shop() { return *Lobby().Shop(); }
     static int Stock() { return static_cast<int>(Shop().shopItemsSet.size()) - Shop().Save().soldItems; }
     static bool IsSelling() { return Shop().isOpened; }
-    static bool IsRefillOffered() { return Page().refillPanel->IsLive(); }
+    static bool IsRefillOffered() { return Page().RefillPanel()->IsLive(); }
 };
 
 TEST_F(ShopTest, AShopQuitBeforeItsFirstRestockOpensSellsOutAndKeepsItsPile) {
@@ -39,7 +39,7 @@ TEST_F(ShopTest, ARefillTakesOneTicketAndOnlyIfThereIsOne) {
         SetActive(Shop().shopItemsSet, false);
     });
     ASSERT_TRUE(RunUntil(IsRefillOffered, 5));
-    RefillPanelBehaviour& panel = *Page().refillPanel;
+    RefillPanelBehaviour& panel = *Page().RefillPanel();
     panel.UseSkipIt();
     EXPECT_EQ(Shop().staff->CurrentState(), NurseState::CloseShop);
 

@@ -27,12 +27,12 @@ protected:
 
 TEST_F(PickupTest, CashPaysOnceAndStaysAwayForHalfAMinute) {
     StandOn(Cash());
-    Tap(*Page().collectMoneyBtn);
+    Tap(*Page().CollectMoneyBtn());
     WatchVideo();
     Cash().Get<RewardData>().WatchAd();
     WatchVideo();
     EXPECT_EQ(Money(), 500);
-    EXPECT_FALSE(Page().collectMoneyPopup->IsActive());
+    EXPECT_FALSE(Page().CollectMoneyPopup()->IsActive());
 
     RunFor(27);
     EXPECT_FALSE(Cash().IsActive());
@@ -48,22 +48,22 @@ TEST_F(PickupTest, TicketIsSpentOnlyWhenHeld) {
 
     CurrenciesController::Add(Currency::Type::SkipIt, 2);
     Step();
-    Tap(*Page().collectMoneySkipIt);
+    Tap(*Page().CollectMoneySkipIt());
     EXPECT_EQ(Money(), ZoneAt(5).CashRewardAmountReference());
     EXPECT_EQ(CurrenciesController::Get(Currency::Type::SkipIt), 1);
 }
 
 TEST_F(PickupTest, OfferClosesWhenThePickupMovesAwayAndOpensAgainAtFullSize) {
     StandOn(Cash());
-    ASSERT_TRUE(Page().collectMoneyPopup->IsActive());
+    ASSERT_TRUE(Page().CollectMoneyPopup()->IsActive());
     Cash().SetActive(false);
     Step(3);
-    EXPECT_FALSE(Page().collectMoneyPopup->IsActive());
+    EXPECT_FALSE(Page().CollectMoneyPopup()->IsActive());
 
     Cash().SetActive(true);
     RunFor(0.5f);
-    ASSERT_TRUE(Page().collectMoneyPopup->IsActive());
-    EXPECT_EQ(Page().collectMoneyPopup->Child(0).LocalScale(), Vec3(1));
+    ASSERT_TRUE(Page().CollectMoneyPopup()->IsActive());
+    EXPECT_EQ(Page().CollectMoneyPopup()->Child(0).LocalScale(), Vec3(1));
 }
 
 TEST_F(PickupTest, MagnetCollectsEveryPile) {

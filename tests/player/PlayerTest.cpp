@@ -161,7 +161,7 @@ TEST_F(PlayerTest, StackClosesItsGapsAndEmptiesCompletely) {
     const float step = ItemController::GetItem(kGown)->modelHeight;
     for (const Item::Type type : {Item::Type::HangedRobe, kGown, kGown}) Player().PickItem(type, {});
     EXPECT_FALSE(Player().HasFreeSpace());
-    EXPECT_TRUE(Page().dropButtonObject->IsActive());
+    EXPECT_TRUE(Page().DropButtonObject()->IsActive());
 
     Player().RemoveItem(Item::Type::HangedRobe);
     EXPECT_FLOAT_EQ(Player().Carried().Items()[1].storageObject->LocalPosition().y, step);

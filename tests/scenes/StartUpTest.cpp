@@ -18,7 +18,7 @@ namespace {
 class StartUpTest : public GameTest {
 protected:
     static std::string Counter(Currency::Type type) {
-        const CurrencyUI* panel = UIController::GamePage().currenciesUIController->FindPanel(type);
+        const CurrencyUI* panel = UIController::GamePage().Counters()->FindPanel(type);
         return panel ? panel->text->GetText() : "none";
     }
 

@@ -71,9 +71,9 @@ protected:
     // A deflection of length 1 is the joystick's rim.
     void Steer(Vec2 deflection) {
         const Vec2 home = App::GetDevice().screenSize * Vec2(0.5f, 0.42f);
-        const RectTransform& ring = *Page().joystick->background;
+        const RectTransform& ring = *Page().Joystick()->background;
         const float radius = ring.Size().x / 2 * UIController::MainCanvas().ScaleFactor();
-        if (!Page().joystick->IsJoystickActive()) {
+        if (!Page().Joystick()->IsJoystickActive()) {
             Release();
             Input::Send({PointerEvent::Phase::Down, home});
         }
@@ -111,7 +111,7 @@ protected:
 
     void ClaimLevel() {
         ASSERT_TRUE(RunUntil([] { return Page().IsLevelUpPopupShown(); }, 2));
-        Page().levelUpPopup->ClaimLevelUpReward(/*isVideoBased=*/false);
+        Page().LevelPopup()->ClaimLevelUpReward(/*isVideoBased=*/false);
     }
 };
 

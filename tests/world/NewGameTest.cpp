@@ -61,7 +61,7 @@ protected:
 
 TEST_F(NewGameTest, IntroLeadsToTheStarterMoneyAndTheBuilding) {
     Boot();
-    EXPECT_FALSE(Page().joystick->IsLive());
+    EXPECT_FALSE(Page().Joystick()->IsLive());
     WatchIntro();
     EXPECT_LT(glm::length(Flat(Player().Position() - TheLevel().spawnPointTutorial->Position())), 0.1f);
     EXPECT_FALSE(ZoneAt(0).Counter()->Pad());
@@ -71,7 +71,7 @@ TEST_F(NewGameTest, IntroLeadsToTheStarterMoneyAndTheBuilding) {
     Buy(Building());
     EXPECT_EQ(Money(), 350 - Building().priceAmount);
     EXPECT_EQ(SoundPlayer::PlayCount(Sounds::kTableOpen), 1);
-    EXPECT_TRUE(Page().levelUpTopBar->IsActive());
+    EXPECT_TRUE(Page().LevelUpTopBar()->IsActive());
 
     RunFor(1);
     Buy(*ZoneAt(0).Counter());
@@ -80,7 +80,7 @@ TEST_F(NewGameTest, IntroLeadsToTheStarterMoneyAndTheBuilding) {
 
 TEST_F(NewGameTest, TheDragHandShowsOnlyInTheTutorialAndOnlyUntilTheFirstTouch) {
     const auto handShows = [] {
-        const Object* hand = Page().joystick->pointerGameObject.Get();
+        const Object* hand = Page().Joystick()->pointerGameObject.Get();
         return hand && hand->IsActive();
     };
     Boot();

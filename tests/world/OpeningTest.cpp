@@ -37,7 +37,7 @@ TEST_F(OpeningTest, TheToursCameraVisitsTheEntranceAndTheDispenserAndThenGivesCo
     opening.OnZoneOpened();
     RunFor(1);
     EXPECT_FALSE(crate.IsActive());
-    EXPECT_TRUE(Page().joystick->IsLive());  // no entrance, no tour
+    EXPECT_TRUE(Page().Joystick()->IsLive());  // no entrance, no tour
 
     opening.entrance = Object::Create("Entrance");
     opening.OnZoneInitialised(ZoneAt(0));
@@ -45,7 +45,7 @@ TEST_F(OpeningTest, TheToursCameraVisitsTheEntranceAndTheDispenserAndThenGivesCo
     for (const CameraType camera : {CameraType::Entrance, CameraType::Dispenser, CameraType::Main}) {
         RunFor(2);
         EXPECT_EQ(CameraController::ActiveCamera(), camera);
-        EXPECT_EQ(Page().joystick->IsLive(), camera == CameraType::Main);
+        EXPECT_EQ(Page().Joystick()->IsLive(), camera == CameraType::Main);
     }
     EXPECT_EQ(CameraController::GetCamera(CameraType::Dispenser).virtualCamera->lookAt.Get(),
               &ZoneAt(0).Dispensers()[0]->GetObject());
@@ -71,7 +71,7 @@ TEST_F(OpeningTest, ABoughtGroupLosesItsLockAndOffersTheNextOne) {
         EXPECT_TRUE(group->walkableZone->IsActive());
         EXPECT_EQ(group->waitChairs.size(), 1);
     }
-    EXPECT_FALSE(Page().tableZoneAdButtonBehaviour->IsActive());
+    EXPECT_FALSE(Page().ZoneAdButton()->IsActive());
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(ProgressionTest, AStartUnlocksOnlyWhatItsOwnLevelOpens) {
 
 TEST_F(ProgressionTest, LastLevelNeverCompletes) {
     BootAfterTutorial([] { Stars().Load({13, Threshold(12)}); });
-    const Slider& bar = *Page().levelUpTopBar->FindInChildren<Slider>();
+    const Slider& bar = *Page().LevelUpTopBar()->FindInChildren<Slider>();
     EXPECT_EQ(bar.Value(), bar.MaxValue());
     Stars().UpdateCurrentStars(100, false);
     RunFor(3);

@@ -129,7 +129,7 @@ TEST_F(PurchaseTest, PadThatWentBackToItsPoolIsNoLongerItsOwners) {
 }
 
 TEST_F(PurchaseTest, VideoPaysTheRest) {
-    const TableZoneAdButtonBehaviour& button = *Page().tableZoneAdButtonBehaviour;
+    const TableZoneAdButtonBehaviour& button = *Page().ZoneAdButton();
     Stall& stall = AddStall(100);
     stall.placedCurrencyAmount = 40;
     stall.OfferWithVideo();

@@ -83,7 +83,8 @@ std::string_view Dialogs::FindShown(const Errand* errand) const {
         if (temperament.WantsVideo("refill") && IsUp("Refill Video")) return "refill";
         if (temperament.WantsVideo("zone money") && IsUp("Zone Money Video")) return "zone money";
     }
-    return page.joystick->IsLive() && !page.joystick->IsJoystickActive() && !Thumb::FindJoystick() ? "something" : "";
+    return page.Joystick()->IsLive() && !page.Joystick()->IsJoystickActive() && !Thumb::FindJoystick() ? "something"
+                                                                                                       : "";
 }
 
 void Dialogs::Answer(const Errand* errand) {

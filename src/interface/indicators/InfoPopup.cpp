@@ -17,7 +17,7 @@ constexpr float kShowTime = 5;
 }  // namespace
 
 void InfoPopup::OnStart() {
-    if (!infoPopup) infoPopup = UIController::GamePage().infoPopup;
+    if (!infoPopup) infoPopup = UIController::GamePage().InfoPopup();
 }
 
 void InfoPopup::OnUpdate() {

@@ -69,7 +69,7 @@ void VisitorBehaviour::Initialise(AnimalSpawner& spawner, Vec3 position, Quat ro
     GetObject().SetPose(position, rotation);
 
     if (isVIP) {
-        Object& indicator = *UIController::GamePage().vipIndicator;
+        Object& indicator = *UIController::GamePage().VipIndicator();
         indicator.Get<VIPTargetIndicator>().point = GetObject();
         indicator.SetActive(true);
         if (!isSpecialVip) briefcase = carryingContainer->Child(0);
@@ -92,7 +92,7 @@ void VisitorBehaviour::Initialise(AnimalSpawner& spawner, Vec3 position, Quat ro
 
 void VisitorBehaviour::DisableVisitor() {
     TweenService::Scale(GetObject(), 0, 0.3f).SetEase(Ease::BackIn).OnComplete([this] {
-        if (isVIP) UIController::GamePage().vipIndicator->SetActive(false);
+        if (isVIP) UIController::GamePage().VipIndicator()->SetActive(false);
         ShowPlainLook();
         isWaitingForOrder = false;
         animalSpawner->OnVisitorDisabled(*this);
@@ -318,7 +318,7 @@ void VisitorBehaviour::PutBriefcaseAway() const {
 }
 
 void VisitorBehaviour::DeactivateClaimPanel() const {
-    UIController::GamePage().vipClaimPanel->SetActive(false);
+    UIController::GamePage().VipClaimPanel()->SetActive(false);
     if (moneyIndicatorBehaviour) moneyIndicatorBehaviour->SetActive(false);
 }
 
@@ -326,7 +326,7 @@ void VisitorBehaviour::Leaving() {
     After(kClaimDelay, [this] {
         DeactivateClaimPanel();
         isWaitingForOrder = false;
-        UIController::GamePage().vipIndicator->SetActive(false);
+        UIController::GamePage().VipIndicator()->SetActive(false);
         LeaveOrGoShopping();
     });
 }
@@ -334,7 +334,7 @@ void VisitorBehaviour::Leaving() {
 void VisitorBehaviour::GoingForTreatment() {
     SetService();
     After(kClaimDelay, [this] {
-        UIController::GamePage().vipIndicator->SetActive(false);
+        UIController::GamePage().VipIndicator()->SetActive(false);
         OnNavMeshUpdated(VisitorState::Changing);
     });
 }

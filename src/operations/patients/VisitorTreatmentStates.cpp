@@ -27,7 +27,7 @@ void VisitorVIPStateBehaviour::OnStateActivated() {
 
 void VisitorVIPStateBehaviour::OnContactEnter(Collider& other) {
     if (!reachedPoint || !isBriefcaseClosed || patient.hasPaidBill || !PlayerBehavior::Of(other)) return;
-    ClaimVIPBehaviour& panel = *UIController::GamePage().vipClaimPanel;
+    ClaimVIPBehaviour& panel = *UIController::GamePage().VipClaimPanel();
     panel.SetActive(true);
     panel.Initialise(kVipBill, patient.Position(), patient);
     patient.PresentBriefcase();
@@ -36,7 +36,7 @@ void VisitorVIPStateBehaviour::OnContactEnter(Collider& other) {
 
 void VisitorVIPStateBehaviour::OnContactExit(Collider& other) {
     if (!PlayerBehavior::Of(other)) return;
-    UIController::GamePage().vipClaimPanel->SetActive(false);
+    UIController::GamePage().VipClaimPanel()->SetActive(false);
     if (isBriefcaseClosed) return;
     patient.CloseBriefcase();
     patient.After(0.5f, [this] {

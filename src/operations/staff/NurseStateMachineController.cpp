@@ -253,7 +253,7 @@ private:
         member.hasReachedShop = true;
         member.visitorAnimator->SetBool(NurseBehaviour::kShopKeeper, false);
         shop.SetOpenState(false);
-        UIController::GamePage().refillPanel->Show(shop);
+        UIController::GamePage().RefillPanel()->Show(shop);
         member.SetState(NurseState::CloseShop);
     }
 

@@ -231,7 +231,7 @@ void RegistrationCounterBehaviour::OpenInfoBox() {
 
 void RegistrationCounterBehaviour::CloseInfoBox() {
     if (!infoBox->IsActiveSelf()) return;
-    if (Object& popup = *UIController::GamePage().infoPopup; popup.IsActiveSelf()) {
+    if (Object& popup = *UIController::GamePage().InfoPopup(); popup.IsActiveSelf()) {
         TweenService::Scale(popup, {0, 0, 1}, 0.3f).OnComplete([&popup] { popup.SetActive(false); });
     }
     infoBoxScaling.Kill();

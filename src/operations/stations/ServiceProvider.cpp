@@ -184,8 +184,8 @@ void ServiceProvider::SendOn(VisitorBehaviour& patient) const {
 }
 
 void ServiceProvider::OfferFreeRide() const {
-    After(kFreeRideDelay, [] { UIController::GamePage().initialSpeedPowerupPopup->SetActive(true); });
-    After(kFreeRideCloseDelay, [] { UIController::GamePage().initialSpeedPowerupPopupClose->interactable = true; });
+    After(kFreeRideDelay, [] { UIController::GamePage().InitialSpeedPowerupPopup()->SetActive(true); });
+    After(kFreeRideCloseDelay, [] { UIController::GamePage().InitialSpeedPowerupPopupClose()->interactable = true; });
     const ServiceBehavior& firstArea = *LevelController::GetZone(Progression::Current().tutorialRoom).ServiceArea();
     if (const PurchaseAreaBehaviour* pad = firstArea.serviceChairBehaviours.at(1)->Pad()) {
         playerBehavior->ShowPath(pad->GetObject());

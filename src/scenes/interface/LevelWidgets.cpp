@@ -54,8 +54,8 @@ void BuildLevelBar(UIGame& page, Object& safeArea) {
     Object& object = Box(safeArea, At(kTop, {-80, -92}, {540, 140}), "Level Bar").GetObject();
     object.SetActive(false);
     auto& bar = object.Add<LevelBar>();
-    page.levelUpTopBar = object;
-    page.levelBar = bar;
+    page.Build().levelUpTopBar = object;
+    page.Build().levelBar = bar;
 
     bar.levelUpSlider = SliderBar(object, Fill(90, 38, 10, 38));
     bar.starsText = Title(object, Fill(140, 38, 30, 38), "0/10", 44);
@@ -86,7 +86,7 @@ void BuildLevelUpPopup(UIGame& page) {
     const auto [root, window] = AddModal(page, "Level Up", kLevelUp, {900, 1020}, "LEVEL UP!", "purple");
     window.GetRect().SetAnchoredPosition({0, -220});
     auto& popup = root.Add<LevelUpPopup>();
-    page.levelUpPopup = popup;
+    page.Build().levelUpPopup = popup;
 
     RectTransform& crest = Box(root, At({0, 570}, Vec2(400)), "Crest");
     Rays(crest, Centred(Vec2(760)));

@@ -37,7 +37,7 @@ Object& AddTutorialHand(Parent ring) {
 void BuildJoystick(UIGame& page) {
     Object& area = Box(page, Fill(), "Joystick Area").GetObject();
     auto& stick = area.Add<FloatingJoystick>();
-    page.joystick = stick;
+    page.Build().joystick = stick;
     stick.deadZone = 0.05f;
 
     const Place home = At(kBottom, {0, 330}, Vec2(280));
@@ -76,25 +76,25 @@ void BuildCounters(UIGame& page) {
     counters.parentTransform =
         Column(safeArea, At(kTopRight, kMoneyCounterPosition - Vec2(0, 57.5f), {kCounterSize.x, 230}), 0).GetObject();
     counters.panelObject = {CounterTemplate("icon/money"), CounterTemplate("icon/ticket")};
-    page.currenciesUIController = counters;
+    page.Build().currenciesUIController = counters;
 
     BuildLevelUpMoney(Box(safeArea, At(kTopRight, kMoneyCounterPosition, kCounterSize), "Flying Money").GetObject());
 }
 
 void BuildInstructions(UIGame& page, Object& safeArea) {
     RectTransform& column = Column(safeArea, At(kTop, {0, -320}, {740, 280}), 22);
-    page.instructions = column;
+    page.Build().instructions = column;
     const Notice instruction = AddNotice(column, "Tutorial Text", At(kTop, {0, 0}, {740, 120}));
-    page.tutorialTextBackground = instruction.root;
-    page.tutorialText = Paragraph(instruction.card, Fill(16, 8, 16, 8), "", 44, "ink");
+    page.Build().tutorialTextBackground = instruction.root;
+    page.Build().tutorialText = Paragraph(instruction.card, Fill(16, 8, 16, 8), "", 44, "ink");
 
     Image& money = Icon(instruction.card, At(kLeftEdge, {70, 4}, Vec2(120)), "icon/money");
     Pulse(money, 0.1f);
     money.SetActive(false);
-    page.tutorialMoney = money.GetObject();
+    page.Build().tutorialMoney = money.GetObject();
 
     const Notice tip = AddNotice(column, "Tip", At(kTop, {0, 0}, {540, 132}));
-    page.tip = tip.root;
+    page.Build().tip = tip.root;
     Tile(tip.card, At(kLeftEdge, {68, 0}, Vec2(104)), "yellow", "icon/nurse");
     Paragraph(tip.card, Fill(130, 10, 16, 10), "Long queue? Hire a receptionist!", 40, "ink");
 }
@@ -103,14 +103,14 @@ void BuildDropButton(UIGame& page, Object& safeArea) {
     Button& drop = IconButton(safeArea, At(kBottomLeft, {110, 330}, Vec2(150)), "red", "icon/gown");
     Title(drop, At(kBottom, {0, -30}, {180, 56}), "Drop", 44);
     Bind(drop, "Drop", page, &UIGame::DropButton).SetActive(false);
-    page.dropButtonObject = drop.GetObject();
+    page.Build().dropButtonObject = drop.GetObject();
 }
 
 // Below the middle, where the camera seldom puts a chair or a sign, and above the cards.
 void BuildVipIndicator(UIGame& page, Object& safeArea) {
     Object& root = Box(safeArea, At(kLeftEdge, {140, -160}, Vec2(250)), "VIP Indicator").GetObject();
     root.SetActive(false);
-    page.vipIndicator = root;
+    page.Build().vipIndicator = root;
 
     RectTransform& arrow = Box(root, Fill(), "Arrow");
     Icon(arrow, At({-92, 0}, Vec2(70)), "icon/arrow", "yellow").GetObject().SetLocalEuler({0, 0, 90});
@@ -126,7 +126,7 @@ void BuildZoneAdButton(UIGame& page) {
     group.SetActive(false);
     auto& offer = group.GetObject().Add<TableZoneAdButtonBehaviour>();
     offer.canvasGroup = group;
-    page.tableZoneAdButtonBehaviour = offer;
+    page.Build().tableZoneAdButtonBehaviour = offer;
     Bind(FatButton(group, Fill(), "yellow", "FREE", "icon/video").button, "Pad Video", offer,
          &TableZoneAdButtonBehaviour::OnButtonClick);
 }
@@ -137,7 +137,7 @@ UIGame& BuildMainPage(Object& canvas) {
     Object& object = canvas.AddChild("Main Page");
     Page(object, kMainPage);
     auto& page = object.Add<UIGame>();
-    page.privacyPolicyUrl = Assets::Load("links.json")["privacyPolicy"].AsText();
+    page.Build().privacyPolicyUrl = Assets::Load("links.json")["privacyPolicy"].AsText();
 
     BuildJoystick(page);  // first: it takes the touches that nothing else wants
     BuildZoneAdButton(page);

@@ -46,7 +46,7 @@ Text& AddZoneMoneyButton(Parent column, Name color, Name payment) {
 
 void BuildZoneMoney(UIGame& page, Parent column) {
     auto& offer = page.GetObject().Add<ZoneMoneyOffer>();
-    page.zoneMoneyOffer = offer;
+    page.Build().zoneMoneyOffer = offer;
     offer.collectedZoneMoneyText = AddZoneMoneyButton(column, "yellow", "icon/video");
     offer.collectedZoneMoneySkipItText = AddZoneMoneyButton(column, "purple", "icon/ticket");
     Bind(*offer.collectedZoneMoneyText->GetObject().FindInParents<Button>(), "Zone Money Video", offer,
@@ -72,7 +72,7 @@ void BuildRefillPanel(UIGame& page, Parent column) {
     auto& panel = root.Add<RefillPanelBehaviour>();
     panel.buyBtnAd = buttons.video.button;
     panel.buyBtnSkipIt = buttons.ticket.button;
-    page.refillPanel = panel;
+    page.Build().refillPanel = panel;
 }
 
 Notice AddOfferCard(Parent column, Name name, std::string_view heading) {
@@ -91,7 +91,7 @@ const Place kWideButton = Across(kBottom, 84, kTouchSize, 28);
 void BuildVipBill(UIGame& page, Parent column) {
     const auto [root, card] = AddOfferCard(column, "VIP Bill", "VIP's bill");
     auto& bill = root.Add<ClaimVIPBehaviour>();
-    page.vipClaimPanel = bill;
+    page.Build().vipClaimPanel = bill;
     Tile(card, kCardPicture, "purple", "icon/crown");
     bill.billAmountText = AddCardAmount(card, "0");
     bill.billAmountText->icon = "icon/money";
@@ -110,7 +110,7 @@ void BuildSpecialVipCard(UIGame& page, Parent column) {
     using Panel = ClaimSpecialVIPBehaviour;
     const auto [root, card] = AddOfferCard(column, "Special VIP", "At the door");
     auto& panel = root.Add<Panel>();
-    page.specialVipClaimPanel = panel;
+    page.Build().specialVipClaimPanel = panel;
     Tile(card, kCardPicture, "red", "icon/crown");
     AddCardAmount(card, "Special guest");
     const OfferButtons buttons = VideoOrTicket(card, kWideButton, "Admit", "Admit");
@@ -121,24 +121,24 @@ void BuildSpecialVipCard(UIGame& page, Parent column) {
 // The pickup that the player stands on binds the buttons.
 void BuildCashCard(UIGame& page, Parent column) {
     const auto [root, card] = AddOfferCard(column, "Cash Offer", "A generous donor!");
-    page.collectMoneyPopup = root;
-    page.cashRewardedAmount = AddCardAmount(card, "$0");
+    page.Build().collectMoneyPopup = root;
+    page.Build().cashRewardedAmount = AddCardAmount(card, "$0");
 
     Rays(card, At(kTopLeft, {92, -82}, Vec2(160)));
-    page.cashBundle = Box(card, kCardPicture, "Cash Bundle").GetObject();
-    for (const float y : {-18.0f, 0.0f, 18.0f}) Icon(*page.cashBundle, At({0, y}, Vec2(110)), "icon/money");
-    page.cashBundle->SetLocalScale(0);
+    page.Build().cashBundle = Box(card, kCardPicture, "Cash Bundle").GetObject();
+    for (const float y : {-18.0f, 0.0f, 18.0f}) Icon(*page.CashBundle(), At({0, y}, Vec2(110)), "icon/money");
+    page.CashBundle()->SetLocalScale(0);
     auto& wobble =
-        PlayWhenShown(*page.cashBundle, PlayTransformTween::TweenType::RotateTo, {0, 0, 14}, 0.4f, Ease::SineInOut);
+        PlayWhenShown(*page.CashBundle(), PlayTransformTween::TweenType::RotateTo, {0, 0, 14}, 0.4f, Ease::SineInOut);
     wobble.SetEnabled(false);
     wobble.loopType = Tween::Loop::PingPong;
 
     const OfferButtons buttons = VideoOrTicket(card, kWideButton, "FREE", "Take");
     buttons.video.object.name = "Cash Video";
     buttons.ticket.object.name = "Cash Ticket";
-    page.amountReward = buttons.video.label;
-    page.collectMoneyBtn = buttons.video.button;
-    page.collectMoneySkipIt = buttons.ticket.button;
+    page.Build().amountReward = buttons.video.label;
+    page.Build().collectMoneyBtn = buttons.video.button;
+    page.Build().collectMoneySkipIt = buttons.ticket.button;
 }
 
 }  // namespace
@@ -150,10 +150,10 @@ void BuildSideOffers(UIGame& page, Object& safeArea) {
     constexpr float kHeight = 660;
     RectTransform& column =
         Column(safeArea, At(kRightEdge, {-18 - kSideWidth / 2, kTop - kHeight / 2}, {kSideWidth, kHeight}), 22);
-    page.speedBikeCountdown = AddCountdown(page, column, "Ride Countdown", "icon/bike");
-    page.speedBikeStatus = page.speedBikeCountdown->status;
-    page.receptionistCountdown = AddCountdown(page, column, "Receptionist Countdown", "icon/receptionistGreen");
-    page.receptionistCountdown->urgentSprite = "icon/receptionistRed";
+    page.Build().speedBikeCountdown = AddCountdown(page, column, "Ride Countdown", "icon/bike");
+    page.Build().speedBikeStatus = page.SpeedBikeCountdown()->status;
+    page.Build().receptionistCountdown = AddCountdown(page, column, "Receptionist Countdown", "icon/receptionistGreen");
+    page.ReceptionistCountdown()->urgentSprite = "icon/receptionistRed";
     BuildZoneMoney(page, column);
     BuildRefillPanel(page, column);
 }

@@ -15,7 +15,7 @@ const Place kMainButton = At(kBottom, {0, 125}, {540, 150});
 
 void BuildFreeRide(UIGame& page) {
     const auto [root, window] = AddModal(page, "Free Ride", kPopups, {900, 880}, "FREE RIDE!", "orange");
-    page.initialSpeedPowerupPopup = root;
+    page.Build().initialSpeedPowerupPopup = root;
 
     RectTransform& stage = Box(window, At(kTop, {0, -290}, Vec2(400)));
     Rays(stage, Fill(-30));
@@ -26,16 +26,16 @@ void BuildFreeRide(UIGame& page) {
 
     Bind(FatButton(window, kMainButton, "green", "Ride!").button, "Free Ride Claim", page,
          &UIGame::GetPowerUpWithoutAd);
-    page.initialSpeedPowerupPopupClose =
+    page.Build().initialSpeedPowerupPopupClose =
         OnBack(root, Bind(CloseButton(window), "Free Ride Close", page,
-                          [](UIGame& self) { self.initialSpeedPowerupPopup->SetActive(false); }));
-    page.initialSpeedPowerupPopupClose->interactable = false;  // for the first moments
+                          [](UIGame& self) { self.InitialSpeedPowerupPopup()->SetActive(false); }));
+    page.InitialSpeedPowerupPopupClose()->interactable = false;  // for the first moments
 }
 
 void BuildDoubleMoney(UIGame& page) {
     const auto [root, window] = AddModal(page, "Double Money", kPopups, {900, 760}, "MORE MONEY!", "green");
     auto& offer = root.Add<DoubleMoneyOffer>();
-    page.doubleMoneyOffer = offer;
+    page.Build().doubleMoneyOffer = offer;
 
     offer.moneyText = Label(window, Across(kTop, -150, 80, 60), "0", 64);
     offer.moneyText->icon = "icon/money";
@@ -64,17 +64,17 @@ Text& NoticeCard(UIGame& page, Ref<Object>& shown, Name name, float height, std:
 }
 
 void BuildNotices(UIGame& page) {
-    NoticeCard(page, page.infoPopup, "Info", 200, "The lobby is full",
+    NoticeCard(page, page.Build().infoPopup, "Info", 200, "The lobby is full",
                "Hang up more gowns and treat your patients, and registration will go on.")
         .icon = "icon/seat";
-    NoticeCard(page, page.saveNotice, "Save Notice", 150, "Not saved",
+    NoticeCard(page, page.Build().saveNotice, "Save Notice", 150, "Not saved",
                "Your hospital could not be saved. The game keeps trying.");
 }
 
 void BuildQuit(UIGame& page) {
     const auto [root, window] = AddModal(page, "Quit", kQuit, {820, 580}, "Quit the game?", "blue");
-    page.gameQuitPopup = root;
-    page.gameQuitText = Paragraph(window, Across(kTop, -175, 130, 70), "", 46);
+    page.Build().gameQuitPopup = root;
+    page.Build().gameQuitText = Paragraph(window, Across(kTop, -175, 130, 70), "", 46);
     Bind(FatButton(window, At(kBottom, {-185, 220}, {330, 150}), "red", "Quit").button, "Quit Confirm", page,
          [](UIGame&) { UIGame::QuitGame(); });
     OnBack(root, Bind(FatButton(window, At(kBottom, {185, 220}, {330, 150}), "green", "Stay").button, "Quit Cancel",

@@ -57,10 +57,10 @@ void BuildSettingsColumn(UIGame& page, Object& safeArea) {
     AddToggle<SettingsVibrationToggleButton>(panel, "Vibration", "icon/vibration", "icon/vibrationOff");
     AddButton<ShareButton>(panel, "Share", "orange", "icon/share");
     AddButton<SettingsGDPRButton>(panel, "Privacy Choice", "purple", "icon/shield");
-    AddButton<SettingsLinkButton>(panel, "Privacy Policy", "purple", "icon/info").url = page.privacyPolicyUrl;
+    AddButton<SettingsLinkButton>(panel, "Privacy Policy", "purple", "icon/info").url = page.PrivacyPolicyUrl();
 
     Button& gear = IconButton(safeArea, corner, "blue", "icon/gear");
-    page.settingsBtn = Bind(gear, "Settings", panel, &SettingsPanel::SettingsButton).GetObject();
+    page.Build().settingsBtn = Bind(gear, "Settings", panel, &SettingsPanel::SettingsButton).GetObject();
 }
 
 }  // namespace wardsim
