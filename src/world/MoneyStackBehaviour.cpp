@@ -89,7 +89,10 @@ void MoneyStackBehaviour::OnUpdate() {
     }
 }
 
-void MoneyStackBehaviour::OnDisable() { isPlayerInZone = false; }
+void MoneyStackBehaviour::OnDisable() {
+    LeaveLiveList();
+    isPlayerInZone = false;
+}
 
 void MoneyStackBehaviour::OnTriggerEnter(Collider& other) {
     if (isActive && PlayerBehavior::Of(other)) isPlayerInZone = true;

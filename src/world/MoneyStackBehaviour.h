@@ -6,6 +6,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/LiveList.h"
 #include "platform/scene/Pool.h"
 
 namespace wardsim {
@@ -18,7 +19,7 @@ public:
     int moneyStackAmount = 0;
 };
 
-class MoneyStackBehaviour : public Component {
+class MoneyStackBehaviour : public Component, public LiveList<MoneyStackBehaviour> {
 public:
     static constexpr int kMoneyForStack = 5;
 
@@ -55,6 +56,7 @@ public:
     static void CloseMoneyPopUp();
 
 private:
+    void OnEnable() override { JoinLiveList(); }
     void OnUpdate() override;
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;

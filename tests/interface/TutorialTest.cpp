@@ -15,6 +15,7 @@
 #include "player/PlayerBehavior.h"
 #include "world/Area.h"
 #include "world/LevelUpManager.h"
+#include "world/MoneyStackBehaviour.h"
 
 namespace wardsim {
 namespace {
@@ -190,6 +191,32 @@ TEST_F(TutorialTest, EveryZoneAndAreaIsOfferedThoughTheGameIsKilledAfterEachPurc
         Settle();
         EXPECT_TRUE(HasControl());
     }
+}
+
+// After the first treatment the way leads to the second bed, which its fee alone does not pay for.
+TEST_F(TutorialTest, TheWayToAPadThatCannotBePaidLeadsToTheMoneyFirst) {
+    PlayTutorial();
+    Settle();
+    const PurchaseAreaBehaviour& bed = *Chair(1, 1).Pad();
+    MoneyStackBehaviour& pile = *Chair(1, 0).GetMoneyStack();
+    const int price = Chair(1, 1).RemainingAmount();
+    const auto lineEndsAt = [this](const Object& target) {
+        const std::vector<Vec3>& points = Player().pathtracker->lineRenderer->points;
+        return RunUntil([&] { return !points.empty() && glm::length(Flat(points.back() - target.Position())) < 1.5f; },
+                        1);
+    };
+
+    SetMoney(price - 10);
+    pile.AddMoney(10, /*byStaff=*/false);
+    Player().ShowPath(bed.GetObject());
+    EXPECT_TRUE(lineEndsAt(pile.GetObject())) << "the bed costs " << price << " with " << Money() << " in hand";
+
+    pile.PickMoney();
+    EXPECT_TRUE(lineEndsAt(bed.GetObject())) << "paid for, the bed itself";
+
+    // Nothing to collect: the bed all the same, rather than no way at all.
+    SetMoney(0);
+    EXPECT_TRUE(lineEndsAt(bed.GetObject()));
 }
 
 TEST_F(TutorialTest, OverlappingFocusesAndPopUpsGiveControlBack) {

@@ -1,5 +1,5 @@
 // The line along the walkable route from the player to a target. The route is asked for again only when either end
-// has moved.
+// has moved. A pad the player cannot pay for yet is led to by way of a pile that holds money, until it can be paid.
 #pragma once
 
 #include "platform/navigation/NavMesh.h"
@@ -26,6 +26,7 @@ private:
     void OnUpdate() override;
 
     Ref<Object> targetPos;
+    Ref<Object> lineEnd;
     NavPath path;
     bool activeState = false;
     bool isDrawn = false;
