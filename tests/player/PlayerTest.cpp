@@ -1,10 +1,14 @@
 #include "core/ItemController.h"
 #include "core/UpgradesController.h"
 #include "interface/ambient/WheelRotation.h"
+#include "operations/HoldToFill.h"
 #include "operations/patients/AnimalSpawner.h"
 #include "operations/patients/VisitorBehaviour.h"
+#include "platform/navigation/NavBlocker.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/TileMask.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/Scenes.h"
 #include "player/PlayerGraphics.h"
 #include "services/AdsHandler.h"
 #include "support/HospitalTest.h"
@@ -85,6 +89,100 @@ TEST_F(PlayerTest, SlidesOnOutOfTheCornersAtTheEntranceAndTheRoomsDoors) {
         EXPECT_GT(glm::length(Flat(Player().Position() - start)), 2)
             << corner.what << " at " << start.x << ", " << start.z;
     }
+}
+
+// From beside every edge of the floor, be it a wall or furniture, each drag towards open floor or along the edge moves
+// him, and never into what he flew beside. A drag is left out only where neither it nor its neighbours an eighth of a
+// turn either side has a straight way of 1.5 ahead, as in a corner. The pads that take the joystick away are put out.
+TEST_F(PlayerTest, EveryDragFromBesideAWallOrBlockerMovesHimAndKeepsHimOut) {
+    BootAfterTutorial([] {
+        for (const Ref<Zone>& zone : TheLevel().zones) zone->isOpened = zone->isUnlocked = true;
+    });
+    for (HoldToFill* pad : Scenes::FindAll<HoldToFill>()) pad->GetObject().SetActive(false);
+    constexpr float kGrid = 2, kOff = 0.3f, kProbe = 1.5f, kLeastMove = 0.4f;
+    constexpr float kBody = 0.5f;  // of his body that may overlap a blocker, which walkers keep 1 from
+    constexpr int kDragFrames = 8;
+    std::vector<Footprint> blockers;
+    for (const NavBlocker* blocker : Scenes::FindAll<NavBlocker>()) {
+        if (blocker->IsLive())
+            blockers.push_back(Footprint::OfBox(blocker->GetObject(), blocker->centre, blocker->size));
+    }
+    const auto inBlocker = [&](Vec3 at) {
+        return std::ranges::any_of(blockers, [&](const Footprint& box) {
+            const Vec2 local = glm::abs(box.ToLocal(OnPlan(at)));
+            return !box.IsEmpty() && local.x < box.halfSize.x + kBody && local.y < box.halfSize.y + kBody;
+        });
+    };
+
+    // Points 0.3 in from the floor's edge, each with the edge's outward normal, found by looking out from a grid.
+    std::vector<std::pair<Vec3, Vec3>> starts;
+    const Vec3 axes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (float x = -210; x <= 20; x += kGrid) {
+        for (float z = -180; z <= 240; z += kGrid) {
+            const Vec3 at{x, 0, z};
+            if (!NavMesh::Contains(at)) continue;
+            for (const Vec3& axis : axes) {
+                if (NavMesh::Contains(at + axis * kGrid)) continue;
+                float in = 0, out = kGrid;
+                for (int i = 0; i < 12; i++)
+                    (NavMesh::Contains(at + axis * ((in + out) / 2)) ? in : out) = (in + out) / 2;
+                const Vec3 beyond = at + axis * (out + 0.2f), edge = *NavMesh::NearestPoint(beyond);
+                const Vec3 outward = Normalised(Flat(beyond - edge)), start = edge - outward * kOff;
+                if (NavMesh::Contains(start, 0.01f)) starts.emplace_back(start, outward);
+            }
+        }
+    }
+    ASSERT_GT(starts.size(), 500);
+
+    int drags = 0, stuck = 0, entered = 0, interrupted = 0;
+    std::vector<std::string> failures;
+    for (const auto& [start, outward] : starts) {
+        for (int octant = 0; octant < 8; octant++) {
+            const auto compass = [](float turn) { return Vec3(std::cos(turn), 0, std::sin(turn)); };
+            const float turn = glm::radians(45.0f * static_cast<float>(octant));
+            const Vec3 way = compass(turn);
+            if (glm::dot(way, outward) > 1e-3f) continue;
+            const bool isOpen = std::ranges::any_of(std::initializer_list<float>{0, 45, -45}, [&](float aside) {
+                return NavMesh::IsStraightWalk(start, start + compass(turn + glm::radians(aside)) * kProbe);
+            });
+            if (!isOpen) continue;
+            Player().agent->Warp(start);
+            Step();
+            const Vec3 from = Player().Position();
+            if (glm::length(Flat(from - start)) > 0.05f) continue;  // a pocket, where nobody is put
+            bool wentIn = false, isSteered = true;
+            Steer({way.x, way.z});
+            for (int frame = 0; frame < kDragFrames; frame++) {
+                Step();
+                isSteered = isSteered && Player().IsRunning();
+                wentIn = wentIn || inBlocker(Player().Position()) || !NavMesh::Contains(Player().Position());
+            }
+            Release();
+            Step();
+            // A pad that offers a video takes the joystick away: that drag is not his.
+            if (!isSteered) {
+                interrupted++;
+                ASSERT_TRUE(RunUntil([] { return !VideoCard::IsOpen(); }, VideoCard::kDuration + 1));
+                RunFor(1);
+                continue;
+            }
+            drags++;
+            const float moved = glm::length(Flat(Player().Position() - from));
+            stuck += moved < kLeastMove;
+            entered += wentIn;
+            if ((moved < kLeastMove || wentIn) && failures.size() < 40) {
+                failures.push_back(fmt::format("{} at {:.2f}, {:.2f} dragged {} moved {:.2f}", wentIn ? "in" : "stuck",
+                                               from.x, from.z, octant * 45, moved));
+            }
+        }
+    }
+    std::string report;
+    for (const std::string& failure : failures) report += failure + "\n";
+    EXPECT_EQ(stuck, 0) << "of " << drags << " drags from " << starts.size() << " points, " << interrupted
+                        << " interrupted\n"
+                        << report;
+    EXPECT_EQ(entered, 0) << "of " << drags << " drags\n" << report;
+    EXPECT_LT(interrupted, drags / 20);
 }
 
 // Beside where it walks in, and then in the door of the room that it walks to.
