@@ -59,7 +59,14 @@ void PurchaseShop::ActivateWithAnimation() {
     ShowBuilding();
 }
 
+// Bought before its starter money is collected, by a player who has money of its own: one whose hospital was lost from
+// a damaged save. The pile goes with the building, so it is paid on the way. Once the tutorial is past the pile, a
+// pile laid again at a start is not paid: its money was taken in an earlier run.
 void PurchaseShop::OnPurchaseCompleted() {
+    const TutorialStage stage = TutorialController::CurrentTutorialStage();
+    if (moneyStackBehaviour && (stage == TutorialStage::GotoPickMoney || stage == TutorialStage::PickMoney)) {
+        moneyStackBehaviour->PickMoney();
+    }
     ActivateWithAnimation();
     ReleasePad(/*animation=*/true);
     SaveController::MarkAsSaveIsRequired();

@@ -134,12 +134,12 @@ TEST_F(WholeSaveTest, ADamagedSaveOrFolderPlaysOnFromWhatItHolds) {
                  std::erase_if(save.saveObjects, [](auto& slot) { return slot.hash == StableStringHash("level"); });
              },
          .hasTheBuilding = false,
-         .stage = OpenShop,
+         .stage = GotoPickMoney,
          .kept = ".damaged"},
         {.name = "a null slot",
          .spoil = SetSlot("level", "null"),
          .hasTheBuilding = false,
-         .stage = OpenShop,
+         .stage = GotoPickMoney,
          .kept = ".damaged"},
         {.name = "a slot of another type", .spoil = SetSlot("currency:0", "[77]"), .money = "0", .kept = ".damaged"},
         {.name = "a foreign slot",
@@ -152,7 +152,7 @@ TEST_F(WholeSaveTest, ADamagedSaveOrFolderPlaysOnFromWhatItHolds) {
                  SlotOf(save, "level").json = level.dump();
              },
          .hasTheBuilding = false,
-         .stage = OpenShop,
+         .stage = GotoPickMoney,
          .kept = ".damaged"},
         {.name = "a stage that does not exist",
          .spoil = SetSlot("tutorial", R"({"TutorialStage":-7})"),

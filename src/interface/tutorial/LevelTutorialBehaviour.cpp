@@ -84,9 +84,13 @@ void LevelTutorialBehaviour::Initialise(Level& currentLevel) {
     TutorialController::EnableTutorial(stage);
 }
 
+// A stage past the building with the building not bought means that the hospital fell back to a new one. Its starter
+// money is laid again, but from the later stages nothing points at it and buying the building hides it: so the new
+// hospital is built from the first stage, as a new player builds it, with the money that loaded kept on top.
 void LevelTutorialBehaviour::MatchStageToHospital() {
     const TutorialStage stored = TutorialController::CurrentTutorialStage();
-    const TutorialStage sound = SoundStage(stored, /*atStart=*/true);
+    const bool hospitalIsNew = !shopEntrance->IsOpened() && RunOf(stored) > 0;
+    const TutorialStage sound = hospitalIsNew ? kOrderOfPlay.front() : SoundStage(stored, /*atStart=*/true);
     if (sound == stored) return;
     // A purchase can reach the disk before the stage that follows it, but no other stage can be behind the hospital.
     if (stored != kRunEnds[RunOf(stored)] || RunOf(sound) != RunOf(stored) + 1) {
