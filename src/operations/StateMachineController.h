@@ -22,6 +22,7 @@ public:
     virtual void OnStateDisabled() {}
     virtual void OnContactEnter(Collider& /*other*/) {}
     virtual void OnContactExit(Collider& /*other*/) {}
+    virtual void OnContactStay(Collider& /*other*/) {}
     virtual void Tick() {}
 };
 

@@ -12,6 +12,7 @@
 #include "operations/patients/VisitorVariantsHandler.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "world/InteractableZoneBehaviour.h"
 
 namespace wardsim {
@@ -206,6 +207,31 @@ TEST_F(PatientTest, AVipIsLeftToThePlayerAndPaysOnce) {
     EXPECT_TRUE(RunUntil([&] { return vip.CurrentState() == Leaving; }, 1));
     EXPECT_EQ(Money(), before + 40);
     EXPECT_EQ(CurrenciesController::Get(Currency::Type::SkipIt), 0);
+}
+
+// He cannot come closer than its side, so the bill must not wait for him to come in afresh: first he stands where it
+// stops to pay, then he brushes out of its reach and back in before its briefcase is shut.
+TEST_F(PatientTest, AVipHandsItsBillToAPlayerWhoStaysBesideIt) {
+    BootWorking(/*nurses=*/1);
+    const VisitorBehaviour& vip = AwaitPatient([](auto& p) { return p.isVIP && p.isWaitingForOrder; }, 400);
+    Visit(vip.targetServiceChair->serviceProvider->GetAreaPosition());
+    ASSERT_TRUE(RunUntil([&] { return vip.CurrentState() == VipState; }, 5));
+    const Vec3 point = vip.vipWaitPosition->Position();
+    const Vec3 side = Normalised(Flat(vip.Position() - point));
+    const auto standAt = [&](float distance) { Player().agent->Warp(point + side * distance); };
+    standAt(1.9f);
+    ASSERT_TRUE(RunUntil([&] { return !vip.IsMoving(); }, 20));
+    RunFor(0.5f);
+    EXPECT_TRUE(Page().VipClaimPanel()->IsLive());
+
+    standAt(2.2f);
+    RunFor(0.2f);
+    ASSERT_FALSE(Page().VipClaimPanel()->IsLive());
+    standAt(1.9f);
+    RunFor(0.1f);
+    EXPECT_FALSE(Page().VipClaimPanel()->IsLive()) << "its briefcase is still open";
+    RunFor(0.5f);
+    EXPECT_TRUE(Page().VipClaimPanel()->IsLive());
 }
 
 TEST_F(PatientTest, TheSpecialVipsPanelAdmitsOneVipOnce) {

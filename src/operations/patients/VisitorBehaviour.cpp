@@ -120,6 +120,10 @@ void VisitorBehaviour::OnTriggerExit(Collider& other) {
     if (stateMachine) stateMachine->ActiveStateBehaviour()->OnContactExit(other);
 }
 
+void VisitorBehaviour::OnTriggerStay(Collider& other) {
+    if (stateMachine) stateMachine->ActiveStateBehaviour()->OnContactStay(other);
+}
+
 void VisitorBehaviour::OnNavMeshUpdated(VisitorState nextState) {
     navMeshAgent->SetEnabled(true);
     stateMachine->SetState(nextState);

@@ -133,6 +133,7 @@ private:
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
 
     Sequence Walk();
     Name WalkingParameter() const;

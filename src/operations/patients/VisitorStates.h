@@ -88,10 +88,13 @@ public:
     using VisitorStateBehaviour::VisitorStateBehaviour;
     void OnStateActivated() override;
     void OnStateDisabled() override { reachedPoint = false; }
-    void OnContactEnter(Collider& other) override;
+    void OnContactEnter(Collider& other) override { OpenBill(other); }
+    void OnContactStay(Collider& other) override { OpenBill(other); }
     void OnContactExit(Collider& other) override;
 
 private:
+    void OpenBill(Collider& other);
+
     bool isBriefcaseClosed = true;
     bool reachedPoint = false;
 };

@@ -25,7 +25,9 @@ void VisitorVIPStateBehaviour::OnStateActivated() {
     });
 }
 
-void VisitorVIPStateBehaviour::OnContactEnter(Collider& other) {
+// A player who was already beside it when it came to its point, or when its briefcase was put away, is handed the bill
+// then: he cannot come closer, and he would otherwise have to fly off and back.
+void VisitorVIPStateBehaviour::OpenBill(Collider& other) {
     if (!reachedPoint || !isBriefcaseClosed || patient.hasPaidBill || !PlayerBehavior::Of(other)) return;
     ClaimVIPBehaviour& panel = *UIController::GamePage().VipClaimPanel();
     panel.SetActive(true);
