@@ -250,7 +250,8 @@ int Run(int argc, char** argv) {
     std::vector<glm::ivec2> sizes(std::begin(kSizes), std::end(kSizes));
     if (!size.empty()) sizes = {glm::ivec2(size[0], size[1])};
     options.screenSize = sizes.front();
-    if (!fs::exists(fs::path(options.dataFolder) / "save")) {
+    const bool isNewGame = !trial.empty() && kTrials.at(trial).isNewGame;
+    if (!isNewGame && !fs::exists(fs::path(options.dataFolder) / "save")) {
         throw std::runtime_error("there is no save in " + options.dataFolder);
     }
     Log::Configure(Log::Level::Warning);
