@@ -15,7 +15,6 @@
 #include "platform/host/App.h"
 #include "platform/host/DesktopDevice.h"
 #include "platform/host/GlWindow.h"
-#include "platform/navigation/NavMesh.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/CanvasGroup.h"
@@ -26,8 +25,6 @@
 
 namespace wardsim::bench {
 namespace {
-
-constexpr int kWorldReach = 400;  // from the origin: far beyond the plot
 
 void SnapCamera() {
     const VirtualCamera::View view = CameraController::GetCamera(CameraType::Main).virtualCamera->Advance(0, true);
@@ -112,21 +109,6 @@ void Game::LoadHospital() {
     if (!autoplay::Hospital().IsComplete()) {
         throw std::runtime_error("the hospital is not finished: run wardsim-autoplay --until complete on it");
     }
-}
-
-std::vector<Vec3> Game::Places(float spacing) {
-    const Vec3 start = PlayerBehavior::Instance().Position();
-    const int steps = static_cast<int>(kWorldReach / spacing);
-    std::vector<Vec3> places;
-    NavPath path;
-    for (int z = -steps; z <= steps; z++) {
-        for (int x = -steps; x <= steps; x++) {
-            const auto place = NavMesh::NearestPoint(Vec3(x, 0, z) * spacing, spacing / 2);
-            if (!place || !NavMesh::CalculatePath(start, *place, path)) continue;
-            if (path.status == NavPath::Status::Complete) places.push_back(*place);
-        }
-    }
-    return places;
 }
 
 void Game::MovePlayer(Vec3 place) {

@@ -42,8 +42,7 @@ public:
     static bool ShowsHospital();  // the loading screen is fading, or gone
     void LoadHospital();          // throws unless it is a finished one
 
-    // The places that the player can get to, on a grid; and moving there at once, with the camera.
-    static std::vector<Vec3> Places(float spacing);
+    // Moving the player at once, with the camera, to one of the places that Visit::Places finds.
     static void MovePlayer(Vec3 place);
 
 private:

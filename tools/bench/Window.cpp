@@ -9,6 +9,7 @@
 #include "bench/Game.h"
 #include "bench/Meters.h"
 #include "bench/Trials.h"
+#include "bench/Visit.h"
 #include "platform/host/GlWindow.h"
 #include "platform/scene/Scenes.h"
 #include "player/PlayerBehavior.h"
@@ -47,7 +48,7 @@ View FindBusiestView(Game& game, int& mostDrawCalls) {
         mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls);
     };
     std::vector<View> views;
-    for (const Vec3& place : Game::Places(kSearchSpacing)) look(views.emplace_back(place));
+    for (const Vec3& place : Visit::Places(kSearchSpacing)) look(views.emplace_back(place));
     std::ranges::sort(views, std::greater(), &View::triangles);
     views.resize(std::min(views.size(), kShortlist));
     for (int i = 0; i < kShortlistLooks; i++) {
@@ -62,7 +63,7 @@ View FindBusiestView(Game& game, int& mostDrawCalls) {
 template <class Frame>
 int Tour(const Frame& frame) {
     const Vec3 home = PlayerBehavior::Instance().Position();
-    const std::vector<Vec3> places = Game::Places(kTourSpacing);
+    const std::vector<Vec3> places = Visit::Places(kTourSpacing);
     for (const Vec3& place : places) {
         Game::MovePlayer(place);
         for (int i = 0; i < kFramesAtEachStop; i++) frame();
