@@ -3,13 +3,6 @@
 namespace wardsim {
 namespace {
 
-constexpr const char* kVertex = R"(
-out vec2 place;
-void main() {
-    place = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
-})";
-
 // The three by three around a pixel are read whole, with no filtering and no branches, which a software driver does
 // several times as fast as smooth samples. The slope of brightness across the corners gives the edge's direction, and
 // the picture is sampled along it, up to a pixel either way, from those nine. Where the longer reach overshoots what
@@ -75,7 +68,8 @@ void DrawOver(const Gl::Program& program) {
 
 }  // namespace
 
-EdgeSmoothing::EdgeSmoothing() : smoothing(kVertex, kFragment), stretching(kVertex, kStretch) {}
+EdgeSmoothing::EdgeSmoothing()
+    : smoothing(Gl::kWholeTargetVertex, kFragment), stretching(Gl::kWholeTargetVertex, kStretch) {}
 
 void EdgeSmoothing::Draw(const Gl::Target& picture, glm::ivec2 screen) const {
     glDisable(GL_DEPTH_TEST);

@@ -21,6 +21,15 @@ public:
     Resource& operator=(const Resource&) = delete;
 };
 
+// The vertex stage of a pass over the whole target: one triangle from three vertices and no buffer, with `place`
+// running 0 to 1 over the target.
+inline constexpr const char* kWholeTargetVertex = R"(
+out vec2 place;
+void main() {
+    place = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
+})";
+
 class Program : Resource {
 public:
     Program(const char* vertexSource, const char* fragmentSource);  // without the version line; throws FatalError

@@ -11,13 +11,6 @@ constexpr float kFinestTexel = 0.28f;  // in units
 constexpr float kMostTexels = 100'000;
 constexpr int kSizeStep = 32;
 
-constexpr const char* kBlurVertex = R"(
-out vec2 place;
-void main() {
-    place = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
-})";
-
 // The three by three around each texel, averaged. They are read whole, with no filtering, which costs a software
 // driver a fraction of what smooth samples do; the floor's own smooth sample of the result softens it once more.
 constexpr const char* kBlurFragment = R"(
@@ -48,7 +41,7 @@ Rect FloorInView(const Camera& camera) {
 
 }  // namespace
 
-ShadowMask::ShadowMask() : blur(kBlurVertex, kBlurFragment) {}
+ShadowMask::ShadowMask() : blur(Gl::kWholeTargetVertex, kBlurFragment) {}
 
 Mat4 ShadowMask::Begin(const Camera& camera) {
     const Rect floor = FloorInView(camera);
