@@ -17,7 +17,7 @@ constexpr size_t kAreaOfAllLobbyPoints = 3;
 // The lobby's points run up the corridor: one more counts with each area.
 size_t LobbyPointCount(const Level& level, size_t total) {
     for (size_t area = std::min(level.areas.size(), kAreaOfAllLobbyPoints + 1); area-- > 0;) {
-        if (level.areas[area]->isOpened) return area == kAreaOfAllLobbyPoints ? total : std::min(area + 2, total);
+        if (level.areas[area]->IsOpened()) return area == kAreaOfAllLobbyPoints ? total : std::min(area + 2, total);
     }
     return std::min<size_t>(1, total);
 }

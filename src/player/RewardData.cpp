@@ -33,7 +33,7 @@ void ForEveryPile(const Function<void(MoneyStackBehaviour&)>& visit) {
 int CashOnOffer() {
     const Zone* zone = LevelController::CurrentLevel()->currentUnlockingZone;
     if (!zone) return RewardData::kFirstCashReward;
-    if (!zone->isOpened) RewardData::shared->lastCashReward = zone->CashRewardAmountReference();
+    if (!zone->IsOpened()) RewardData::shared->lastCashReward = zone->CashRewardAmountReference();
     return RewardData::shared->lastCashReward;
 }
 

@@ -37,11 +37,11 @@ void LevelUpManager::UnlockArea() {
     const Level& level = *LevelController::CurrentLevel();
     for (const Ref<Area>& area : level.areas) {
         const bool opensNow = area->id > 0 && currentLevel == LevelOfArea(area->id);
-        if (!area->isOpened && (area->isUnlocked || opensNow)) area->Unlock();
+        if (!area->IsOpened() && (area->IsUnlocked() || opensNow)) area->Unlock();
     }
     const int gated = level.progression.gatedZone;
     if (currentLevel == level.progression.gateLevel && std::ssize(level.zones) > gated &&
-        !level.zones[gated]->isOpened) {
+        !level.zones[gated]->IsOpened()) {
         level.zones[gated]->Unlock();
     }
 }

@@ -18,17 +18,6 @@ class PurchaseAreaBehaviour;
 
 class PurchaseObject : public Component, public IPurchaseObject {
 public:
-    Currency::Type priceCurrencyType = Currency::Type::Money;
-    int priceAmount = 0;
-    PadCaption caption;
-    Vec3 purchaseZonePosition{0};    // of the pad, from this object
-    Vec3 purchaseZoneRotation{0};    // degrees; zero lies flat and reads from the camera
-    Vec2 purchaseZoneSize{115, 90};  // canvas units
-
-    int placedCurrencyAmount = 0;
-    bool isOpened = false;
-    bool isUnlocked = false;
-
     bool IsOpened() const override { return isOpened; }
     Currency::Type PriceCurrencyType() const override { return priceCurrencyType; }
     int PriceAmount() const override { return priceAmount; }
@@ -36,6 +25,22 @@ public:
     Object& Transform() const override { return GetObject(); }
     PadCaption Caption() const override { return caption; }
     void PlaceCurrency(int amount) override;
+    bool IsUnlocked() const { return isUnlocked; }
+
+    // What the pad offers and where it lies, from this object, with its rotation in degrees (zero lies flat and reads
+    // from the camera) and its size in canvas units. The level's builder sets these.
+    void SetPrice(int amount, Currency::Type currency = Currency::Type::Money) {
+        priceAmount = amount;
+        priceCurrencyType = currency;
+    }
+    void SetCaption(PadCaption shown) { caption = std::move(shown); }
+    void SetPadPlace(Vec3 position) { purchaseZonePosition = position; }
+    Vec3 PadPlace() const { return purchaseZonePosition; }
+
+    // As a save leaves it: whether it is bought, whether it may be bought, and what has been paid towards it.
+    void SetOpened(bool opened) { isOpened = opened; }
+    void SetUnlocked(bool unlocked) { isUnlocked = unlocked; }
+    void SetPlaced(int amount) { placedCurrencyAmount = amount; }
 
     // Set isUnlocked, and unblock or block the pad if there is one.
     virtual void Unlock();
@@ -45,6 +50,10 @@ public:
     bool HasHadPad() const { return hasHadPad; }  // in this run; stays true after the purchase
 
 protected:
+    int placedCurrencyAmount = 0;
+    bool isOpened = false;
+    bool isUnlocked = false;
+
     // Releases the previous pad, then takes and shows a station pad at purchaseZonePosition, blocked unless unlocked.
     // A null colour keeps the template's border.
     PurchaseAreaBehaviour& OfferPad(PadKind kind, std::optional<Color> border, bool animation);
@@ -65,6 +74,13 @@ protected:
     PurchaseSave SavePurchase() const { return {0, placedCurrencyAmount, isOpened}; }
 
 private:
+    Currency::Type priceCurrencyType = Currency::Type::Money;
+    int priceAmount = 0;
+    PadCaption caption;
+    Vec3 purchaseZonePosition{0};
+    Vec3 purchaseZoneRotation{0};
+    Vec2 purchaseZoneSize{115, 90};
+
     Ref<PurchaseAreaBehaviour> pad;
     bool hasHadPad = false;
 };

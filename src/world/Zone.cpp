@@ -112,7 +112,7 @@ void Zone::InitialiseDesk() {
     }
     SecretaryInteractionZone& desk = *Upgrade();
     desk.SetBlockState(false);
-    if (!desk.isOpened) desk.CreatePurchaseZone(/*animation=*/true);
+    if (!desk.IsOpened()) desk.CreatePurchaseZone(/*animation=*/true);
 }
 
 void Zone::Lock() {
@@ -157,7 +157,7 @@ void Zone::OpenPurchaseAreaZone(int zoneId) {
     const ZonePurchaseCase& next = parts.zonePurchaseCases.front();
     if (!Progression::Current().LeadsToWing(zoneId)) {
         if (next.linkedZone) Area::UnlockZone(*next.linkedZone);
-    } else if (next.linkedArea && !next.linkedArea->isOpened && !UIController::GamePage().IsLevelUpPopupShown()) {
+    } else if (next.linkedArea && !next.linkedArea->IsOpened() && !UIController::GamePage().IsLevelUpPopupShown()) {
         next.linkedArea->Unlock();
     }
 }
@@ -230,7 +230,7 @@ template <class Callback>
 void Zone::ForEachEarner(Callback visit) const {
     if (parts.serviceArea) {
         for (const Station* chair : parts.serviceArea->serviceChairBehaviours) {
-            if (chair->isOpened) visit(*chair);
+            if (chair->IsOpened()) visit(*chair);
         }
     }
     if (parts.counter) visit(*parts.counter);
@@ -242,7 +242,7 @@ int Zone::CollectedMoney() const {
     ForEachEarner([&](const Station& station) { total += station.moneyStackAmount; });
     if (parts.roomZones) {
         for (const RoomBehaviour* room : parts.roomZones->roomBehaviours)
-            total += room->isOpened ? room->moneyStackAmount : 0;
+            total += room->IsOpened() ? room->moneyStackAmount : 0;
     }
     return CurrenciesHelper::Saturate(total);
 }

@@ -39,7 +39,7 @@ protected:
         return Page().TutorialText()->GetObject().IsActive() ? Page().TutorialText()->GetText() : "";
     }
     static bool IsOffered(const PurchaseObject& purchase) {
-        return purchase.Pad() && purchase.Pad()->GetObject().IsActive() && purchase.isUnlocked;
+        return purchase.Pad() && purchase.Pad()->GetObject().IsActive() && purchase.IsUnlocked();
     }
     static bool HasControl() {
         return Page().Joystick()->GetObject().IsActive() && CameraController::ActiveCamera() == CameraType::Main;

@@ -9,7 +9,7 @@ class ShopTest : public OperationsTest {
 protected:
     static TucShopBehaviour& Shop() { return *Lobby().Shop(); }
     static int Stock() { return static_cast<int>(Shop().shopItemsSet.size()) - Shop().Save().soldItems; }
-    static bool IsSelling() { return Shop().isOpened; }
+    static bool IsSelling() { return Shop().IsOpened(); }
     static bool IsRefillOffered() { return Page().RefillPanel()->IsLive(); }
 };
 

@@ -110,10 +110,10 @@ TEST_F(PickupTest, TheNearestPointInViewIsChosenAmongThoseThatAreOpen) {
     for (size_t i = 0; i < lobby.size(); i++) put(lobby[i], 90 - 10 * static_cast<float>(i));
     EXPECT_EQ(chosen(), lobby[0].Get());
     for (Area* area : TheLevel().areas) {
-        area->isOpened = true;
+        area->SetOpened(true);
         EXPECT_EQ(chosen(), lobby.at(area->id + 1).Get());
     }
-    ZoneAt(2).isOpened = true;
+    ZoneAt(2).SetOpened(true);
     EXPECT_EQ(chosen(), inLockedRoom);
 }
 

@@ -48,7 +48,7 @@ TEST_F(PlayerTest, SlidesAlongWalls) {
 // Each is a corner that the doctor used to stick in when steered as a player would, between two blockers or a blocker
 // and a wall: along the wall with a little push into it, or on towards the door.
 TEST_F(PlayerTest, SlidesOnOutOfTheCornersAtTheEntranceAndTheRoomsDoors) {
-    BootAfterTutorial([] { ZoneAt(2).isOpened = ZoneAt(2).isUnlocked = true; });
+    BootAfterTutorial([] { ZoneAt(2).SetOpened(true), ZoneAt(2).SetUnlocked(true); });
     struct Corner {
         const char* what;
         Vec2 at;
@@ -96,7 +96,7 @@ TEST_F(PlayerTest, SlidesOnOutOfTheCornersAtTheEntranceAndTheRoomsDoors) {
 // turn either side has a straight way of 1.5 ahead, as in a corner. The pads that take the joystick away are put out.
 TEST_F(PlayerTest, EveryDragFromBesideAWallOrBlockerMovesHimAndKeepsHimOut) {
     BootAfterTutorial([] {
-        for (const Ref<Zone>& zone : TheLevel().zones) zone->isOpened = zone->isUnlocked = true;
+        for (const Ref<Zone>& zone : TheLevel().zones) zone->SetOpened(true), zone->SetUnlocked(true);
     });
     for (HoldToFill* pad : Scenes::FindAll<HoldToFill>()) pad->GetObject().SetActive(false);
     constexpr float kGrid = 2, kOff = 0.3f, kProbe = 1.5f, kLeastMove = 0.4f;

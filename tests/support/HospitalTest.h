@@ -52,7 +52,7 @@ protected:
         for (PurchaseObject* bought : std::initializer_list<PurchaseObject*>{
                  TheLevel().shopEntrance, lobby.Counter(), lobby.AllDispensers(), lobby.RoomZones()->roomBehaviours[0],
                  lobby.Upgrade(), ZoneAt(1).Upgrade(), &Chair(1, 0), &Chair(1, 1)}) {
-            bought->isOpened = bought->isUnlocked = true;
+            bought->SetOpened(true), bought->SetUnlocked(true);
         }
         SaveController::GetSaveObject<TutorialSave>(TutorialSave::kKey)->tutorialStage = TutorialStage::Done;
         LobbyStaff::MarkHired(LobbyStaffType::ClothWasher);
@@ -101,7 +101,7 @@ protected:
     void Buy(const PurchaseObject& object) {
         ASSERT_TRUE(object.Pad() && object.Pad()->IsPayable());
         FlyTo(object.Pad()->Position());
-        ASSERT_TRUE(RunUntil([&] { return object.isOpened; }, 10));
+        ASSERT_TRUE(RunUntil([&] { return object.IsOpened(); }, 10));
     }
 
     void WatchVideo() {

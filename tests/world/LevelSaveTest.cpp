@@ -51,12 +51,12 @@ TEST_F(LevelSaveTest, KeysAndOrderAreFixed) {
 
 TEST_F(LevelSaveTest, RestartChangesNothing) {
     BootAfterTutorial([] {
-        ZoneAt(2).isOpened = ZoneAt(2).isUnlocked = true;
+        ZoneAt(2).SetOpened(true), ZoneAt(2).SetUnlocked(true);
         ZoneAt(2).Roster().UnlockNurse(false);
-        Chair(2, 1).placedCurrencyAmount = 17;
-        TheLevel().areas[0]->isOpened = true;
-        ZoneAt(3).isUnlocked = true;
-        ZoneAt(3).placedCurrencyAmount = 123;
+        Chair(2, 1).SetPlaced(17);
+        TheLevel().areas[0]->SetOpened(true);
+        ZoneAt(3).SetUnlocked(true);
+        ZoneAt(3).SetPlaced(123);
         LevelUpManager::Current().Load({3, 25});
     });
     ZoneAt(0).Counter()->OnMoneyAdded(35, true);
@@ -69,7 +69,7 @@ TEST_F(LevelSaveTest, RestartChangesNothing) {
     EXPECT_EQ(ZoneAt(0).Counter()->GetMoneyStack()->BillsShown(), 7);
     EXPECT_EQ(Chair(1, 1).GetMoneyStack()->CollectedMoney(), 500);
     EXPECT_EQ(ZoneAt(2).ActiveNurses().size(), 1);
-    EXPECT_EQ(ZoneAt(3).RemainingAmount(), ZoneAt(3).priceAmount - 123);
+    EXPECT_EQ(ZoneAt(3).RemainingAmount(), ZoneAt(3).PriceAmount() - 123);
     EXPECT_EQ(LevelUpManager::Current().currentStars, 25);
     EXPECT_FALSE(TheLevel().areas[0]->levelUnlockZone->IsActive());
     EXPECT_FALSE(TheLevel().areas[0]->newAreaPurchaseAreaBehaviour->IsLive());
@@ -85,9 +85,9 @@ TEST_F(LevelSaveTest, ValuesOutOfRangeAreClamped) {
                      save);
     save.Apply(TheLevel());
 
-    EXPECT_EQ(TheLevel().shopEntrance->placedCurrencyAmount, 0);
+    EXPECT_EQ(TheLevel().shopEntrance->PlacedCurrencyAmount(), 0);
     EXPECT_EQ(ZoneAt(0).Counter()->moneyStackAmount, 0);
-    EXPECT_EQ(ZoneAt(2).placedCurrencyAmount, 0);
+    EXPECT_EQ(ZoneAt(2).PlacedCurrencyAmount(), 0);
     EXPECT_EQ(ZoneAt(2).Roster().OpenedNurses(), 2);
     EXPECT_EQ(LevelUpManager::Current().currentLevel, 13);
     EXPECT_EQ(LevelUpManager::Current().currentStars, 0);

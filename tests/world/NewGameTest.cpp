@@ -69,7 +69,7 @@ TEST_F(NewGameTest, IntroLeadsToTheStarterMoneyAndTheBuilding) {
     FlyTo(Building().moneyStackBehaviour->Position());
     EXPECT_EQ(Money(), 350);
     Buy(Building());
-    EXPECT_EQ(Money(), 350 - Building().priceAmount);
+    EXPECT_EQ(Money(), 350 - Building().PriceAmount());
     EXPECT_EQ(SoundPlayer::PlayCount(Sounds::kTableOpen), 1);
     EXPECT_TRUE(Page().LevelUpTopBar()->IsActive());
 
@@ -139,7 +139,7 @@ TEST_F(NewGameTest, UnboughtBuildingKeepsWhatWasPaidAndOffersTheMoneyAgain) {
     RunFor(2);
 
     QuitAndBoot();
-    EXPECT_EQ(Building().placedCurrencyAmount, 10);
+    EXPECT_EQ(Building().PlacedCurrencyAmount(), 10);
     EXPECT_EQ(Building().moneyStackBehaviour->CollectedMoney(), 350);
 }
 

@@ -16,7 +16,7 @@ protected:
     static ServiceBehavior& AddLockedGroup(Vec3 place) {
         Object& object = Object::Create("Group");
         auto& group = object.Add<ServiceBehavior>();
-        group.priceAmount = 10;
+        group.SetPrice(10);
         group.purchaseZoneTransform = object.AddChild("Pad", place);
         group.walkableZone = object.AddChild("Floor");
         group.walkableZone->SetActive(false);

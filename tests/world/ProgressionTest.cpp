@@ -56,7 +56,7 @@ TEST_F(ProgressionTest, EachGrantRaisesOneLevelAndAPopupSurvivesAQuit) {
     SaveAndBoot();
     ClaimLevel();
     EXPECT_EQ(Stars().currentLevel, 3);
-    EXPECT_TRUE(AreaAt(0).isUnlocked);
+    EXPECT_TRUE(AreaAt(0).IsUnlocked());
     RunFor(2);
     EXPECT_FALSE(Page().IsLevelUpPopupShown());  // complete too, but it waits for the next grant
     Stars().UpdateCurrentStars(1, true);
@@ -66,22 +66,22 @@ TEST_F(ProgressionTest, EachGrantRaisesOneLevelAndAPopupSurvivesAQuit) {
 
 TEST_F(ProgressionTest, AStartUnlocksOnlyWhatItsOwnLevelOpens) {
     BootAfterTutorial([] { Stars().Load({4, Threshold(3)}); });
-    EXPECT_FALSE(AreaAt(0).isUnlocked);  // area 0 comes with the pop-up of level 3, and only then
+    EXPECT_FALSE(AreaAt(0).IsUnlocked());  // area 0 comes with the pop-up of level 3, and only then
 
     Stars().Load({5, Threshold(4)});
-    AreaAt(0).isOpened = true;
+    AreaAt(0).SetOpened(true);
     SaveAndBoot();
     EXPECT_TRUE(AreaAt(1).Pad()->IsPayable());
     EXPECT_FALSE(AreaAt(1).levelUnlockZone->IsActive());
-    EXPECT_FALSE(AreaAt(2).isUnlocked);
+    EXPECT_FALSE(AreaAt(2).IsUnlocked());
 
     Stars().Load({11, Threshold(10)});
-    for (Area* area : TheLevel().areas) area->isOpened = true;
+    for (Area* area : TheLevel().areas) area->SetOpened(true);
     SaveAndBoot();
     EXPECT_TRUE(ZoneAt(11).Pad()->IsPayable());
     EXPECT_FALSE(ZoneAt(11).LevelUnlockZone()->IsActive());
 
-    ZoneAt(11).isOpened = true;
+    ZoneAt(11).SetOpened(true);
     SaveAndBoot();
     EXPECT_FALSE(ZoneAt(11).LevelUnlockZone()->IsActive());
 }
@@ -97,7 +97,7 @@ TEST_F(ProgressionTest, LastLevelNeverCompletes) {
 }
 
 TEST_F(ProgressionTest, PatientsAreSentToOpenZonesAndOnASmallDeviceToChairs) {
-    BootAfterTutorial([] { ZoneAt(2).isOpened = true; });
+    BootAfterTutorial([] { ZoneAt(2).SetOpened(true); });
     EXPECT_EQ(DrawnZones(), std::set({1, 2}));
 
     settings.device->memoryMegabytes = 2048;

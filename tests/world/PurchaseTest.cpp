@@ -36,8 +36,8 @@ protected:
     static Stall& AddStall(int price, Vec3 position = kSpot) {
         auto& stall = Object::Create("Stall").Add<Stall>();
         stall.GetObject().SetPosition(position);
-        stall.priceAmount = price;
-        stall.isUnlocked = true;
+        stall.SetPrice(price);
+        stall.SetUnlocked(true);
         return stall;
     }
 };
@@ -50,10 +50,10 @@ TEST_F(PurchaseTest, MoneyFlowsInGrowingStepsAndAddsUpInEveryFrame) {
 
     std::vector<int> steps;
     for (int frame = 0; frame < 200; frame++) {
-        const int before = stall.placedCurrencyAmount;
+        const int before = stall.PlacedCurrencyAmount();
         Step();
-        ASSERT_EQ(Money() + stall.placedCurrencyAmount, 1000);
-        if (stall.placedCurrencyAmount != before) steps.push_back(stall.placedCurrencyAmount - before);
+        ASSERT_EQ(Money() + stall.PlacedCurrencyAmount(), 1000);
+        if (stall.PlacedCurrencyAmount() != before) steps.push_back(stall.PlacedCurrencyAmount() - before);
     }
     EXPECT_EQ(steps, std::vector({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 9}));
     EXPECT_EQ(stall.completions, 1);
@@ -95,8 +95,8 @@ TEST_F(PurchaseTest, NothingLeftToPayCompletesAndCostsNothing) {
                             Case{0, 0, false, PadKind::Table}, Case{100, 0, true, PadKind::Table},
                             Case{100, 0, false, PadKind::SecretaryFree}}) {
         Stall& stall = AddStall(each.price);
-        stall.placedCurrencyAmount = each.paid;
-        stall.isOpened = each.opened;
+        stall.SetPlaced(each.paid);
+        stall.SetOpened(each.opened);
         stall.Offer(each.kind);  // from the second on, the pad comes back from its pool under the player
         if (each.price == 0) EXPECT_EQ(stall.Pad()->greenFillImage->fillAmount, 0);
         RunFor(1.5f);
@@ -131,7 +131,7 @@ TEST_F(PurchaseTest, PadThatWentBackToItsPoolIsNoLongerItsOwners) {
 TEST_F(PurchaseTest, VideoPaysTheRest) {
     const TableZoneAdButtonBehaviour& button = *Page().ZoneAdButton();
     Stall& stall = AddStall(100);
-    stall.placedCurrencyAmount = 40;
+    stall.SetPlaced(40);
     stall.OfferWithVideo();
 
     stall.Lock();
@@ -145,7 +145,7 @@ TEST_F(PurchaseTest, VideoPaysTheRest) {
     Tap(*button.GetObject().FindInChildren<Button>());
     WatchVideo();
     EXPECT_EQ(stall.completions, 1);
-    EXPECT_EQ(stall.placedCurrencyAmount, 100);
+    EXPECT_EQ(stall.PlacedCurrencyAmount(), 100);
     EXPECT_EQ(Money(), 0);
     EXPECT_FALSE(button.IsLive());
 }

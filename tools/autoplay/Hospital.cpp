@@ -40,7 +40,7 @@ DoctorUIPanel::Vacancy VacancyOf(const Purchase& hire) { return {hire.zone, hire
 bool Purchase::IsBought() const {
     if (kind == Kind::Hire) return VacancyOf(*this).IsFilled();
     if (kind == Kind::Upgrade) return upgrade->UpgradeLevel() >= index;
-    return zone && object == zone->Shop() ? zone->Shop()->onceOpened : object->isOpened;
+    return zone && object == zone->Shop() ? zone->Shop()->onceOpened : object->IsOpened();
 }
 
 int Purchase::Price() const {
@@ -107,7 +107,7 @@ int Hospital::BoughtCount() const { return static_cast<int>(std::ranges::count_i
 int64_t Hospital::Placed() const {
     int64_t placed = 0;
     for (const Purchase& purchase : purchases) {
-        if (purchase.object) placed += purchase.object->placedCurrencyAmount;
+        if (purchase.object) placed += purchase.object->PlacedCurrencyAmount();
     }
     return placed;
 }
@@ -141,7 +141,7 @@ const Object* Hospital::Counter(const Purchase& purchase) const {
     }
 
     const auto deskOf = [](const Zone& zone) {
-        return zone.Upgrade()->IsLive() && zone.Upgrade()->isOpened ? &zone.Upgrade()->GetObject() : nullptr;
+        return zone.Upgrade()->IsLive() && zone.Upgrade()->IsOpened() ? &zone.Upgrade()->GetObject() : nullptr;
     };
     if (purchase.kind == Purchase::Kind::Hire) return VacancyOf(purchase).IsNext() ? deskOf(*purchase.zone) : nullptr;
 

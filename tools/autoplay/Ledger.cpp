@@ -36,7 +36,7 @@ Ledger::Ledger(const Hospital& hospital, bool videosPay)
 int64_t Ledger::Wealth() const {
     int64_t wealth = int64_t{Hospital::Money()} + hospital.MoneyInPiles();
     for (const Purchase& purchase : hospital.purchases) {
-        if (purchase.object) wealth += purchase.object->placedCurrencyAmount;
+        if (purchase.object) wealth += purchase.object->PlacedCurrencyAmount();
     }
     return wealth;
 }

@@ -46,7 +46,7 @@ std::optional<Errand> Planner::Next() {
     float fees = 0;
     float openChairs = 0;
     for (const ServiceChairBehaviour* chair : hospital.chairs) {
-        if (!chair->isOpened) continue;
+        if (!chair->IsOpened()) continue;
         fees += static_cast<float>(chair->serviceProvider->amount);
         openChairs++;
     }

@@ -347,7 +347,7 @@ void Playthrough::ObservePurchases(const Hospital& hospital) {
         Say(fmt::format("bought {} after {:.0f} s", purchase.Describe(), gap));
     }
     for (const Zone* zone : hospital.level.zones) {
-        if (zone->Id() > 0 && (zone->isOpened || (zone->IsPermanentOpened() && TutorialController::IsDone()))) {
+        if (zone->Id() > 0 && (zone->IsOpened() || (zone->IsPermanentOpened() && TutorialController::IsDone()))) {
             Reach(fmt::format("zone:{}", zone->Id()));
         }
     }

@@ -115,7 +115,7 @@ void LevelTutorialBehaviour::OpenAllLobbyPurchaseZones() {
         if (zone->IsInUse() && zone->ServiceArea()) zone->ServiceArea()->CheckChairsOpened();
     }
     for (Area* area : level->areas) {
-        if (area->isUnlocked && !area->IsOpened() && !area->areaCalled) OnAreaUnlockArrow(*area);
+        if (area->IsUnlocked() && !area->IsOpened() && !area->areaCalled) OnAreaUnlockArrow(*area);
     }
 }
 

@@ -64,7 +64,7 @@ void VisitorBuyFromShopBehaviour::OnStateDisabled() {
 }
 
 void VisitorBuyFromShopBehaviour::Tick() {
-    if (!patient.initialZone->Shop()->isOpened) patient.Leave();
+    if (!patient.initialZone->Shop()->IsOpened()) patient.Leave();
 }
 
 void VisitorLeavingStateBehaviour::OnStateActivated() {

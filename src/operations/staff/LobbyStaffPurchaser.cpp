@@ -28,7 +28,7 @@ LevelTutorialBehaviour& Tutorial() { return *LevelController::CurrentLevel()->le
 void OpenDeskOnceBothAreHired() {
     if (!LobbyStaff::IsHired(LobbyStaffType::Receptionist) || !LobbyStaff::IsHired(LobbyStaffType::ClothWasher)) return;
     const Zone& lobby = LevelController::Lobby();
-    if (!lobby.Upgrade()->isOpened) {
+    if (!lobby.Upgrade()->IsOpened()) {
         lobby.Upgrade()->OnPurchaseCompleted();
     } else if (!UIController::GamePage().IsLevelUpPopupShown()) {
         lobby.Secretary()->OnSecretaryZoneActivated();
@@ -94,7 +94,7 @@ void LobbyStaffPurchaser::OpenPurchaseZones() {
 
 void LobbyStaffPurchaser::UnlockVaccination() {
     Zone& zone = LevelController::GetZone(Progression::Current().firstForSale);
-    if (zone.isOpened || std::exchange(*hasVaccinationUnlockingCalled, true)) return;
+    if (zone.IsOpened() || std::exchange(*hasVaccinationUnlockingCalled, true)) return;
     Tutorial().OnVaccinationUnlockMovement(zone);
 }
 

@@ -22,12 +22,12 @@ void DispenserBehaviour::UpgradeMachine() {
     const UpgradeTypes& stage = machineUpgrades.at(upgradeLevel);
     machine->maxItems = stage.maxItemsSpawn;
     machine->itemSpawnDelay = stage.itemsSpawnDelay;
-    if (HasNextStage()) priceAmount = machineUpgrades[upgradeLevel + 1].price;
+    if (HasNextStage()) SetPrice(machineUpgrades[upgradeLevel + 1].price);
 }
 
 void DispenserBehaviour::CreatePurchaseZone(bool animation) {
     PurchaseAreaBehaviour& offered = TakePad(washingMachine ? PadKind::WashingMachine : PadKind::Upgrade);
-    PlacePad(offered, purchaseZonePosition);
+    PlacePad(offered, PadPlace());
     offered.InitialiseUpgrade(*this);
     offered.Enable(animation);
 }

@@ -54,7 +54,7 @@ void RegistrationCounterBehaviour::Initialise(bool openingAnimation) {
         graphicsObject->SetLocalScale(1);
         InitialiseMoneyStack(/*restoreSavedAmount=*/true);
     } else if (const PurchaseShop* building = LevelController::CurrentLevel()->shopEntrance;
-               !building || building->isOpened) {
+               !building || building->IsOpened()) {
         CreatePurchaseZone(openingAnimation);  // buying the building initialises us again
     }
 

@@ -57,7 +57,7 @@ void ServiceChairBehaviour::OnPurchaseCompleted() {
     }
 
     SecretaryInteractionZone& desk = *GetZone().Upgrade();
-    if (zoneId > Progression::Current().firstForSale && area.ChairsOpened() == 1 && !desk.isOpened &&
+    if (zoneId > Progression::Current().firstForSale && area.ChairsOpened() == 1 && !desk.IsOpened() &&
         !desk.CheckOppositeZoneHrPurchase()) {
         LevelController::CurrentLevel()->levelTutorialBehaviour->EnableRoomHrTutorialCamera(desk);
     }

@@ -99,7 +99,7 @@ void StationGroup::BuildWaitChairs() {
 
 int StationGroup::OpenedStations() const {
     int count = 0;
-    for (size_t i = 0; i < StationCount(); i++) count += StationAt(i).isOpened ? 1 : 0;
+    for (size_t i = 0; i < StationCount(); i++) count += StationAt(i).IsOpened() ? 1 : 0;
     return count;
 }
 

@@ -38,9 +38,9 @@ Object& BuildPlot(const LevelSite& site) {
 Object& BuildBuilding(const LevelSite& site) {
     Object& object = site.ground.AddChild("Building", site.plan.building.pad + kUp * kPileDrop);
     auto& building = object.Add<PurchaseShop>();
-    building.priceAmount = site.economy.building;
-    building.caption = {"icon/hospital", "Hospital"};
-    building.purchaseZonePosition = -kUp * kPileDrop;
+    building.SetPrice(site.economy.building);
+    building.SetCaption({"icon/hospital", "Hospital"});
+    building.SetPadPlace(-kUp * kPileDrop);
     building.purchaseZoneColor = Assets::PaletteColor("white");
     building.moneyStackBehaviour = AddMoneyPile(object, {}, {.layers = 12});
 

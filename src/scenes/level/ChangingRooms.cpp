@@ -45,8 +45,8 @@ RoomBehaviour& AddRoom(Object& group, Zone& lobby, Vec3 at) {
     Object& object = group.AddChild("Changing room", at - kCubicleAt);
     object.SetActive(false);
     auto& room = object.Add<RoomBehaviour>();
-    room.caption = {"icon/gown", "Changing"};
-    room.purchaseZonePosition = kPadAt;
+    room.SetCaption({"icon/gown", "Changing"});
+    room.SetPadPlace(kPadAt);
     room.standPos = AddPoint(object, "Stand point", kStandAt, kFacingCamera);
     room.fx = object.AddChild("Poof", kCubicleAt + kUp * 4.0f).Add<ParticleSystem>("changingPoof");
     room.waitingIndicatorBehaviour = AddFillBar(object, kCubicleAt + kUp * 9.0f);
@@ -80,7 +80,7 @@ void BuildChangingRooms(const LevelSite& site, Zone& lobby, Object& scenery) {
     for (size_t i = 0; i < plan.changingRooms.size(); ++i) {
         RoomBehaviour& room = AddRoom(object, lobby, plan.changingRooms[i]);
         room.id = static_cast<int>(i);
-        room.priceAmount = site.economy.changingRooms[i];
+        room.SetPrice(site.economy.changingRooms[i]);
         group.roomBehaviours.emplace_back(room);
     }
 

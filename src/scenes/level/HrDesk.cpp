@@ -21,7 +21,7 @@ SecretaryInteractionZone& BuildHrDesk(Zone& zone, Vec3 at, bool secretaryWalksIn
     Object& object = holder.AddChild("Desk");
     object.SetActive(false);
     auto& desk = object.Add<SecretaryInteractionZone>();
-    desk.caption = {"icon/hire", "HR Counter"};
+    desk.SetCaption({"icon/hire", "HR Counter"});
     Collider::AddSphere(object, kRingRadius, kUp);
     Block(object, {7, 6}, kDeskAt + kForward * 1.4f);
 

@@ -66,8 +66,8 @@ DispenserBehaviour& AddUpgrades(Object& machine, const LevelSite& site) {
         upgrades.machineUpgrades.push_back({stage.price, stage.capacity, stage.period});
     }
     upgrades.washingMachine = true;
-    upgrades.caption = {"icon/washer", "Upgrade"};
-    upgrades.purchaseZonePosition = site.ground.ToWorld(site.plan.lobby.machineUpgradePad);
+    upgrades.SetCaption({"icon/washer", "Upgrade"});
+    upgrades.SetPadPlace(site.ground.ToWorld(site.plan.lobby.machineUpgradePad));
     upgrades.openFx = machine.AddChild("Upgrade effect", kUp * 4.0f).Add<ParticleSystem>("machineUpgrade");
     return upgrades;
 }
@@ -97,9 +97,9 @@ void BuildLaundry(const LevelSite& site, Zone& lobby) {
     DispenserBuilding& hanger = AddHanger(object, site.plan.lobby);
 
     auto& purchase = object.Add<OpenDispensers>();
-    purchase.priceAmount = site.economy.laundry;
-    purchase.caption = {"icon/washer", "Washing Machine"};
-    purchase.purchaseZonePosition = kPurchasePadAt;
+    purchase.SetPrice(site.economy.laundry);
+    purchase.SetCaption({"icon/washer", "Washing Machine"});
+    purchase.SetPadPlace(kPurchasePadAt);
     purchase.graphicsObjects = {machine.GetObject(), hanger.GetObject()};
 
     Zone::Parts& parts = lobby.Build();

@@ -92,7 +92,7 @@ void AddStaff(Zone& lobby, const LevelSite& site) {
     parts.demoWalkPoint = lobby.VipWaitPosition();
 
     SecretaryInteractionZone& desk = BuildHrDesk(lobby, site.plan.lobby.desk, /*secretaryWalksIn=*/false);
-    desk.priceAmount = economy.lobbyDesk;
+    desk.SetPrice(economy.lobbyDesk);
     desk.starsGrantedAmount = economy.stars.desk;
     BuildLobbyStaffPads(site, lobby);
     lobby.GetObject().Add<ClothChangerTutorial>();

@@ -54,9 +54,9 @@ void BuildReceptionDesk(const LevelSite& site, Zone& lobby) {
     object.SetActive(false);
     auto& desk = object.Add<RegistrationCounterBehaviour>();
     desk.zone = lobby;
-    desk.priceAmount = site.economy.reception;
+    desk.SetPrice(site.economy.reception);
     desk.registrationFees = site.economy.registrationFee;
-    desk.caption = {"icon/Registration", "Reception"};
+    desk.SetCaption({"icon/Registration", "Reception"});
 
     // The guide arrow aims at the first child.
     desk.interactableZoneBehaviour = AddStandPad(object, kWorkPlace);

@@ -55,11 +55,11 @@ void BuildShop(const LevelSite& site, Zone& lobby, Object& scenery) {
     Object& object = lobby.GetObject().AddChild("Shop", plan.shop);
     object.SetActive(false);
     auto& shop = object.Add<TucShopBehaviour>();
-    shop.priceAmount = site.economy.shop;
+    shop.SetPrice(site.economy.shop);
     shop.itemPrice = site.economy.shopItem;
     shop.starsGrantedAmount = site.economy.stars.shop;
-    shop.caption = {"icon/shop", "Shop"};
-    shop.purchaseZonePosition = kPadAt;
+    shop.SetCaption({"icon/shop", "Shop"});
+    shop.SetPadPlace(kPadAt);
     shop.moneyStackBehaviour = AddMoneyPile(object, plan.shopPile - plan.shop);
 
     shop.lockSign = AddProp(scenery, "shopSite", plan.shop + kSiteAt).GetObject();

@@ -40,8 +40,8 @@ ServiceChairBehaviour& BuildTreatmentChair(Object& area, Vec3 bay, Item::Type tr
     Object& object = area.AddChild("Treatment chair", bay + kChairInBay);
     object.SetActive(false);
     auto& chair = object.Add<ServiceChairBehaviour>();
-    chair.caption = {"icon/" + type, "Bed"};
-    chair.purchaseZonePosition = kPadAt;
+    chair.SetCaption({"icon/" + type, "Bed"});
+    chair.SetPadPlace(kPadAt);
     chair.graphicsObject = AddProp(object, "chair" + type).GetObject();
     Block(object, kFootprint, kFootprintAt);
     for (const FloorPlan::ChairBlock& block : blocks) Block(object, block.size, block.at);

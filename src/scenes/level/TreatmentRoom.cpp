@@ -142,7 +142,7 @@ void AddTreatmentArea(Zone& zone, ZoneOpenAnimation& looks, const Room& room) {
         auto& chair = BuildTreatmentChair(object, room.layout.chairs[i], room.prices.treatment, room.prices.fee,
                                           room.look.chairBlocks);
         chair.id = static_cast<int>(i);
-        chair.priceAmount = room.prices.chairs[i];
+        chair.SetPrice(room.prices.chairs[i]);
         chair.starsGrantedAmount = room.stars.chair;
         area.serviceChairBehaviours.emplace_back(chair);
     }
@@ -174,7 +174,7 @@ void AddStaff(Zone& zone, const Room& room) {
     parts.demoWalkPoint = AddPoint(zone.GetObject(), "Demonstration point", room.layout.nurseDemo);
 
     SecretaryInteractionZone& desk = BuildHrDesk(zone, room.layout.desk, /*secretaryWalksIn=*/zone.IsPermanentOpened());
-    desk.priceAmount = room.prices.desk;
+    desk.SetPrice(room.prices.desk);
     desk.starsGrantedAmount = room.stars.desk;
     BuildNursePad(zone, room.layout.nursePad);
 }
@@ -190,10 +190,10 @@ Zone& BuildTreatmentRoom(const LevelSite& site, int id, Object& scenery) {
     parts.id = id;
     parts.zoneName = type;
     parts.isPermanentOpened = id == site.level.progression.tutorialRoom;
-    zone.priceAmount = room.prices.price;
+    zone.SetPrice(room.prices.price);
     parts.starsGrantedAmount = room.stars.room;
     parts.cashRewardAmountReference = room.prices.cashOffer;
-    zone.caption = {"icon/" + type, room.look.name};
+    zone.SetCaption({"icon/" + type, room.look.name});
     parts.closedColor = room.look.trim;
     parts.purchaseZoneColor = kWhite;
     parts.cashSpawnAreas = {AddCashPickup(object, room.layout.cash)};

@@ -121,8 +121,8 @@ void BuildArea(const LevelSite& site, int id, Object& scenery) {
     Object& object = site.ground.AddChild("Area", start + plan.corridor.areaPad);
     auto& area = object.Add<Area>();
     area.id = id;
-    area.priceAmount = site.economy.areas[id];
-    area.caption = {"icon/hospital", "New wing"};
+    area.SetPrice(site.economy.areas[id]);
+    area.SetCaption({"icon/hospital", "New wing"});
     area.areaColor = Assets::PaletteColor("yellow");
     area.newAreaPurchaseAreaBehaviour = AddScenePad(object, {});
     area.levelUnlockZone = AddLevelBarrier(scenery, plan.building, firstRow, wings[id].level);

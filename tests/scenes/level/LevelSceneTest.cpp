@@ -70,7 +70,7 @@ protected:
 
     std::span<const Ref<Zone>> Rooms() const { return std::span(level->zones).subspan(1); }
 
-    static Vec3 PadPlace(const PurchaseObject& purchase) { return purchase.Position() + purchase.purchaseZonePosition; }
+    static Vec3 PadPlace(const PurchaseObject& purchase) { return purchase.Position() + purchase.PadPlace(); }
     Vec3 PadPlace(const Zone& room) const {
         const auto found =
             std::ranges::find_if(lobby->ZonePurchaseCases(), [&](auto& c) { return c.linkedZone == &room; });
@@ -158,7 +158,7 @@ protected:
         add(level->spawnPoint, zone.Spawner()->spawnPoint, zone.Spawner()->initialVisitorsSpawnPoint);
         add(zone.Counter()->staffPosition, zone.Counter()->moneyStackBehaviour, zone.Counter()->receptionistSpeedUp);
         add(zone.Shop()->staffPosition, zone.Shop()->startPosition, zone.Shop()->moneyStackBehaviour);
-        targets.push_back(zone.WashMachine()->purchaseZonePosition);
+        targets.push_back(zone.WashMachine()->PadPlace());
         addAll(zone.Shop()->visitorPos);
         addAll(zone.RoomZones()->waitChairsPos);
         for (const RoomBehaviour* room : zone.RoomZones()->roomBehaviours) add(room->standPos);
@@ -272,7 +272,7 @@ TEST_F(LevelSceneTest, TriggersCatchWhomTheyShouldAndNobodyElse) {
                              lobby->RoomZones()->roomBehaviours[2]->standPos->Position(),
                              level->zones[1]->VipWaitPosition()->Position(),
                              lobby->Counter()->moneyStackBehaviour->Position()};
-    std::vector videoPads{lobby->Counter()->receptionistSpeedUp->Position(), lobby->WashMachine()->purchaseZonePosition,
+    std::vector videoPads{lobby->Counter()->receptionistSpeedUp->Position(), lobby->WashMachine()->PadPlace(),
                           lobby->MagnetSpawnArea()[0]->Position(), level->zones[1]->NursePad()->Position()};
     for (const LobbyStaffPurchaser* pad : lobby->LobbyStaffPurchasers()) videoPads.push_back(pad->Position());
     for (size_t leg = 0; leg < rounds.size(); ++leg) {
@@ -356,7 +356,8 @@ TEST_F(LevelSceneTest, NoNameDangles) {
 
     std::vector<Name> sprites;
     for (const Image* image : Scenes::FindAll<Image>()) sprites.push_back(image->sprite);
-    for (const PurchaseObject* purchase : Scenes::FindAll<PurchaseObject>()) sprites.push_back(purchase->caption.icon);
+    for (const PurchaseObject* purchase : Scenes::FindAll<PurchaseObject>())
+        sprites.push_back(purchase->Caption().icon);
     for (const LevelInfos& row : level->levelUpManager->levelInfos) {
         sprites.insert(sprites.end(), row.newUnlockSprites.begin(), row.newUnlockSprites.end());
     }
