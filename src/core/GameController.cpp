@@ -9,12 +9,13 @@
 #include "core/ParticlesController.h"
 #include "core/PoolManager.h"
 #include "core/SaveController.h"
+#include "core/TutorialProgress.h"
+#include "core/TutorialSave.h"
 #include "core/UIController.h"
 #include "core/UpgradesController.h"
 #include "interface/UIGame.h"
 #include "interface/tutorial/NavigationController.h"
 #include "interface/tutorial/TutorialController.h"
-#include "interface/tutorial/TutorialSave.h"
 #include "world/LevelController.h"
 #include "world/LevelSave.h"
 
@@ -55,6 +56,7 @@ void GameController::OnStart() {
     particlesController->Initialise();
     floatingTextController->Initialise();
     tutorialController->Initialise();
+    TutorialProgress::Load();
     uiController->InitialisePages();
     OnGameLoaded();
 }

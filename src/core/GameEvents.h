@@ -5,13 +5,66 @@
 // Add an event here, with a line on when it is raised and what it carries, and list it in docs/architecture.md.
 #pragma once
 
+#include "core/Item.h"
+#include "core/TutorialStage.h"
 #include "platform/scene/Event.h"
 
 namespace wardsim {
 
+class Area;
+class DispenserBuilding;
+class MoneyStackBehaviour;
+class OpenDispensers;
+class PurchaseShop;
+class RegistrationCounterBehaviour;
+class RoomBehaviour;
+class SecretaryInteractionZone;
+class ServiceChairBehaviour;
+class TucShopBehaviour;
+class VisitorBehaviour;
+class Zone;
+
 class GameEvents {
 public:
     // --- Work done and places opened: the tutorial, effects and analytics listen -------------------------------------
+
+    // The tutorial has entered a stage (the stage, the one before); also when it enters the stage it is at.
+    Event<TutorialStage, TutorialStage> tutorialStageReached;
+
+    // The player took a pile's money, after it was counted in.
+    Event<MoneyStackBehaviour&> moneyPicked;
+    // The player took an item of any kind into the hands.
+    Event<Item::Type> itemPicked;
+    // The player began hanging a gown on the hanger.
+    Event<DispenserBuilding&> clothesHung;
+    // The player finished registering a patient at the desk.
+    Event<RegistrationCounterBehaviour&> patientRegistered;
+    // A patient has sat down at a treatment chair and waits for the treatment.
+    Event<VisitorBehaviour&> patientSeated;
+    // A patient at the head of the desk's queue gave up waiting while the desk has no receptionist.
+    Event<RegistrationCounterBehaviour&> patientWalkedOut;
+
+    // The purchases, each once it has opened what it bought (a zone's own event says where it comes).
+    Event<PurchaseShop&> buildingBought;
+    Event<RegistrationCounterBehaviour&> counterBought;
+    Event<OpenDispensers&> dispenserAreaBought;
+    Event<RoomBehaviour&> changingRoomBought;
+    Event<ServiceChairBehaviour&> chairBought;
+    Event<SecretaryInteractionZone&> hrDeskBought;  // at the end of the purchase
+
+    // A zone was put on sale (also at a start, for one still on sale), or it has been bought and has opened.
+    Event<Zone&> zoneSaleChanged;
+    // An area was put on sale, half a second after it was unlocked.
+    Event<Area&> areaOnSale;
+    // The lobby shop's pad was offered, once the first room for sale has two chairs.
+    Event<TucShopBehaviour&> shopOnSale;
+    // The shop keeper set off to fill the shop (after it was bought, and after every refill).
+    Event<TucShopBehaviour&> keeperSetOff;
+
+    // A zone of the lobby or the first room set up its HR desk, which waits for the tutorial to offer it.
+    Event<Zone&> deskAwaitsOffer;
+    // The first treatment room is ready for its HR desk: its area is open at a start, or its second chair was bought.
+    Event<Zone&> firstRoomEquipped;
 
     // --- What the screen should show: the main page and its pop-ups listen
     // --------------------------------------------

@@ -1,6 +1,6 @@
 #include "player/FloatingJoystick.h"
 
-#include "interface/tutorial/TutorialController.h"
+#include "core/TutorialProgress.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/PerRun.h"
 #include "platform/host/Input.h"
@@ -40,7 +40,7 @@ void FloatingJoystick::OnPointerDown(const PointerEvent& event) {
 
 // Whoever has been through the tutorial knows how to move.
 void FloatingJoystick::OnUpdate() {
-    if (!isTutorialDisplayed && TutorialController::IsDone()) HideTutorialHand();
+    if (!isTutorialDisplayed && TutorialProgress::IsDone()) HideTutorialHand();
 }
 
 void FloatingJoystick::HideTutorialHand() {

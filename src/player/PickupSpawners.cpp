@@ -1,6 +1,6 @@
 #include "player/PickupSpawners.h"
 
-#include "interface/tutorial/TutorialController.h"
+#include "core/TutorialProgress.h"
 #include "platform/render/Camera.h"
 #include "player/RewardData.h"
 #include "world/Area.h"
@@ -97,7 +97,7 @@ void PickupSpawner::OnUpdate() {
 }
 
 void CashSpawning::OnEnable() {
-    if (TutorialController::IsDone()) LevelController::OnLevelLoaded().Add(*this, [this](Level&) { MoneyAppear(); });
+    if (TutorialProgress::IsDone()) LevelController::OnLevelLoaded().Add(*this, [this](Level&) { MoneyAppear(); });
 }
 
 void CashSpawning::OnDisable() { LevelController::OnLevelLoaded().Remove(*this); }
@@ -115,7 +115,7 @@ void CashSpawning::MoveToChosenPoint() {
 }
 
 void MagnetSpawning::OnEnable() {
-    if (TutorialController::IsDone()) RestartClockTime();
+    if (TutorialProgress::IsDone()) RestartClockTime();
 }
 
 void MagnetSpawning::RestartClockTime() {

@@ -2,13 +2,13 @@
 
 #include "core/CameraController.h"
 #include "core/FloatingTextController.h"
+#include "core/GameEvents.h"
 #include "core/PhysicsHelper.h"
 #include "core/UIController.h"
 #include "core/UpgradesController.h"
 #include "interface/UIGame.h"
 #include "interface/tutorial/LevelTutorialBehaviour.h"
 #include "interface/tutorial/Pathtracker.h"
-#include "interface/tutorial/TutorialController.h"
 #include "operations/patients/VisitorBehaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Random.h"
@@ -298,7 +298,7 @@ void PlayerBehavior::PlayStep(const Object* foot) {
 ItemStorageCase* PlayerBehavior::PickItem(Item::Type itemType, Vec3 itemPosition) {
     ItemStorageCase* picked = carried.Pick(itemType, itemPosition, CarriedStack::Arrival::AtOnce);
     if (!picked) return nullptr;
-    TutorialController::OnClothesPick();
+    Happened().itemPicked(itemType);
     UIController::GamePage().SetDropButtonState(true);
     return picked;
 }

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
-#include "interface/tutorial/TutorialController.h"
 #include "platform/base/PerRun.h"
 #include "platform/navigation/NavMeshRebuilder.h"
 #include "services/Analytics.h"
@@ -50,7 +50,7 @@ void Area::Unlock() {
     isUnlocked = true;
     if (newAreaPurchaseAreaBehaviour) newAreaPurchaseAreaBehaviour->SetBlockState(false, /*isZonePurchaser=*/true);
     SaveController::MarkAsSaveIsRequired();
-    After(0.5f, [this] { TutorialController::OnAreaUnlockArrow(*this); });
+    After(0.5f, [this] { Happened().areaOnSale(*this); });
 }
 
 void Area::OnPurchaseCompleted() {
@@ -73,7 +73,7 @@ Zone* Area::NextZone() const {
 void Area::UnlockZone(Zone& targetZone) {
     if (targetZone.IsInUse()) return;
     targetZone.Unlock();
-    TutorialController::OnZoneUnlockArrow(targetZone);
+    Happened().zoneSaleChanged(targetZone);
 }
 
 void Area::Load(const AreaSave& save) {

@@ -2,11 +2,11 @@
 
 #include "core/CameraController.h"
 #include "core/SaveController.h"
+#include "core/TutorialProgress.h"
 #include "core/UIController.h"
 #include "core/UpgradesController.h"
 #include "interface/UIGame.h"
 #include "interface/indicators/WaitingIndicatorBehaviour.h"
-#include "interface/tutorial/TutorialController.h"
 #include "operations/patients/AnimalsDatabase.h"
 #include "operations/patients/ClaimVIPBehaviour.h"
 #include "operations/patients/VisitorBehaviour.h"
@@ -109,7 +109,7 @@ void LevelController::OnLevelCreated(Level& level) {
     level.InitialisePlayer();
     level.RecalculateNurses();
 
-    if (StartsWithIntro(TutorialController::CurrentTutorialStage())) {
+    if (StartsWithIntro(TutorialProgress::Stage())) {
         UIController::GamePage().DisableJoystick();
         UIController::GamePage().ShowControls(/*settingsAndMoney=*/false, /*tickets=*/false);
         CameraController::SetMainTarget(*level.ambulance);

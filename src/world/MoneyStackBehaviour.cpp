@@ -2,11 +2,11 @@
 
 #include "core/CurrenciesController.h"
 #include "core/FloatingTextController.h"
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
-#include "interface/tutorial/TutorialController.h"
 #include "platform/audio/Haptics.h"
 #include "platform/base/Random.h"
 #include "platform/time/TweenService.h"
@@ -71,7 +71,7 @@ void MoneyStackBehaviour::PickMoney() {
     FloatingTextController::SpawnMoneyText(amount, Position() + kAmountTextOffset);
     After(0.1f, RefreshZoneMoneyLabel);
     SendBillsToPlayer();
-    TutorialController::OnMoneyPicked();
+    Happened().moneyPicked(*this);
 }
 
 void MoneyStackBehaviour::ShowMoneyPopUp() { UIController::GamePage().ShowDoubleMoneyPopUp(*this); }

@@ -1,7 +1,7 @@
 #include "world/OpenDispensers.h"
 
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
-#include "interface/tutorial/TutorialController.h"
 #include "operations/stations/DispenserBuilding.h"
 #include "services/Analytics.h"
 #include "world/Fanfare.h"
@@ -45,7 +45,7 @@ void OpenDispensers::OnPurchaseCompleted() {
     ReleasePad(/*animation=*/true);
     SaveController::MarkAsSaveIsRequired();
     Fanfare::Sound();
-    TutorialController::OnMachineOpen();
+    Happened().dispenserAreaBought(*this);
     Analytics::LogEvent("WashingMachineAndHanger_Unlocked");
 }
 

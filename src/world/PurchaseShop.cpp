@@ -1,7 +1,8 @@
 #include "world/PurchaseShop.h"
 
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
-#include "interface/tutorial/TutorialController.h"
+#include "core/TutorialProgress.h"
 #include "world/Area.h"
 #include "world/EnvironmentSwitches.h"
 #include "world/Fanfare.h"
@@ -63,7 +64,7 @@ void PurchaseShop::ActivateWithAnimation() {
 // a damaged save. The pile goes with the building, so it is paid on the way. Once the tutorial is past the pile, a
 // pile laid again at a start is not paid: its money was taken in an earlier run.
 void PurchaseShop::OnPurchaseCompleted() {
-    const TutorialStage stage = TutorialController::CurrentTutorialStage();
+    const TutorialStage stage = TutorialProgress::Stage();
     if (moneyStackBehaviour && (stage == TutorialStage::GotoPickMoney || stage == TutorialStage::PickMoney)) {
         moneyStackBehaviour->PickMoney();
     }
@@ -71,7 +72,7 @@ void PurchaseShop::OnPurchaseCompleted() {
     ReleasePad(/*animation=*/true);
     SaveController::MarkAsSaveIsRequired();
     Fanfare::Sound();
-    TutorialController::OnShopOpened();
+    Happened().buildingBought(*this);
     LevelUpManager::Current().Initialize();
 }
 

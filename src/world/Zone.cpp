@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include "core/CurrenciesHelper.h"
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
 #include "interface/tutorial/LevelTutorialBehaviour.h"
-#include "interface/tutorial/TutorialController.h"
 #include "operations/patients/AnimalSpawner.h"
 #include "operations/staff/NurseZoneSettings.h"
 #include "operations/staff/SecretaryBehaviour.h"
@@ -107,7 +107,7 @@ void Zone::InitialiseStaffAndEntrance() {
 void Zone::InitialiseDesk() {
     parts.secretaryBehaviour->Initialise(*this);
     if (parts.id <= Progression::Current().tutorialRoom) {  // the tutorial offers these desks
-        TutorialController::OnMainUpgradeArea();
+        Happened().deskAwaitsOffer(*this);
         return;
     }
     SecretaryInteractionZone& desk = *Upgrade();
@@ -164,7 +164,7 @@ void Zone::OpenPurchaseAreaZone(int zoneId) {
 
 void Zone::CallArrowOnRestart() {
     Zone* linked = parts.zonePurchaseCases.empty() ? nullptr : parts.zonePurchaseCases.front().linkedZone.Get();
-    if (linked && !linked->IsInUse() && linked->isUnlocked) TutorialController::OnZoneUnlockArrow(*linked);
+    if (linked && !linked->IsInUse() && linked->isUnlocked) Happened().zoneSaleChanged(*linked);
 }
 
 void Zone::OnPurchaseCompleted() {
@@ -179,7 +179,7 @@ void Zone::OnPurchaseCompleted() {
     SoundPlayer::PlaySound(Sounds::kLocationOpen);
     Fanfare::Confetti(player.Position());
 
-    TutorialController::OnZoneUnlockArrow(*this);
+    Happened().zoneSaleChanged(*this);
     ReleasePad(/*animation=*/false);
     player.HidePath();
     SaveController::MarkAsSaveIsRequired();

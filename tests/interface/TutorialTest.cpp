@@ -51,7 +51,7 @@ TEST(TutorialStageTest, AStoredStageResumesWhereItCanBeFinished) {
                                                    {13, Done},
                                                    {99, Done}};
     for (const auto& [stored, resumed] : cases) {
-        EXPECT_EQ(TutorialController::StageToResume(static_cast<TutorialStage>(stored)), resumed) << stored;
+        EXPECT_EQ(TutorialProgress::StageToResume(static_cast<TutorialStage>(stored)), resumed) << stored;
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include "core/CurrenciesController.h"
 #include "core/SaveController.h"
+#include "core/TutorialSave.h"
 #include "core/UIController.h"
 #include "interface/LevelUpPopup.h"
 #include "interface/RateUsController.h"
 #include "interface/UIGame.h"
-#include "interface/tutorial/TutorialSave.h"
 #include "operations/staff/LobbyStaffPrefKeys.h"
 #include "operations/staff/SecretaryInteractionZone.h"
 #include "operations/stations/RegistrationCounterBehaviour.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "interface/tutorial/TutorialStage.h"
+#include "core/TutorialStage.h"
 
 namespace wardsim::autoplay {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string_view>
 
+#include "core/TutorialStage.h"
 #include "interface/tutorial/NavigationController.h"
-#include "interface/tutorial/TutorialStage.h"
 #include "platform/scene/Component.h"
 
 namespace wardsim {

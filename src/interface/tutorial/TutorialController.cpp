@@ -1,58 +1,50 @@
 #include "interface/tutorial/TutorialController.h"
 
-#include <fmt/core.h>
-
-#include <utility>
-
-#include "core/SaveController.h"
+#include "core/GameEvents.h"
 #include "interface/tutorial/TutorialArrowBehaviour.h"
-#include "interface/tutorial/TutorialSave.h"
+#include "operations/stations/RoomBehaviour.h"
 #include "platform/base/Log.h"
 
 namespace wardsim {
 namespace {
 
-struct State {
-    TutorialStage stage = TutorialStage::GotoPickMoney;
-    TutorialSave* save = nullptr;
-    TutorialController::Notifications notifications;
-};
-
-PerRun<State> state;
+PerRun<TutorialController::Notifications> notifications;
 
 }  // namespace
 
 void TutorialController::Initialise() {
     BecomeInstance();
     arrowPool = Pool({.source = tutorialArrow, .initialSize = 1});
-
-    state->save = SaveController::GetSaveObject<TutorialSave>(TutorialSave::kKey);
-    const TutorialStage stored = state->save->tutorialStage;
-    using enum TutorialStage;
-    if (stored < None || stored > Done || stored == StartRegistration || stored == OpenServiceUpgrade) {
-        SaveController::NoteUnusable(fmt::format("tutorial: there is no stage {}", static_cast<int>(stored)));
-    }
-    EnableTutorial(StageToResume(stored));
+    ListenToTheHospital();
 }
 
-// Patients and gowns are not saved, so a stage that needs one in hand starts again from registration, or is skipped.
-TutorialStage TutorialController::StageToResume(TutorialStage stored) {
-    using enum TutorialStage;
-    if (stored <= None) return GotoPickMoney;
-    if (stored == PickClothes || stored == DropClothes) Log::Trace("sokha pani");
-    if (stored == ProvideService) Log::Trace("Geli pani");
-    if (stored == StartRegistration || stored == PickClothes || stored == DropClothes) return SpawnTwoVisitors;
-    if (stored == ProvideService || stored >= OpenServiceUpgrade) return Done;
-    return stored;
-}
+void TutorialController::ListenToTheHospital() {
+    GameEvents& happened = Happened();
+    happened.tutorialStageReached.Add(*this, [](TutorialStage stage, TutorialStage previousStage) {
+        Events().onTutorialStageCompleted(stage, previousStage);
+    });
+    happened.moneyPicked.Add(*this, [](MoneyStackBehaviour&) { OnMoneyPicked(); });
+    happened.itemPicked.Add(*this, [](Item::Type) { OnClothesPick(); });
+    happened.clothesHung.Add(*this, [](DispenserBuilding&) { OnClothesDrop(); });
+    happened.patientRegistered.Add(*this, [](RegistrationCounterBehaviour&) { OnRegisterStart(); });
+    happened.patientSeated.Add(*this, [](VisitorBehaviour&) { OnServiceProvide(); });
+    happened.patientWalkedOut.Add(*this, [](RegistrationCounterBehaviour&) { OnShowReceptionistText(); });
 
-TutorialStage TutorialController::CurrentTutorialStage() { return state->stage; }
+    happened.buildingBought.Add(*this, [](PurchaseShop&) { OnShopOpened(); });
+    happened.counterBought.Add(*this, [](RegistrationCounterBehaviour&) { OnCounterOpen(); });
+    happened.dispenserAreaBought.Add(*this, [](OpenDispensers&) { OnMachineOpen(); });
+    happened.changingRoomBought.Add(*this, [](RoomBehaviour& room) {
+        if (room.id == 0) OnRoomOpen();
+    });
+    happened.chairBought.Add(*this, [](ServiceChairBehaviour&) { OnServiceChairOpen(); });
+    happened.hrDeskBought.Add(*this, [](SecretaryInteractionZone&) { OnMainUpgradeArea(); });
 
-void TutorialController::EnableTutorial(TutorialStage stage) {
-    const TutorialStage previousStage = std::exchange(state->stage, stage);
-    if (state->save) state->save->tutorialStage = stage;
-    SaveController::MarkAsSaveIsRequired();
-    Events().onTutorialStageCompleted(stage, previousStage);
+    happened.zoneSaleChanged.Add(*this, [](Zone& zone) { OnZoneUnlockArrow(zone); });
+    happened.areaOnSale.Add(*this, [](Area& area) { OnAreaUnlockArrow(area); });
+    happened.shopOnSale.Add(*this, [](TucShopBehaviour&) { OnTucShopUnlock(); });
+    happened.keeperSetOff.Add(*this, [](TucShopBehaviour& shop) { OnTucShopOpenArrow(shop); });
+    happened.deskAwaitsOffer.Add(*this, [](Zone&) { OnMainUpgradeArea(); });
+    happened.firstRoomEquipped.Add(*this, [](Zone&) { OnServiceUpgradeArea(); });
 }
 
 TutorialArrowBehaviour& TutorialController::CreateTutorialArrow(Vec3 position) {
@@ -64,6 +56,6 @@ TutorialArrowBehaviour& TutorialController::CreateTutorialArrow(Vec3 position) {
     return arrow;
 }
 
-TutorialController::Notifications& TutorialController::Events() { return state->notifications; }
+TutorialController::Notifications& TutorialController::Events() { return *notifications; }
 
 }  // namespace wardsim

@@ -1,9 +1,10 @@
-// The tutorial's saved stage, its pool of marker arrows, and the notifications through which the hospital tells the
-// tutorial what has happened. What a stage shows is up to the listener, LevelTutorialBehaviour; a notification raised
-// before it listens is lost.
+// The tutorial's pool of marker arrows, and its notifications: it listens to what the hospital says has happened
+// (GameEvents) and passes on, in the stage that asks for it, what the tutorial waits for. What a stage shows is up to
+// the listener, LevelTutorialBehaviour; a notification raised before it listens is lost. The stage itself is the
+// rules' own record (TutorialProgress), which the tutorial moves on.
 #pragma once
 
-#include "interface/tutorial/TutorialStage.h"
+#include "core/TutorialProgress.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/Singleton.h"
@@ -43,11 +44,10 @@ public:
 
     void Initialise();
 
-    static TutorialStage CurrentTutorialStage();
-    static bool IsDone() { return CurrentTutorialStage() == TutorialStage::Done; }
-    static void EnableTutorial(TutorialStage stage);
+    static TutorialStage CurrentTutorialStage() { return TutorialProgress::Stage(); }
+    static bool IsDone() { return TutorialProgress::IsDone(); }
+    static void EnableTutorial(TutorialStage stage) { TutorialProgress::Enter(stage); }
     static void FinishTutorial() { EnableTutorial(TutorialStage::Done); }
-    static TutorialStage StageToResume(TutorialStage stored);
 
     static TutorialArrowBehaviour& CreateTutorialArrow(Vec3 position);
 
@@ -75,6 +75,7 @@ public:
     static void OnShowReceptionistText() { Events().onShowHrReceptionistText(); }
 
 private:
+    void ListenToTheHospital();
     static void RaiseIn(TutorialStage stage, const Event<>& event) {
         if (CurrentTutorialStage() == stage) event();
     }

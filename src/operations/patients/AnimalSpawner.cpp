@@ -1,7 +1,7 @@
 #include "operations/patients/AnimalSpawner.h"
 
+#include "core/TutorialProgress.h"
 #include "interface/tutorial/CameraFocus.h"
-#include "interface/tutorial/TutorialController.h"
 #include "operations/patients/QueueManager.h"
 #include "operations/patients/VisitorBehaviour.h"
 #include "platform/base/Random.h"
@@ -45,7 +45,7 @@ Sequence AnimalSpawner::SpawnLoop() {
 void AnimalSpawner::TrySpawn() {
     const bool lowMemory = LowMemoryDeviceHandler::IsLowMemory();
     const bool isVipDue = visitorCount > (lowMemory ? kLowMemoryVisitorsBetweenVips : kVisitorsBetweenVips);
-    if (isVipDue && !vipActive && TutorialController::IsDone()) {
+    if (isVipDue && !vipActive && TutorialProgress::IsDone()) {
         SpawnVIP();
     } else if (!lowMemory || spawnedVisitors.size() < kLowMemoryVisitorLimit) {
         SpawnRandomVisitor(false);

@@ -1,10 +1,10 @@
 #include "operations/patients/VisitorBehaviour.h"
 
+#include "core/GameEvents.h"
 #include "core/ItemIndicatorBehaviour.h"
 #include "core/PhysicsHelper.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
-#include "interface/tutorial/TutorialController.h"
 #include "operations/patients/AnimalSpawner.h"
 #include "operations/patients/BriefcaseHolder.h"
 #include "operations/patients/ChangeVisitor.h"
@@ -214,7 +214,7 @@ void VisitorBehaviour::SitAtTable(const ChairBehaviour& chair) {
         isWaitingForOrder = true;
         const ServiceProvider& provider = *targetServiceChair->serviceProvider;
         if (provider.IsPlayerEnteredZone()) provider.onCustomerChanged();
-        TutorialController::OnServiceProvide();
+        Happened().patientSeated(*this);
     });
 }
 

@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
+#include "core/TutorialProgress.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
 #include "interface/tutorial/CameraFocus.h"
-#include "interface/tutorial/TutorialController.h"
 #include "operations/staff/NurseBehaviour.h"
 #include "operations/staff/NurseZoneSettings.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -47,9 +47,9 @@ void NursePurchaseOnGround::OnEnable() {
 // Not during the tutorial: a nurse hired then takes every patient from the one chair, and the tutorial, which waits for
 // the player's first treatment, would never end.
 Sequence NursePurchaseOnGround::FirstCheck() {
-    if (!TutorialController::IsDone()) {
+    if (!TutorialProgress::IsDone()) {
         nurseUpgradeOnGround->SetActive(false);
-        while (!TutorialController::IsDone()) co_await Seconds(1);
+        while (!TutorialProgress::IsDone()) co_await Seconds(1);
         nurseUpgradeOnGround->SetActive(true);
     }
     co_await Seconds(kFirstCheckDelay);

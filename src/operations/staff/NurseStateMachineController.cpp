@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/GameEvents.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
-#include "interface/tutorial/TutorialController.h"
 #include "operations/patients/QueueManager.h"
 #include "operations/patients/VisitorBehaviour.h"
 #include "operations/staff/NurseBehaviour.h"
@@ -217,7 +217,7 @@ public:
     using NurseStateBehaviour::NurseStateBehaviour;
 
     void OnStateActivated() override {
-        TutorialController::OnTucShopOpenArrow(member.TucShop());
+        Happened().keeperSetOff(member.TucShop());
         agent.stoppingDistance = 1;
         Halt();
         member.After(0.1f, [this] {

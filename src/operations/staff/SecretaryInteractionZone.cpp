@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
 #include "interface/tutorial/LevelTutorialBehaviour.h"
-#include "interface/tutorial/TutorialController.h"
 #include "operations/staff/LobbyStaffPrefKeys.h"
 #include "operations/staff/SecretaryBehaviour.h"
 #include "platform/animation/Animator.h"
@@ -72,7 +72,7 @@ void SecretaryInteractionZone::OnPurchaseCompleted() {
         PlayerBehavior::Instance().ShowPath(LevelController::Lobby().Upgrade()->GetObject());
     }
     SaveController::MarkAsSaveIsRequired();
-    TutorialController::OnMainUpgradeArea();
+    Happened().hrDeskBought(*this);
     Analytics::LogEvent(fmt::format("Zone_{}_HrUnlocked", zoneId));
 }
 

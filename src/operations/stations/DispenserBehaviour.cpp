@@ -1,7 +1,7 @@
 #include "operations/stations/DispenserBehaviour.h"
 
 #include "core/SaveController.h"
-#include "interface/tutorial/TutorialController.h"
+#include "core/TutorialProgress.h"
 #include "operations/stations/DispenserBuilding.h"
 #include "platform/render/ParticleSystem.h"
 #include "services/LowMemoryDeviceHandler.h"
@@ -15,7 +15,7 @@ void DispenserBehaviour::Initialise(DispenserBuilding& target) {
     isOpened = false;
     if (machineUpgrades.empty()) return;
     UpgradeMachine();
-    if (TutorialController::IsDone() && HasNextStage()) CreatePurchaseZone(/*animation=*/true);
+    if (TutorialProgress::IsDone() && HasNextStage()) CreatePurchaseZone(/*animation=*/true);
 }
 
 void DispenserBehaviour::UpgradeMachine() {

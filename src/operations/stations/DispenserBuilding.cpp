@@ -1,9 +1,10 @@
 #include "operations/stations/DispenserBuilding.h"
 
+#include "core/GameEvents.h"
 #include "core/ItemController.h"
 #include "core/Sounds.h"
+#include "core/TutorialProgress.h"
 #include "interface/indicators/WaitingIndicatorBehaviour.h"
-#include "interface/tutorial/TutorialController.h"
 #include "operations/FirstTime.h"
 #include "operations/patients/QueueManager.h"
 #include "operations/patients/VisitorBehaviour.h"
@@ -89,7 +90,7 @@ void DispenserBuilding::OnZoneEnter(PlayerBehavior& player) {
     OnItemDropped()();
     if (!player.HasItem(Item::Type::PickClothes) || playerDrop.IsRunning()) return;
     ReportFirstTime("Cloth_hangered");
-    TutorialController::OnClothesDrop();
+    Happened().clothesHung(*this);
     playerDrop = Start(DropClothes(playerOnPad));
 }
 
@@ -234,7 +235,7 @@ void DispenserBuilding::RegroupClothes() const {
 
 void DispenserBuilding::CheckItemCount() const {
     using enum TutorialStage;
-    const TutorialStage stage = TutorialController::CurrentTutorialStage();
+    const TutorialStage stage = TutorialProgress::Stage();
     if (!IsMachine() && (stage == PickClothes || stage == OpenServiceChair || stage == Done)) ShowHint(!ItemExists());
 }
 

@@ -1,12 +1,12 @@
 #include "operations/stations/RegistrationCounterBehaviour.h"
 
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
 #include "interface/indicators/WaitingIcon.h"
 #include "interface/indicators/WaitingIndicatorBehaviour.h"
-#include "interface/tutorial/TutorialController.h"
 #include "operations/FirstTime.h"
 #include "operations/patients/QueueManager.h"
 #include "operations/patients/VisitorBehaviour.h"
@@ -74,7 +74,7 @@ void RegistrationCounterBehaviour::OnPurchaseCompleted() {
     Fanfare::Haptic();
     ReleasePad(/*animation=*/true);
     Fanfare::Sound();
-    TutorialController::OnCounterOpen();
+    Happened().counterBought(*this);
     Fanfare::RebuildMesh();
     SaveController::MarkAsSaveIsRequired();
     if (!wasOpened) LevelUpManager::Current().UpdateCurrentStars(kStars, /*doStarsAnimation=*/true);
@@ -143,7 +143,7 @@ void RegistrationCounterBehaviour::FinishPlayerRegistration() {
     waitingIndicatorBehaviour->SetActive(false);
     Register(/*byStaff=*/false);
     SoundPlayer::PlaySound(Sounds::kItemPickUp);
-    TutorialController::OnRegisterStart();
+    Happened().patientRegistered(*this);
     After(0.15f, [this] {
         HandOver();
         PlayerBehavior::Instance().DisableTypeAnimation();
@@ -208,7 +208,7 @@ Sequence RegistrationCounterBehaviour::WatchPatience(Ref<VisitorBehaviour> patie
         head->waitIcon->CloseIcon(/*noSeat=*/true);
         head->Leave(zone->VipWaitPosition());
         queue.RemoveCustomerFromQueue();
-        if (!appointedStaff) TutorialController::OnShowReceptionistText();
+        if (!appointedStaff) Happened().patientWalkedOut(*this);
     }
 }
 

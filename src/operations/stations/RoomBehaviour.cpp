@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
 #include "interface/indicators/WaitingIndicatorBehaviour.h"
-#include "interface/tutorial/TutorialController.h"
 #include "operations/stations/RoomZoneBehaviour.h"
 #include "services/Analytics.h"
 #include "world/Fanfare.h"
@@ -30,7 +30,7 @@ void RoomBehaviour::OnPurchaseCompleted() {
     Fanfare::Haptic();
     ReleasePad(/*animation=*/true);
     Fanfare::Sound();
-    if (id == 0) TutorialController::OnRoomOpen();
+    Happened().changingRoomBought(*this);
     SaveController::MarkAsSaveIsRequired();
     Analytics::LogEvent(fmt::format("ChangingRoom_{}_Unlocked", id + 1));
 }

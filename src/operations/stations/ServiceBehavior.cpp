@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "interface/tutorial/TutorialController.h"
+#include "core/GameEvents.h"
 #include "operations/stations/ServiceChairBehaviour.h"
 #include "operations/stations/TucShopBehaviour.h"
 #include "services/Analytics.h"
@@ -16,7 +16,7 @@ void ServiceBehavior::Initialise(Zone& owner) {
     StationGroup::Initialise(owner);
     waitingServiceCustomers.clear();
     if (owner.Id() == Progression::Current().tutorialRoom && (isOpened || isPermanentOpened))
-        TutorialController::OnServiceUpgradeArea();
+        Happened().firstRoomEquipped(owner);
 }
 
 void ServiceBehavior::OnServiceChairOpened() const {
@@ -35,7 +35,7 @@ void ServiceBehavior::CheckChairsOpened() const {
     TucShopBehaviour& shop = *LevelController::Lobby().Shop();
     if (zoneId == Progression::Current().firstForSale && !shop.onceOpened) {
         shop.CreatePurchaseZone(/*animation=*/true);
-        TutorialController::OnTucShopUnlock();
+        Happened().shopOnSale(shop);
         return;
     }
     // Beyond the last room of a wing lies what only the hospital's level unlocks.

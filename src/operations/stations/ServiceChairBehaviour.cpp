@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
 #include "interface/tutorial/LevelTutorialBehaviour.h"
-#include "interface/tutorial/TutorialController.h"
 #include "operations/patients/VisitorStates.h"
 #include "operations/staff/LobbyStaffPrefKeys.h"
 #include "operations/staff/SecretaryInteractionZone.h"
@@ -51,7 +51,7 @@ void ServiceChairBehaviour::OnPurchaseCompleted() {
     VisitorWaitSeatInsideBehaviour::GotoService()();
 
     if (LobbyStaff::IsAnyHired()) area.CheckChairsOpened();
-    TutorialController::OnServiceChairOpen();
+    Happened().chairBought(*this);
     if (area.ChairsOpened() <= area.maxAllowedChairsForLevelUp) {
         LevelUpManager::Current().UpdateCurrentStars(starsGrantedAmount, /*doStarsAnimation=*/false);
     }
@@ -61,7 +61,7 @@ void ServiceChairBehaviour::OnPurchaseCompleted() {
         !desk.CheckOppositeZoneHrPurchase()) {
         LevelController::CurrentLevel()->levelTutorialBehaviour->EnableRoomHrTutorialCamera(desk);
     }
-    if (zoneId == Progression::Current().tutorialRoom && id == 1) TutorialController::OnServiceUpgradeArea();
+    if (zoneId == Progression::Current().tutorialRoom && id == 1) Happened().firstRoomEquipped(GetZone());
     ReportPurchase();
 }
 

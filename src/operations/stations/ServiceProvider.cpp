@@ -1,10 +1,10 @@
 #include "operations/stations/ServiceProvider.h"
 
 #include "core/Sounds.h"
+#include "core/TutorialProgress.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
 #include "interface/indicators/WaitingIndicatorBehaviour.h"
-#include "interface/tutorial/TutorialController.h"
 #include "operations/patients/ChangeVisitor.h"
 #include "operations/patients/VisitorStates.h"
 #include "operations/staff/NurseBehaviour.h"
@@ -142,7 +142,7 @@ void ServiceProvider::FinishPlayerTreatment() {
         SendOn(patient);
         if (!patient.isVIP && std::exchange(*isFirstPatient, false)) OfferFreeRide();
     });
-    if (!TutorialController::IsDone()) TutorialController::FinishTutorial();
+    if (!TutorialProgress::IsDone()) TutorialProgress::Enter(TutorialStage::Done);
 }
 
 void ServiceProvider::FinishStaffTreatment() {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/ISaveObject.h"
-#include "interface/tutorial/TutorialStage.h"
+#include "core/TutorialStage.h"
 
 namespace wardsim {
 
