@@ -11,8 +11,7 @@ Camera* Camera::Main() { return AllLive().empty() ? nullptr : AllLive().back(); 
 
 Vec2 Camera::HalfViewAtUnitDistance() const {
     const Vec2 screen = App::GetDevice().screenSize;
-    const float aspect = screen.x / screen.y;
-    return std::tan(glm::radians(fieldOfView / 2)) * Vec2(aspect, 1) * std::max(1.0f, narrowestAspect / aspect);
+    return std::tan(glm::radians(fieldOfView / 2)) * Vec2(screen.x / screen.y, 1);
 }
 
 Mat4 Camera::View() const {
@@ -22,7 +21,7 @@ Mat4 Camera::View() const {
 
 Mat4 Camera::Projection() const {
     const Vec2 half = HalfViewAtUnitDistance();
-    return glm::perspectiveLH_NO(2 * std::atan(half.y), half.x / half.y, nearPlane, farPlane);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), half.x / half.y, nearPlane, farPlane);
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {

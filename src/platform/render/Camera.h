@@ -11,8 +11,9 @@ class Camera final : public Component, public LiveList<Camera> {
 public:
     static Camera* Main();  // null while a scene has none
 
-    float fieldOfView = 40;             // vertical
-    float narrowestAspect = 9.0f / 16;  // a taller screen sees more above and below, rather than less to the sides
+    // Vertical, on every screen: a phone taller than 9:16 sees from top to bottom what a 9:16 one sees, and a little
+    // less at the sides, rather than strips of the next rooms and of the street above and below.
+    float fieldOfView = 40;
     float nearPlane = 10;
     float farPlane = 400;
     Color background{0.56f, 0.83f, 0.42f};

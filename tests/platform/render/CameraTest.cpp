@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/host/App.h"
 #include "platform/render/CameraBrain.h"
 #include "support/AppTest.h"
 
@@ -21,6 +22,28 @@ TEST_F(CameraTest, ScreenPointsRaysAndTheProjectionAgree) {
     const Vec4 clip = camera.ViewProjection() * Vec4(point, 1);
     EXPECT_LT(glm::distance(Vec2(clip) / clip.w * 0.5f + 0.5f, Vec2(camera.WorldToViewport(point))), 1e-4f);
     EXPECT_LT(camera.WorldToScreen({5, 100, -90}).z, 0);
+}
+
+// What stands at the top and at the foot of a 9:16 picture stands there on a taller phone too: it sees no strip of
+// the rooms beyond, nor of the street behind the doctor. Its sides are what it gives up.
+TEST_F(CameraTest, ATallPhoneSeesFromTopToBottomWhatANineBySixteenOneSees) {
+    auto& camera = Object::Create("Camera").Add<Camera>();
+    camera.GetObject().SetPose({0, 60, -50}, Euler(50, 0, 0));
+    const auto floorAt = [&](Vec2 viewport) {
+        const Ray ray = camera.ScreenToRay(viewport * App::GetDevice().screenSize);
+        return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+    };
+
+    App::GetDevice().screenSize = {540, 960};
+    const Vec3 top = floorAt({0.5f, 1}), foot = floorAt({0.5f, 0}), side = floorAt({1, 0.5f});
+    for (const Vec2& tall : {Vec2(1080, 2340), Vec2(720, 1600)}) {
+        SCOPED_TRACE(tall.y);
+        App::GetDevice().screenSize = tall;
+        EXPECT_LT(glm::distance(floorAt({0.5f, 1}), top), 0.01f);
+        EXPECT_LT(glm::distance(floorAt({0.5f, 0}), foot), 0.01f);
+        EXPECT_LT(floorAt({1, 0.5f}).x, side.x * 0.85f);
+        EXPECT_GT(camera.WorldToViewport(top).y, 0.999f);
+    }
 }
 
 TEST_F(CameraTest, TheBrainCutsAtFirstAndThenBlendsWithoutAJump) {
