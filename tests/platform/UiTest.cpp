@@ -7,6 +7,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/JoystickBase.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/Legibility.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayout.h"
@@ -305,6 +306,69 @@ TEST_F(UiTest, EverySpriteAndLetterFitsTheAtlasAndDrawsInOneBatch) {
     image.sprite = "icon/misspelt";
     Paint();
     EXPECT_EQ(UnknownAssets::All().size(), 1U);
+}
+
+// A text is judged as it is drawn: after shrinking to fit, and against the panel under it, or its outline where it has
+// one. Over the bare world, which may be of any colour, a text without an outline cannot be counted on.
+TEST_F(UiTest, ATextIsReadAtItsDrawnSizeAgainstWhatIsDrawnBehindIt) {
+    constexpr Color kGrey{0.3f, 0.3f, 0.3f};
+    constexpr Color kInk{0.15f, 0.2f, 0.3f};
+    auto& card = Add<Image>(screen, {600, 300});
+    card.sprite = "panel/solid";
+    card.color = kGrey;
+    const auto addText = [](Object& parent, std::string_view string, Vec2 size) -> Text& {
+        auto& text = Add<Text>(parent, size);
+        text.SetText(string);
+        text.fontSize = 64;
+        return text;
+    };
+    const Text& onCard = addText(card.GetObject(), "Open", {600, 100});
+    const Text& squeezed = addText(card.GetObject(), "A much longer name", {150, 100});
+    Text& bare = addText(screen, "Bare", {300, 100});
+    bare.GetObject().SetLocalPosition({0, 500, 0});
+    Text& outlined = addText(screen, "Outlined", {300, 100});
+    outlined.GetObject().SetLocalPosition({0, -500, 0});
+    outlined.outlineColor = kInk;
+
+    const struct {
+        const Text& text;
+        float emPixels;  // a unit is half a pixel
+        float contrast;
+    } expected[] = {
+        {onCard, 32, Legibility::Contrast(kWhite, kGrey)},
+        {bare, 32, 1},
+        {outlined, 32, Legibility::Contrast(kWhite, kInk)},
+    };
+    const std::vector<Legibility::ShownText> shown = Legibility::Texts(nullptr);
+    ASSERT_EQ(shown.size(), 4U);
+    for (const auto& [text, emPixels, contrast] : expected) {
+        const auto found = std::ranges::find(shown, &text, &Legibility::ShownText::text);
+        ASSERT_NE(found, shown.end()) << text.GetText();
+        EXPECT_NEAR(found->emPixels, emPixels, 0.01f) << text.GetText();
+        EXPECT_NEAR(found->contrast, contrast, 0.01f) << text.GetText();
+    }
+    const auto small = std::ranges::find(shown, &squeezed, &Legibility::ShownText::text);
+    ASSERT_NE(small, shown.end());
+    EXPECT_LT(small->emPixels, 20);
+    EXPECT_NEAR(small->EmDp(), small->emPixels * 3 / 4, 0.01f);  // 540 pixels are 405 dp
+    EXPECT_NEAR(Legibility::Contrast(kBlack, kWhite), 21, 0.01f);
+}
+
+// A small button reaches as far as its touch margin; one that another covers takes no touch at all.
+TEST_F(UiTest, AButtonIsAsLargeForAFingerAsItsMarginMakesIt) {
+    Button& small = AddButton(screen);
+    small.GetObject().Get<RectTransform>().sizeDelta = Vec2(40);
+    small.touchMargin = 44;
+    AddButton(screen).GetObject().SetLocalPosition({300, 0, 0});
+    auto& cover = Add<Image>(screen);
+    cover.GetObject().SetLocalPosition({300, 0, 0});
+    cover.raycastTarget = true;
+
+    const std::vector<Legibility::TouchTarget> targets = Legibility::Targets();
+    ASSERT_EQ(targets.size(), 1U);
+    EXPECT_EQ(targets[0].button, &small);
+    EXPECT_NEAR(targets[0].SizeDp().x, 48, 0.01f);
+    EXPECT_NEAR(targets[0].SizeDp().y, 48, 0.01f);
 }
 
 }  // namespace
