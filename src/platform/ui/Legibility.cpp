@@ -71,7 +71,7 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 class Walk {
 public:
-    explicit Walk(Projection project) : project(project) {}
+    explicit Walk(const Projection& project) : project(project) {}
 
     void Tree(const Object& top, const WidgetFrame& frame) { Visit(top, frame, WidgetState::Of(top)); }
 
@@ -159,10 +159,12 @@ private:
 }  // namespace
 
 std::string PlaceOf(const Object& widget) {
-    std::string place = widget.name.Text();
-    int depth = 0;
-    for (const Object* up = widget.Parent(); up && depth < 4; up = up->Parent(), depth++) {
-        place = up->name.Text() + "/" + place;
+    std::vector<const Object*> line{&widget};
+    for (const Object* up = widget.Parent(); up && line.size() < 5; up = up->Parent()) line.push_back(up);
+    std::string place;
+    for (size_t i = line.size(); i-- > 0;) {
+        place += line[i]->name.Text();
+        if (i > 0) place += '/';
     }
     return place;
 }
