@@ -14,6 +14,7 @@
 
 #include "autoplay/Autoplayer.h"
 #include "autoplay/Invariants.h"
+#include "autoplay/ScreenWidgets.h"
 #include "core/GameLoadingController.h"
 #include "core/SaveController.h"
 #include "interface/tutorial/TutorialController.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr size_t kMaxViolations = 20;
 constexpr double kLongestLoad = 30;
 constexpr double kShotDelay = 0.7;  // for whatever has appeared to finish appearing
+constexpr size_t kMaxWidgetFaults = 40;
+constexpr double kWidgetLookEvery = 0.25;  // game seconds
 
 LocalVideoAds::Conditions FlakyConditions(Temperament& temperament) {
     const auto sometimesLate = [&] { return temperament.Chance(0.4f) ? temperament.random.Range(0.1f, 4) : 0; };
@@ -90,6 +93,7 @@ std::string Report::ToJson() const {
                                   {"worstLossSeconds", rounded(worstLossSeconds)},
                                   {"errorsLogged", errorsLogged},
                                   {"violations", violations},
+                                  {"widgetFaults", widgetFaults},
                                   {"jam", jam},
                                   {"longestWaits", waits},
                                   {"milestones", minutes},
@@ -133,6 +137,9 @@ Playthrough::Playthrough(Options playOptions)
     if (!options.shotsFolder.empty()) {
         std::filesystem::create_directories(options.shotsFolder);
         screenshot = std::make_unique<Screenshot>();
+    }
+    if (options.watchesWidgets) {
+        screenWidgets = std::make_unique<ScreenWidgets>(ScreenWidgets::Options{.minimumText = options.minimumText});
     }
     StartRun();
 }
@@ -238,6 +245,8 @@ void Playthrough::Observe() {
             run->dueShots.erase(run->dueShots.begin());
         }
     }
+
+    LookAtWidgets();
 
     if (Time::Now() < run->nextCheck) return;
     run->nextCheck = Time::Now() + 1;
@@ -365,6 +374,17 @@ void Playthrough::Violate(const std::string& violation) {
     if (options.announceTo >= 0) Announce("v " + violation);
     Say("VIOLATION: " + violation);
     if (screenshot) Shoot("violation");
+}
+
+void Playthrough::LookAtWidgets() {
+    if (!screenWidgets || temperament.seconds < nextWidgetLook) return;
+    nextWidgetLook = temperament.seconds + kWidgetLookEvery;
+    for (const std::string& fault : screenWidgets->Look(temperament.seconds)) {
+        if (report.widgetFaults.size() >= kMaxWidgetFaults) return;
+        report.widgetFaults.push_back(fmt::format("minute {:.2f}: {}", report.gameMinutes, fault));
+        Say("WIDGETS: " + fault);
+        if (screenshot) Shoot("widgets");
+    }
 }
 
 void Playthrough::Say(const std::string& line) const {

@@ -20,6 +20,7 @@ class Screenshot;
 namespace wardsim::autoplay {
 
 class Hospital;
+class ScreenWidgets;
 
 struct Options {
     std::string dataFolder;
@@ -35,6 +36,8 @@ struct Options {
     bool standsStill = false;  // the player only watches
     Vec2 screenSize{540, 960};
     std::string shotsFolder;
+    bool watchesWidgets = false;   // for widgets that overlap, are cut, cover a price or have too small a text
+    float minimumText = 0;         // in units of the screen's canvas, if the widgets' texts are watched too
     std::vector<Template> scenes;  // the game's, unless another level is given
     int announceTo = -1;  // a descriptor: every frame's progress goes there as a line, for whoever may kill the run
 
@@ -56,6 +59,7 @@ struct Report {
     double worstLossSeconds = 0;  // of play that a kill undid
     int errorsLogged = 0;
     std::vector<std::string> violations;
+    std::vector<std::string> widgetFaults;                   // each the first time it lasts
     std::string jam;                                         // where the game stopped going on, and what stopped
     std::map<std::string, double> longestWaits;              // seconds without each kind of headway, while it applied
     std::vector<std::pair<std::string, double>> milestones;  // in game minutes
@@ -96,11 +100,14 @@ private:
     void Violate(const std::string& violation);
     void Say(const std::string& line) const;
     void Shoot(const std::string& name);
+    void LookAtWidgets();
 
     Options options;
     Temperament temperament;
     Report report;
     std::unique_ptr<Screenshot> screenshot;
+    std::unique_ptr<ScreenWidgets> screenWidgets;
+    double nextWidgetLook = 0;
     std::unique_ptr<Run> run;
     int runCount = 0;
     int shotCount = 0;

@@ -55,6 +55,10 @@ int Run(int argc, char** argv) {
     command.add_flag("--low-memory", options.lowMemory, "Plays on a device with 2 GB");
     command.add_option("--size", size, "WxH")->delimiter('x')->expected(2)->check(CLI::Range(64, 8192));
     command.add_option("--shots", options.shotsFolder, "Draws every milestone and pop-up into this folder");
+    command.add_flag("--widgets", options.watchesWidgets,
+                     "Reports widgets that overlap, are cut by the screen or its safe area, or cover a price");
+    command.add_option("--minimum-text", options.minimumText, "With --widgets, reports texts below this size")
+        ->check(CLI::PositiveNumber);
     command.add_flag("--verbose", verbose);
     CLI11_PARSE(command, argc, argv);
 
@@ -70,7 +74,7 @@ int Run(int argc, char** argv) {
     const DataFolderLock lock(options.dataFolder);
     const Report report = Playthrough(options).Play();
     fmt::print("{}\n", report.ToJson());
-    return report.IsClean() ? 0 : 1;
+    return report.IsClean() && report.widgetFaults.empty() ? 0 : 1;
 }
 
 }  // namespace
