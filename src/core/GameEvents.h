@@ -12,6 +12,7 @@
 namespace wardsim {
 
 class Area;
+class Level;
 class DispenserBuilding;
 class MoneyStackBehaviour;
 class OpenDispensers;
@@ -23,10 +24,16 @@ class ServiceChairBehaviour;
 class TucShopBehaviour;
 class VisitorBehaviour;
 class Zone;
+enum class LobbyStaffType;
 
 class GameEvents {
 public:
     // --- Work done and places opened: the tutorial, effects and analytics listen -------------------------------------
+
+    // The level's save has been applied, before the level decides whether to play the opening.
+    Event<Level&> hospitalRestored;
+    // The level begins to play: at its start, or once the opening is over.
+    Event<Level&> playBegins;
 
     // The tutorial has entered a stage (the stage, the one before); also when it enters the stage it is at.
     Event<TutorialStage, TutorialStage> tutorialStageReached;
@@ -52,6 +59,8 @@ public:
     Event<ServiceChairBehaviour&> chairBought;
     Event<SecretaryInteractionZone&> hrDeskBought;  // at the end of the purchase
 
+    // A zone is bought: raised first, before it opens.
+    Event<Zone&> zoneBought;
     // A zone was put on sale (also at a start, for one still on sale), or it has been bought and has opened.
     Event<Zone&> zoneSaleChanged;
     // An area was put on sale, half a second after it was unlocked.
@@ -63,8 +72,17 @@ public:
 
     // A zone of the lobby or the first room set up its HR desk, which waits for the tutorial to offer it.
     Event<Zone&> deskAwaitsOffer;
+    // A zone beyond the first for sale has its first chair, and neither it nor its opposite zone an HR desk.
+    Event<SecretaryInteractionZone&> deskWanted;
     // The first treatment room is ready for its HR desk: its area is open at a start, or its second chair was bought.
     Event<Zone&> firstRoomEquipped;
+
+    // The first lobby staff pad of the run was paid, before the hire.
+    Event<> firstLobbyStaffPaid;
+    // A lobby staff member was hired on the lobby's pad.
+    Event<LobbyStaffType> lobbyStaffHired;
+    // The lobby staff are hired and the first zone for sale is not open: once a run, it is due to be shown.
+    Event<Zone&> firstZoneForSaleDue;
 
     // --- What the screen should show: the main page and its pop-ups listen
     // --------------------------------------------

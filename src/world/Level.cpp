@@ -1,6 +1,6 @@
 #include "world/Level.h"
 
-#include "interface/tutorial/LevelTutorialBehaviour.h"
+#include "core/GameEvents.h"
 #include "operations/patients/QueueManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -20,22 +20,16 @@ void Level::OnStart() { LevelController::OnLevelCreated(*this); }
 void Level::OnLevelLoaded(LevelSave& levelSave) {
     levelSave.Apply(*this);
     levelSave.Link(*this);
-    if (levelTutorialBehaviour) levelTutorialBehaviour->MatchStageToHospital();
+    Happened().hospitalRestored(*this);
 }
 
 void Level::InitialisePlayer() {
     if (shopEntrance) shopEntrance->Initialise(/*openingAnimation=*/false);
 }
 
-void Level::InitializeLevelTutorial() {
-    if (levelTutorialBehaviour) levelTutorialBehaviour->Initialise(*this);
-}
+void Level::InitializeLevelTutorial() { Happened().playBegins(*this); }
 
 void Level::MoveAmbulance(PlayerBehavior& player) { Start(OpeningIntro(this, player)); }
-
-void Level::OnGameLoaded() {
-    if (levelTutorialBehaviour) levelTutorialBehaviour->OnGameLoaded();
-}
 
 void Level::RecalculateNurses() {
     for (const Ref<Zone>& zone : zones) zone->RecalculateNurses();

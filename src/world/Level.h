@@ -45,7 +45,6 @@ public:
     void InitialisePlayer();
     void InitializeLevelTutorial();
     void MoveAmbulance(PlayerBehavior& player);
-    void OnGameLoaded();
     void RecalculateNurses();
 
     QueueManager* GetQueueManager(Item::Type serviceType, Zone*& zone) const;

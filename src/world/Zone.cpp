@@ -8,7 +8,6 @@
 #include "core/Sounds.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
-#include "interface/tutorial/LevelTutorialBehaviour.h"
 #include "operations/patients/AnimalSpawner.h"
 #include "operations/staff/NurseZoneSettings.h"
 #include "operations/staff/SecretaryBehaviour.h"
@@ -169,8 +168,7 @@ void Zone::CallArrowOnRestart() {
 
 void Zone::OnPurchaseCompleted() {
     PlayerBehavior& player = PlayerBehavior::Instance();
-    if (LevelTutorialBehaviour* tutorial = LevelController::CurrentLevel()->levelTutorialBehaviour)
-        tutorial->HideArrows();
+    Happened().zoneBought(*this);
 
     ActivateWithAnimation();
     LevelUpManager::Current().UpdateCurrentStars(parts.starsGrantedAmount, /*doStarsAnimation=*/true);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
@@ -12,6 +13,7 @@
 #include "interface/tutorial/TutorialTexts.h"
 #include "operations/patients/AnimalSpawner.h"
 #include "operations/staff/LobbyStaffPrefKeys.h"
+#include "operations/staff/SecretaryInteractionZone.h"
 #include "operations/stations/DispenserBuilding.h"
 #include "operations/stations/RegistrationCounterBehaviour.h"
 #include "operations/stations/RoomBehaviour.h"
@@ -69,6 +71,34 @@ void OfferPad(Station& station) {
 }
 
 }  // namespace
+
+// What the hospital asks of its tutorial directly is heard from the start, before the tutorial is set up.
+void LevelTutorialBehaviour::OnCreate() { ListenToTheHospital(); }
+
+void LevelTutorialBehaviour::ListenToTheHospital() {
+    using Self = LevelTutorialBehaviour;
+    GameEvents& happened = Happened();
+    happened.hospitalRestored.Add(*this, [this](const Level& played) {
+        if (IsTheTutorialOf(played)) MatchStageToHospital();
+    });
+    happened.playBegins.Add(*this, [this](Level& played) {
+        if (IsTheTutorialOf(played)) Initialise(played);
+    });
+    happened.zoneBought.Add(*this, [this](Zone&) { HideArrows(); });
+    happened.deskWanted.Add(*this, &Self::EnableRoomHrTutorialCamera);
+    happened.firstLobbyStaffPaid.Add(*this, &Self::OpenAllLobbyPurchaseZones);
+    happened.lobbyStaffHired.Add(*this, [this](LobbyStaffType type) {
+        if (type == LobbyStaffType::Receptionist) DisableReceptionistTutorialText();
+    });
+    happened.firstZoneForSaleDue.Add(*this, &Self::OnVaccinationUnlockMovement);
+    TutorialController::Events().onHrDeskBought.Add(*this, [this](SecretaryInteractionZone& desk) {
+        if (&desk == initialZone->Upgrade()) OpenLobbyStaffPurchaser();
+    });
+}
+
+bool LevelTutorialBehaviour::IsTheTutorialOf(const Level& played) const {
+    return played.levelTutorialBehaviour.Get() == this;
+}
 
 void LevelTutorialBehaviour::Initialise(Level& currentLevel) {
     level = currentLevel;

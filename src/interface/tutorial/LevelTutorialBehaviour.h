@@ -51,7 +51,6 @@ public:
     // Once the hospital's save is applied, before the level decides whether to play the opening.
     void MatchStageToHospital();
     void Initialise(Level& currentLevel);
-    void OnGameLoaded() {}
     void ActivateStage(TutorialStage stage);
     void SpawnInitialVisitors();
 
@@ -69,6 +68,9 @@ public:
     void EnableClothChangerTutorialCamera() {}
 
 private:
+    void OnCreate() override;
+    void ListenToTheHospital();
+    bool IsTheTutorialOf(const Level& played) const;
     void Subscribe();
     TutorialStage SoundStage(TutorialStage stage, bool atStart) const;
     void GoOnTo(TutorialStage stage) const;

@@ -37,7 +37,10 @@ void TutorialController::ListenToTheHospital() {
         if (room.id == 0) OnRoomOpen();
     });
     happened.chairBought.Add(*this, [](ServiceChairBehaviour&) { OnServiceChairOpen(); });
-    happened.hrDeskBought.Add(*this, [](SecretaryInteractionZone&) { OnMainUpgradeArea(); });
+    happened.hrDeskBought.Add(*this, [](SecretaryInteractionZone& desk) {
+        Events().onHrDeskBought(desk);
+        OnMainUpgradeArea();
+    });
 
     happened.zoneSaleChanged.Add(*this, [](Zone& zone) { OnZoneUnlockArrow(zone); });
     happened.areaOnSale.Add(*this, [](Area& area) { OnAreaUnlockArrow(area); });

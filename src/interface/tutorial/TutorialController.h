@@ -12,6 +12,7 @@
 namespace wardsim {
 
 class Area;
+class SecretaryInteractionZone;
 class TucShopBehaviour;
 class TutorialArrowBehaviour;
 class Zone;
@@ -38,6 +39,7 @@ public:
         Event<TucShopBehaviour&> onTucShopOpen;
         Event<> onTucShopUnlocked;
         Event<> onShowHrReceptionistText;
+        Event<SecretaryInteractionZone&> onHrDeskBought;  // before onMainUpgrade
     };
 
     Template tutorialArrow;

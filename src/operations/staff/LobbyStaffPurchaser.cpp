@@ -1,9 +1,9 @@
 #include "operations/staff/LobbyStaffPurchaser.h"
 
+#include "core/GameEvents.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
 #include "interface/UISecretaryWindow.h"
-#include "interface/tutorial/LevelTutorialBehaviour.h"
 #include "operations/staff/SecretaryBehaviour.h"
 #include "operations/staff/SecretaryInteractionZone.h"
 #include "platform/base/PerRun.h"
@@ -21,8 +21,6 @@ namespace {
 
 PerRun<bool> hasLobbyPurchaseZonesCalled;
 PerRun<bool> hasVaccinationUnlockingCalled;
-
-LevelTutorialBehaviour& Tutorial() { return *LevelController::CurrentLevel()->levelTutorialBehaviour; }
 
 // Hiring both on the pads earns the desk.
 void OpenDeskOnceBothAreHired() {
@@ -80,22 +78,22 @@ void LobbyStaffPurchaser::Hire() {
     const bool isReceptionist = lobbyStaffType == LobbyStaffType::Receptionist;
     UIController::GetPage<UISecretaryWindow>().OnNursePurchased(isReceptionist, *fakeStaff, /*isLobby=*/true);
     LobbyStaff::MarkHired(lobbyStaffType);
-    if (isReceptionist) {
-        Tutorial().DisableReceptionistTutorialText();
-    } else if (const PurchaseAreaBehaviour* pad = LevelController::GetZone(Progression::Current().firstForSale).Pad()) {
-        PlayerBehavior::Instance().ShowPath(pad->GetObject());
+    Happened().lobbyStaffHired(lobbyStaffType);
+    if (!isReceptionist) {
+        if (const PurchaseAreaBehaviour* pad = LevelController::GetZone(Progression::Current().firstForSale).Pad())
+            PlayerBehavior::Instance().ShowPath(pad->GetObject());
     }
     After(0.2f, UnlockVaccination);
 }
 
 void LobbyStaffPurchaser::OpenPurchaseZones() {
-    if (!std::exchange(*hasLobbyPurchaseZonesCalled, true)) Tutorial().OpenAllLobbyPurchaseZones();
+    if (!std::exchange(*hasLobbyPurchaseZonesCalled, true)) Happened().firstLobbyStaffPaid();
 }
 
 void LobbyStaffPurchaser::UnlockVaccination() {
     Zone& zone = LevelController::GetZone(Progression::Current().firstForSale);
     if (zone.IsOpened() || std::exchange(*hasVaccinationUnlockingCalled, true)) return;
-    Tutorial().OnVaccinationUnlockMovement(zone);
+    Happened().firstZoneForSaleDue(zone);
 }
 
 }  // namespace wardsim

@@ -6,7 +6,6 @@
 #include "core/SaveController.h"
 #include "core/UIController.h"
 #include "interface/UIGame.h"
-#include "interface/tutorial/LevelTutorialBehaviour.h"
 #include "operations/staff/LobbyStaffPrefKeys.h"
 #include "operations/staff/SecretaryBehaviour.h"
 #include "platform/animation/Animator.h"
@@ -52,7 +51,6 @@ void SecretaryInteractionZone::CreatePurchaseZone(bool animation) {
 
 void SecretaryInteractionZone::OnPurchaseCompleted() {
     const int zoneId = secretaryBehaviour->GetZone().Id();
-    const Level& level = *LevelController::CurrentLevel();
 
     ActivateWithAnimation();
     Fanfare::Haptic();
@@ -65,7 +63,6 @@ void SecretaryInteractionZone::OnPurchaseCompleted() {
         OpenWindowAfterPurchase();
     }
 
-    if (zoneId == Zone::kLobby && level.levelTutorialBehaviour) level.levelTutorialBehaviour->OpenLobbyStaffPurchaser();
     if (zoneId == Progression::Current().tutorialRoom) {
         LobbyStaff::Offer(LobbyStaffType::Receptionist);
         LobbyStaff::Offer(LobbyStaffType::ClothWasher);

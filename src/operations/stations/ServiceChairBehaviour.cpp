@@ -4,7 +4,6 @@
 
 #include "core/GameEvents.h"
 #include "core/SaveController.h"
-#include "interface/tutorial/LevelTutorialBehaviour.h"
 #include "operations/patients/VisitorStates.h"
 #include "operations/staff/LobbyStaffPrefKeys.h"
 #include "operations/staff/SecretaryInteractionZone.h"
@@ -59,7 +58,7 @@ void ServiceChairBehaviour::OnPurchaseCompleted() {
     SecretaryInteractionZone& desk = *GetZone().Upgrade();
     if (zoneId > Progression::Current().firstForSale && area.ChairsOpened() == 1 && !desk.IsOpened() &&
         !desk.CheckOppositeZoneHrPurchase()) {
-        LevelController::CurrentLevel()->levelTutorialBehaviour->EnableRoomHrTutorialCamera(desk);
+        Happened().deskWanted(desk);
     }
     if (zoneId == Progression::Current().tutorialRoom && id == 1) Happened().firstRoomEquipped(GetZone());
     ReportPurchase();
