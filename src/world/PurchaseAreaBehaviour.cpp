@@ -19,6 +19,7 @@ namespace {
 constexpr float kPlainScale = 0.84f;
 constexpr Vec3 kAmountPosition{0, 17.5f, 0};
 constexpr Vec3 kCurrencyPosition{0, -40, 0};
+constexpr float kRaisedPriceHeight = 10;  // above the feet of whoever stands on the pad, clear of his head
 
 void CopyLocalPose(Object& to, const Object& from) {
     to.SetLocalPosition(from.LocalPosition());
@@ -91,6 +92,20 @@ void PurchaseAreaBehaviour::TransformInitialise(Vec3 position, Quat rotation, Ve
     trigger.Reshape();
 }
 
+// The camera looks down at a slant, so that whoever stands on a pad is drawn over its price. While he stands there,
+// the price is shown again over his head, and follows him until he leaves.
+void PurchaseAreaBehaviour::RaisePrice(bool raised) {
+    if (!raisedPrice) return;
+    raisedPrice->SetActive(raised && payingPlayer && ShowsPrice() && !isFree && !isBlocked);
+    OnLateUpdate();
+}
+
+void PurchaseAreaBehaviour::OnLateUpdate() {
+    if (raisedPrice && raisedPrice->IsActiveSelf() && payingPlayer) {
+        raisedPrice->SetPosition(payingPlayer->Position() + kUp * kRaisedPriceHeight);
+    }
+}
+
 void PurchaseAreaBehaviour::SetBlockState(bool blockState, bool isZonePurchaser) {
     isBlocked = blockState;
     if (isBlocked) EndStand();
@@ -104,6 +119,10 @@ void PurchaseAreaBehaviour::SetBlockState(bool blockState, bool isZonePurchaser)
 void PurchaseAreaBehaviour::SetAmount(int amount) {
     if (!ShowsPrice()) return;
     amountText->SetText(CurrenciesHelper::Format(amount));
+    if (raisedAmountText) {
+        raisedAmountText->SetText(amountText->GetText());
+        raisedAmountText->icon = currencyImage->sprite;
+    }
     SetGreenFill();
 }
 
@@ -185,6 +204,7 @@ void PurchaseAreaBehaviour::OnTriggerStay(Collider& other) {
     }
     if (takesPayment) player->SetPurchaseObject(*targetPurchaseObject, isFree);
     targetPurchaseObject->OnPlayerEntered(*player);
+    RaisePrice(true);
 }
 
 void PurchaseAreaBehaviour::OnTriggerExit(Collider& other) {
@@ -193,6 +213,7 @@ void PurchaseAreaBehaviour::OnTriggerExit(Collider& other) {
 
 void PurchaseAreaBehaviour::EndStand() {
     PlayerBehavior* player = std::exchange(payingPlayer, nullptr);
+    RaisePrice(false);
     if (!player || !targetPurchaseObject) return;
     if (IsVideoPad()) {
         if (auto* filler = GetObject().FindInChildren<WashingMachineUpgradeFiller>()) filler->ResetFill();

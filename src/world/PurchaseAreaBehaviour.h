@@ -33,6 +33,8 @@ public:
     Ref<Text> captionText;
     Ref<Object> lockedObject;  // shown by zone pads while they can be paid; may be absent
     Ref<Object> description;
+    Ref<Object> raisedPrice;  // over the head of whoever stands on the pad, whose drawn body hides the floor's
+    Ref<Text> raisedAmountText;
     Color ownBorderColor;
     PadCaption ownCaption;
     bool isFree = false;
@@ -71,12 +73,14 @@ private:
     void OnDisable() override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void OnLateUpdate() override;
 
     void Bind(IPurchaseObject& target);
     bool ShowsPrice() const { return takesPayment && !IsVideoPad(); }
     float PaidShare() const;
     void ShowPrice();
     void ShowCaption();
+    void RaisePrice(bool raised);
     void EndStand();
     void ReleaseAdTrigger();
 

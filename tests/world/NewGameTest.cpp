@@ -8,38 +8,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerGraphics.h"
+#include "support/Drawn.h"
 #include "support/HospitalTest.h"
 #include "world/PurchaseAreaBehaviour.h"
 
 namespace wardsim {
 namespace {
-
-// In pixels, round the corners of a rectangle on a world canvas.
-Rect OnScreen(const WidgetFrame& frame) {
-    const Rect& rect = frame.rect;
-    Rect pixels = Rect::Empty();
-    for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
-        pixels = pixels.With(Camera::Main()->WorldToScreen(frame.matrix * Vec4(corner, 0, 1)));
-    }
-    return pixels;
-}
-
-// From the outline of a ball in the world, in pixels; negative where it covers the rectangle.
-float GapBetween(Vec3 centre, float radius, const Rect& pixels) {
-    const Camera& camera = *Camera::Main();
-    const Vec2 middle = camera.WorldToScreen(centre);
-    const float onScreen =
-        glm::distance(middle, Vec2(camera.WorldToScreen(centre + camera.GetObject().Right() * radius)));
-    return glm::length(glm::max(glm::max(pixels.min - middle, middle - pixels.max), Vec2(0))) - onScreen;
-}
-
-// Round the part's own shapes, in its own space.
-const Bounds& ShapesOf(const Model& model, Name part) {
-    const auto& parts = model.GetData().parts;
-    const auto found = std::ranges::find(parts, part, &ModelPart::name);
-    if (found == parts.end()) throw std::out_of_range("no part " + part.Text());
-    return found->GetMesh().bounds;
-}
 
 class NewGameTest : public HospitalTest {
 protected:

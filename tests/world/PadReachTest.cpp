@@ -1,6 +1,11 @@
+#include "platform/host/App.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/render/Model.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerGraphics.h"
+#include "support/Drawn.h"
 #include "support/HospitalTest.h"
 #include "world/InteractableZoneBehaviour.h"
 
@@ -88,6 +93,38 @@ TEST_P(PadReachTest, EveryPadTakesHimWhereverHisFeetAreDrawnOnIt) {
             StandWithFeetAt(away);
         }
     }
+}
+
+// The camera looks down at a slant, so his drawn body covers the floor's price: a price stays in sight over his head.
+TEST_P(PadReachTest, WhileHeStandsOnAPadItsPriceIsInSightAboveHisHead) {
+    BootAfterTutorial();
+    SetMoney(0);
+    const Vec3 away = Player().Position();
+    const Vec2 screen = App::GetDevice().screenSize;
+    int priced = 0;
+    for (const DrawnPad& drawn : ShownPads()) {
+        const auto* pad = dynamic_cast<const PurchaseAreaBehaviour*>(drawn.pad);
+        if (!pad || !pad->takesPayment || pad->IsVideoPad() || pad->isFree) continue;
+        priced++;
+        const WidgetFrame frame = WidgetFrame::Of(drawn.border->GetObject());
+        for (const Vec2& local : Spread(frame.rect, drawn.round)) {
+            StandWithFeetAt(OnFloor(frame, local));
+            ASSERT_TRUE(pad->IsStoodOn()) << drawn.name;
+            ASSERT_TRUE(pad->raisedPrice->IsActive()) << drawn.name;
+            EXPECT_EQ(pad->raisedAmountText->GetText(), pad->amountText->GetText()) << drawn.name;
+
+            const Model& body = Player().Graphics().superhero->IsActive() ? Player().Graphics().superhero->Get<Model>()
+                                                                          : Player().Graphics().doctor->Get<Model>();
+            const Bounds head = ShapesOf(body, "head").Moved(body.Part("head").WorldMatrix());
+            const Rect price = BillboardOnScreen(*pad->raisedPrice);
+            EXPECT_GT(GapBetween(head.centre, head.extent.x, price), 0) << drawn.name;
+            EXPECT_TRUE(price.min.x >= 0 && price.min.y >= 0 && price.max.x <= screen.x && price.max.y <= screen.y)
+                << drawn.name;
+        }
+        StandWithFeetAt(away);
+        EXPECT_FALSE(pad->raisedPrice->IsActive()) << drawn.name << " after he left";
+    }
+    EXPECT_GE(priced, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PadReachTest, testing::Values(Vec2(540, 960), Vec2(1080, 2340), Vec2(1024, 768)),

@@ -15,6 +15,8 @@ constexpr Vec2 kPadSize{115, 90};
 constexpr float kVideoPadSize = 84;
 constexpr float kTriggerHeight = 4;
 constexpr Vec3 kFaceStretch{1.02f, 1.2f, 1};
+constexpr Vec2 kRaisedPriceSize{210, 80};
+constexpr int kRaisedPriceOrder = 5;  // over bars and bubbles, under floating texts
 
 struct PadStyle {
     const char* name;
@@ -56,6 +58,13 @@ void AddPrice(PurchaseAreaBehaviour& pad, Kit::Parent face) {
     pad.currencyImageReferenceForPharmacy->SetLocalScale(0.9f);
     pad.description = Kit::Title(face, Kit::At(Kit::kTop, {24, 18}, {30, 40}), "?", 36, "yellow").GetObject();
     pad.description->SetActive(false);
+
+    Canvas& raised = Kit::Billboard(pad.GetObject(), {}, kRaisedPriceSize);
+    raised.sortOrder = kRaisedPriceOrder;
+    pad.raisedPrice = raised.GetObject();
+    pad.raisedAmountText = Kit::Title(Kit::Pill(raised, Kit::Fill()), Kit::Fill(14, 6, 18, 6), "", 54);
+    pad.raisedAmountText->icon = "icon/money";
+    pad.raisedPrice->SetActive(false);
 }
 
 void AddVideoOffer(PurchaseAreaBehaviour& pad, Kit::Parent face) {
