@@ -7,7 +7,9 @@
 #include "core/UIController.h"
 #include "core/UpgradesController.h"
 #include "interface/UIGame.h"
+#include "platform/navigation/NavMeshRebuilder.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "support/Files.h"
 #include "support/GameTest.h"
@@ -38,6 +40,22 @@ TEST_F(StartUpTest, TheScenesComeInOrder) {
     RunFor(2);
     EXPECT_EQ(loaded, "Splash Init Game Level");
     EXPECT_TRUE(UIController::GamePage().IsPageDisplayed());
+}
+
+// The frame that begins to show the hospital through the loading screen has nothing left to build.
+TEST_F(StartUpTest, TheHospitalIsWholeBeforeTheLoadingScreenFades) {
+    Restart();
+    bool wasWhole = false;
+    for (int frame = 0; frame < 600; frame++) {
+        Step();
+        const GameLoadingController* loading = GameLoadingController::FindInstance();
+        if (LevelController::CurrentLevel() && (!loading || loading->fadeGroup->alpha < 1)) {
+            EXPECT_TRUE(wasWhole) << "the level or its walking mesh was made as the fade began";
+            return;
+        }
+        wasWhole = LevelController::CurrentLevel() && NavMeshRebuilder::IsBuilt();
+    }
+    FAIL() << "the loading screen never faded";
 }
 
 TEST_F(StartUpTest, TheCountersShowTheBalancesOfAnotherWritersSave) {

@@ -73,7 +73,9 @@ void App::Frame(float frameTime) {
     NavMeshRebuilder::Step();
     NavMeshAgent::StepAll();
 
+    Scenes::BuildAdditions();
     SceneGraph::RunStarts();  // so that what appeared in this frame is placed before it is drawn
+    NavMeshRebuilder::CutFirst();
 
     Animator::StepAll();
 

@@ -54,6 +54,14 @@ bool IsBuilt() { return NavGraph::Current().Version() > 0; }
 
 bool IsBusy() { return state->isRequested || NavSurface::Current().IsCutting() || !state->due.empty(); }
 
+void CutFirst() {
+    if (IsBuilt() || !state->isRequested) return;
+    NavSurface& surface = NavSurface::Current();
+    surface.LookForChanges(std::exchange(state->isRequested, false));
+    MoveAll(state->asked, state->cutting);
+    surface.Cut();
+}
+
 void Step() {
     RunAll(state->due);
     if (!IsBuilt() && !state->isRequested) return;

@@ -18,5 +18,8 @@ bool IsBuilt();  // stays true through rebuilds
 bool IsBusy();   // tiles or callbacks are waiting
 
 void Step();  // the App's, just before NavMeshAgent::StepAll
+// The App's, at the end of a frame: a first mesh asked for in it is made at once, so that the frame that shows the
+// scene does not make it. Its callbacks still wait for Step.
+void CutFirst();
 
 }  // namespace wardsim::NavMeshRebuilder

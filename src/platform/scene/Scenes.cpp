@@ -69,6 +69,17 @@ Name ActiveName() { return state->activeIndex >= 0 ? state->scenes[state->active
 Event<Name, Mode>& OnLoaded() { return state->onLoaded; }
 std::span<Object* const> Roots() { return SceneGraph::Roots(); }
 
+void BuildAdditions() {
+    while (!state->requests.empty()) {
+        const Request request = state->requests.front();
+        const SceneLoad& load = *request.load;
+        if (request.mode != Mode::Additive || load.progress < SceneLoad::kReadyProgress || !load.allowActivation)
+            return;
+        state->requests.erase(state->requests.begin());
+        Guarded([&] { Activate(request); });
+    }
+}
+
 void StepLoads() {
     if (state->requests.empty()) return;
     const Request request = state->requests.front();

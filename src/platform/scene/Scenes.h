@@ -1,5 +1,6 @@
 // Scenes are builders, listed in build order. A load never happens inside the call that asks for it: the scene is
-// built and activated at the start of a later frame.
+// built and activated at the start of a later frame, or, if it is added to the others and asked for as a scene
+// starts, before the end of the same one.
 #pragma once
 
 #include <memory>
@@ -52,6 +53,9 @@ std::vector<T*> FindAll() {
 }
 
 void StepLoads();  // the App's
+// Builds at once the scenes that are ready to be added to the others: for the App, before what appeared in a frame
+// starts, so that a scene that asks for another as it starts is whole in its first picture.
+void BuildAdditions();
 
 }  // namespace Scenes
 }  // namespace wardsim
