@@ -13,7 +13,6 @@
 #include "core/TutorialSave.h"
 #include "core/UIController.h"
 #include "core/UpgradesController.h"
-#include "interface/UIGame.h"
 #include "interface/tutorial/NavigationController.h"
 #include "interface/tutorial/TutorialController.h"
 #include "world/LevelController.h"
@@ -49,7 +48,7 @@ void GameController::OnStart() {
     poolManager->Initialise();
     uiController->Initialise();
     itemController->Initialise();
-    currenciesController->Initialise(UIController::GamePage().Counters());
+    currenciesController->Initialise(UIController::Counters());
     upgradesController->Initialise();
     navigationController->Initialise();
     levelController->Initialise();

@@ -5,8 +5,11 @@
 // Add an event here, with a line on when it is raised and what it carries, and list it in docs/architecture.md.
 #pragma once
 
+#include <span>
+
 #include "core/Item.h"
 #include "core/TutorialStage.h"
+#include "platform/base/Name.h"
 #include "platform/scene/Event.h"
 
 namespace wardsim {
@@ -14,10 +17,12 @@ namespace wardsim {
 class Area;
 class Level;
 class DispenserBuilding;
+class IPurchaseObject;
 class MoneyStackBehaviour;
 class OpenDispensers;
 class PurchaseShop;
 class RegistrationCounterBehaviour;
+class RewardData;
 class RoomBehaviour;
 class SecretaryInteractionZone;
 class ServiceChairBehaviour;
@@ -25,6 +30,16 @@ class TucShopBehaviour;
 class VisitorBehaviour;
 class Zone;
 enum class LobbyStaffType;
+
+// Where the hospital's level stands, each time its stars change.
+struct LevelProgress {
+    int requiredStars = 0;  // to complete the level; the stars held, at the last level
+    int currentStars = 0;
+    int currentLevel = 0;
+    int starsGranted = 0;       // by the purchase that brought the change
+    bool isGrantShown = false;  // the stars fly into the bar
+    bool isFirst = false;       // as the level is loaded, with nothing to animate
+};
 
 class GameEvents {
 public:
@@ -84,8 +99,49 @@ public:
     // The lobby staff are hired and the first zone for sale is not open: once a run, it is due to be shown.
     Event<Zone&> firstZoneForSaleDue;
 
-    // --- What the screen should show: the main page and its pop-ups listen
-    // --------------------------------------------
+    // --- What the screen should show: the main page and its pop-ups listen -------------------------------------------
+
+    // The player may not steer while a scene plays that he should watch: the arrival, a new nurse shown by the
+    // camera. Freed afterwards.
+    Event<> playerHeld;
+    Event<> playerFreed;
+    Event<> introStarted;  // the ambulance drives in: the player sees the hospital without controls
+
+    Event<const LevelProgress&> levelProgressed;
+    // The level is complete and its reward waits to be claimed: nextLevel, the pictures of what it opens, the money.
+    // Raised again, with the same level, if it is still unclaimed when the level is loaded.
+    Event<int, std::span<const Name>, int> levelUpDue;
+
+    Event<> zoneMoneyChanged;  // the money lying in the zone that the player is in, or the zone he is in, changed
+    Event<MoneyStackBehaviour&> pileDoublingOffered;  // a pile's money may be doubled by a video
+    Event<> pileDoublingWithdrawn;
+    Event<bool> carryingChanged;  // the player picked something up (true) or has nothing left in his hands (false)
+
+    // The player stands on a pad that a video may open, or has left it, or it opened.
+    Event<IPurchaseObject&> openingByVideoOffered;
+    Event<> openingByVideoWithdrawn;
+
+    Event<RewardData&> pickupReached;       // the player touches a cash or magnet pickup
+    Event<RewardData&, int> cashOffered;    // a cash pickup offers this much money for a video or a ticket
+    Event<RewardData&> cashOfferWithdrawn;  // the player left it, or took it
+    Event<> freeRideOffered;                // after the first treatment the speed bike is offered for nothing
+    Event<> freeRideDeclinable;             // a while later, the offer may be turned down
+    Event<> speedBikeLost;                  // the player took flight while riding: the ride ends at once
+
+    Event<VisitorBehaviour&> vipArrived;          // a VIP came in and waits for the player to find him
+    Event<VisitorBehaviour&> vipAttended;         // he is sent for treatment, leaves after paying, or is gone
+    Event<VisitorBehaviour&, int> vipBillOpened;  // the player is beside a waiting VIP, whose bill is this much
+    Event<VisitorBehaviour&> vipBillClosed;       // the player walked away, or the bill is settled
+
+    Event<> registrationTried;      // someone at the desk sets about registering the head of the queue, ready or not
+    Event<> receptionistNeeded;     // the lobby's queue has grown long with no receptionist
+    Event<> receptionInfoClosed;    // the player left the desk's information box
+    Event<int> receptionistSpedUp;  // for this many seconds
+    Event<TucShopBehaviour&> shopClosedForRefill;  // its keeper shut it, out of stock, until it is refilled
+
+    Event<Zone&> hrDeskOpened;      // the player stands at a room's desk: its roster may be hired and upgraded
+    Event<Zone&> lobbyHirePaid;     // a lobby staff pad is paid for; the hire follows
+    Event<Zone&, bool> staffHired;  // a nurse (false) or a receptionist (true) joins the zone's staff
 
     // --- Saving
     // ---------------------------------------------------------------------------------------------------------

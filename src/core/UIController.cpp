@@ -3,8 +3,7 @@
 #include <stdexcept>
 
 #include "core/CurrenciesController.h"
-#include "interface/UIGame.h"
-#include "interface/effects/CurrencyCloud.h"
+#include "core/CurrencyCloud.h"
 #include "platform/host/App.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -42,7 +41,7 @@ void UIController::Initialise() {
     canvasScaler->matchWidthOrHeight = isTablet ? 1 : 0;
 
     for (const Ref<UIPage>& page : pages) page->CacheComponents();
-    gamePage = static_cast<UIGame*>(FindPage(pages, typeid(UIGame)));
+    if (!pages.empty()) gamePage = pages.front();
 }
 
 void UIController::InitialisePages() {
@@ -51,7 +50,7 @@ void UIController::InitialisePages() {
         page->DisableCanvas();
     }
     currencyCloud->Initialise();
-    ShowPage<UIGame>();
+    if (UIPage* page = gamePage) ShowPage(typeid(*page));
 }
 
 UIPage& UIController::GetPage(std::type_index pageClass) {
@@ -98,10 +97,8 @@ Event<UIPage&, std::type_index>& UIController::OnPageOpenedEvent() { return *onP
 
 Event<UIPage&, std::type_index>& UIController::OnPageClosedEvent() { return *onPageClosed; }
 
-UIGame& UIController::GamePage() { return *Instance().gamePage; }
-
 void UIController::SetGameUIInputState(bool enabled) {
-    if (const UIGame* page = Instance().gamePage) page->GetGraphicRaycaster().SetEnabled(enabled);
+    if (const UIPage* page = Instance().gamePage) page->GetGraphicRaycaster().SetEnabled(enabled);
 }
 
 float UIController::GetDeviceDiagonalSizeInInches() {

@@ -1,4 +1,7 @@
 // Shows and hides the pages by their class. It sits on the main canvas, beside its Canvas and CanvasScaler.
+//
+// The main page is the first of `pages`: it is shown at the start, and its input is the game's. The interface that
+// defines it reaches it as GamePage(); the rules never do, and tell it what happened through their events.
 #pragma once
 
 #include <typeindex>
@@ -12,13 +15,15 @@ namespace wardsim {
 
 class Camera;
 class CanvasScaler;
+class CurrenciesUIController;
 class CurrencyCloud;
 class UIGame;
 
 class UIController : public Singleton<UIController> {
 public:
-    std::vector<Ref<UIPage>> pages;
+    std::vector<Ref<UIPage>> pages;  // the main page first
     Ref<CurrencyCloud> currencyCloud;
+    Ref<CurrenciesUIController> counters;  // the main page's
 
     void Initialise();
     void InitialisePages();
@@ -46,7 +51,12 @@ public:
     static Event<UIPage&, std::type_index>& OnPageOpenedEvent();
     static Event<UIPage&, std::type_index>& OnPageClosedEvent();
 
-    static UIGame& GamePage();
+    // The main page as the class that defines it; the default needs that class complete where it is called.
+    template <class Page = UIGame>
+    static Page& GamePage() {
+        return static_cast<Page&>(*Instance().gamePage);
+    }
+    static CurrenciesUIController* Counters() { return Instance().counters; }
     static void SetGameUIInputState(bool enabled);
     static Canvas& MainCanvas() { return *Instance().mainCanvas; }
     static CanvasScaler& GetCanvasScaler() { return *Instance().canvasScaler; }
@@ -63,7 +73,7 @@ private:
     Ref<Canvas> mainCanvas;
     Ref<CanvasScaler> canvasScaler;
     Ref<Camera> mainCamera;
-    Ref<UIGame> gamePage;
+    Ref<UIPage> gamePage;
     Action localPageClosedCallback;
     bool isTablet = false;
 };

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/CurrenciesHelper.h"
-#include "interface/Offers.h"
+#include "core/Offers.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Text.h"
 #include "services/Analytics.h"

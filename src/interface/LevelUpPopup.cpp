@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "core/CurrenciesHelper.h"
+#include "core/Offers.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
 #include "interface/LevelUpMoneyAnimation.h"
-#include "interface/Offers.h"
 #include "interface/UIGame.h"
 #include "interface/tutorial/TutorialController.h"
 #include "platform/audio/SoundPlayer.h"

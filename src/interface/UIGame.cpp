@@ -1,23 +1,28 @@
 #include "interface/UIGame.h"
 
 #include "core/CurrenciesController.h"
+#include "core/CurrenciesHelper.h"
 #include "core/CurrenciesUIController.h"
 #include "core/CurrencyUI.h"
+#include "core/GameEvents.h"
+#include "core/Offers.h"
 #include "core/SaveController.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
+#include "interface/ClaimSpecialVIPBehaviour.h"
+#include "interface/ClaimVIPBehaviour.h"
 #include "interface/Countdown.h"
 #include "interface/DoubleMoneyOffer.h"
 #include "interface/LevelBar.h"
 #include "interface/LevelUpPopup.h"
 #include "interface/MoveAndResetStar.h"
-#include "interface/Offers.h"
+#include "interface/PlayTransformTween.h"
+#include "interface/RefillPanelBehaviour.h"
 #include "interface/ZoneMoneyOffer.h"
 #include "interface/tutorial/LevelTutorialBehaviour.h"
 #include "interface/tutorial/TutorialArrowBehaviour.h"
-#include "operations/patients/ClaimSpecialVIPBehaviour.h"
-#include "operations/patients/ClaimVIPBehaviour.h"
-#include "operations/stations/RefillPanelBehaviour.h"
+#include "operations/patients/VIPTargetIndicator.h"
+#include "operations/patients/VisitorBehaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/host/App.h"
@@ -33,8 +38,10 @@
 #include "player/PlayerBehavior.h"
 #include "player/RewardData.h"
 #include "services/Analytics.h"
+#include "world/IPurchaseObject.h"
 #include "world/Level.h"
 #include "world/LevelController.h"
+#include "world/MoneyStackBehaviour.h"
 #include "world/TableZoneAdButtonBehaviour.h"
 
 namespace wardsim {
@@ -59,6 +66,50 @@ UIGame::Parts& UIGame::Build() { return parts; }
 void UIGame::Initialise() { parts.joystick->Initialise(); }
 void UIGame::PlayShowAnimation() { UIController::OnPageOpened(*this); }
 void UIGame::PlayHideAnimation() { UIController::OnPageClosed(*this); }
+
+// Each handler does what the rule used to ask of the page, on the frame of the raise.
+void UIGame::OnCreate() {
+    GameEvents& happened = Happened();
+    happened.playerHeld.Add(*this, &UIGame::DisableJoystick);
+    happened.playerFreed.Add(*this, &UIGame::EnableJoystick);
+    happened.introStarted.Add(*this, [this] {
+        DisableJoystick();
+        ShowControls(/*settingsAndMoney=*/false, /*tickets=*/false);
+    });
+    happened.levelProgressed.Add(*this, &UIGame::ShowProgress);
+    happened.levelUpDue.Add(*this, &UIGame::ShowLevelUpPopup);
+    happened.zoneMoneyChanged.Add(*this, &UIGame::UpdateCollectedZoneMoney);
+    happened.pileDoublingOffered.Add(*this, &UIGame::ShowDoubleMoneyPopUp);
+    happened.pileDoublingWithdrawn.Add(*this, [this] { CloseDoubleMoneyPopUp(false); });
+    happened.carryingChanged.Add(*this, &UIGame::SetDropButtonState);
+    happened.openingByVideoOffered.Add(*this, &UIGame::ActivateZoneAdButton);
+    happened.openingByVideoWithdrawn.Add(*this, &UIGame::DisableZoneAdButton);
+    happened.pickupReached.Add(*this, [this](RewardData&) { ChangeAllBtns(); });
+    happened.cashOffered.Add(*this, &UIGame::ShowCashOffer);
+    happened.cashOfferWithdrawn.Add(*this, &UIGame::HideCashOffer);
+    happened.freeRideOffered.Add(*this, [this] { parts.initialSpeedPowerupPopup->SetActive(true); });
+    happened.freeRideDeclinable.Add(*this, [this] { parts.initialSpeedPowerupPopupClose->interactable = true; });
+    happened.speedBikeLost.Add(*this, [this] { parts.speedBikeStatus->SetActive(false); });
+    happened.vipArrived.Add(*this, [this](VisitorBehaviour& vip) {
+        parts.vipIndicator->Get<VIPTargetIndicator>().point = vip.GetObject();
+        parts.vipIndicator->SetActive(true);
+    });
+    happened.vipAttended.Add(*this, [this](VisitorBehaviour&) { parts.vipIndicator->SetActive(false); });
+    happened.vipBillOpened.Add(*this, [this](VisitorBehaviour& vip, int bill) {
+        parts.vipClaimPanel->SetActive(true);
+        parts.vipClaimPanel->Initialise(bill, vip.Position(), vip);
+    });
+    happened.vipBillClosed.Add(*this, [this](VisitorBehaviour&) { parts.vipClaimPanel->SetActive(false); });
+    happened.registrationTried.Add(*this, &UIGame::HideTip);
+    happened.receptionistNeeded.Add(*this, &UIGame::ShowTip);
+    happened.receptionInfoClosed.Add(*this, [this] {
+        if (Object& popup = *parts.infoPopup; popup.IsActiveSelf()) {
+            TweenService::Scale(popup, {0, 0, 1}, 0.3f).OnComplete([&popup] { popup.SetActive(false); });
+        }
+    });
+    happened.receptionistSpedUp.Add(*this, &UIGame::StartReceptionistSpeedTimer);
+    happened.shopClosedForRefill.Add(*this, [this](TucShopBehaviour& shop) { parts.refillPanel->Show(shop); });
+}
 
 void UIGame::OnEnable() {
     CurrenciesController::OnCurrencyAmountChanged().Add(*this, [this](Currency::Type, int, int) { ChangeAllBtns(); });
@@ -182,6 +233,39 @@ void UIGame::ActivateZoneAdButton(IPurchaseObject& purchaseObject) {
 }
 
 void UIGame::DisableZoneAdButton() { parts.tableZoneAdButtonBehaviour->Hide(); }
+
+void UIGame::ShowProgress(const LevelProgress& progress) {
+    UpdateLevelUpSlider(progress.requiredStars, progress.currentStars, progress.currentLevel, progress.starsGranted,
+                        progress.isGrantShown, progress.isFirst);
+    if (progress.isFirst) parts.levelUpTopBar->SetActive(true);
+}
+
+// The pickup binds the pop-up's buttons to itself while it offers.
+void UIGame::ShowCashOffer(RewardData& pickup, int amount) {
+    for (Button* button : {parts.collectMoneyBtn.Get(), parts.collectMoneySkipIt.Get()}) button->onClick.Clear();
+    parts.collectMoneyBtn->onClick.Add(pickup, &RewardData::WatchAd);
+    parts.collectMoneySkipIt->onClick.Add(pickup, &RewardData::UseSkipIt);
+    parts.cashRewardedAmount->SetText("$" + CurrenciesHelper::Format(amount));
+    parts.amountReward->SetText("FREE");
+
+    parts.collectMoneyPopup->Child(0).SetLocalScale(1);
+    parts.collectMoneyPopup->SetActive(true);
+    cashOfferer = pickup;
+    cashBundleTween =
+        TweenService::Scale(*parts.cashBundle, 1.0f, 0.3f).OnComplete([this] { SetBundleWobbling(true); });
+}
+
+void UIGame::HideCashOffer(const RewardData& pickup) {
+    if (cashOfferer == &pickup) cashBundleTween.Kill();
+    SetBundleWobbling(false);
+    parts.collectMoneyPopup->SetActive(false);
+    parts.collectMoneyPopup->Child(0).SetLocalScale(0);
+    parts.cashBundle->SetLocalScale(0);
+}
+
+void UIGame::SetBundleWobbling(bool wobbling) const {
+    if (auto* wobble = parts.cashBundle->Find<PlayTransformTween>()) wobble->SetEnabled(wobbling);
+}
 
 void UIGame::UpdateLevelUpSlider(int requiredStars, int currentStars, int currentLevel, int starsGrantedAmount,
                                  bool doStarsAnimation, bool isInitializing) {

@@ -1,8 +1,7 @@
 // The main page: the heads-up display that stays on screen while the hospital is played.
 //
-// It is the one address that the rest of the game knows. Simple widgets are public and are switched by whoever needs
-// them; the level bar, the level-up pop-up, the countdowns and the money offers are components of their own, to which
-// the page forwards.
+// It listens to what the hospital says has happened and shows it: the rules never call it. The level bar, the level-up
+// pop-up, the countdowns and the money offers are components of their own, to which the page forwards.
 #pragma once
 
 #include <span>
@@ -26,6 +25,8 @@ class LevelUpPopup;
 class MoneyStackBehaviour;
 class RefillPanelBehaviour;
 class RectTransform;
+class RewardData;
+struct LevelProgress;
 class TableZoneAdButtonBehaviour;
 class Text;
 class ZoneMoneyOffer;
@@ -162,11 +163,16 @@ public:
     static void GetInfiniteMoney();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
     void KeepInstructionsOffTheMarker();
+    void ShowProgress(const LevelProgress& progress);
+    void ShowCashOffer(RewardData& pickup, int amount);
+    void HideCashOffer(const RewardData& pickup);
+    void SetBundleWobbling(bool wobbling) const;
     Sequence RunTip();
     void ShowWhetherSaved();
     Sequence ShowSaveNotice();
@@ -176,6 +182,8 @@ private:
 
     Parts parts;
     SequenceHandle tipTimer;
+    Tween cashBundleTween;
+    Ref<RewardData> cashOfferer;  // whose offer the bundle's tween belongs to
     bool isSaveFailing = false;
 };
 

@@ -1,5 +1,6 @@
 #include "interface/UISecretaryWindow.h"
 
+#include "core/GameEvents.h"
 #include "core/HospitalPreferences.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
@@ -42,6 +43,17 @@ Row& TakeRow(Pool& pool) {
 }
 
 }  // namespace
+
+// A desk opens the window on its zone; a paid lobby pad readies it for the lobby, whose hire then follows.
+void UISecretaryWindow::OnCreate() {
+    GameEvents& happened = Happened();
+    happened.hrDeskOpened.Add(*this, [this](Zone& deskZone) {
+        ApplyNurseSettings(deskZone);
+        UIController::ShowPage<UISecretaryWindow>();
+    });
+    happened.lobbyHirePaid.Add(*this, &UISecretaryWindow::ApplyNurseSettings);
+    happened.staffHired.Add(*this, &UISecretaryWindow::OnStaffHired);
+}
 
 void UISecretaryWindow::Initialise() {
     doctorUIPool = Pool({.source = hireRow, .initialSize = 3, .container = tabs[kTabHire].rows});
@@ -186,6 +198,10 @@ void UISecretaryWindow::OnNursePurchased(Zone& employer, bool isRegistrar, Objec
     } else {
         employer.UnlockNurse(isRegistrar);
     }
+    OnStaffHired(employer, isRegistrar);
+}
+
+void UISecretaryWindow::OnStaffHired(Zone& employer, bool /*isRegistrar*/) {
     AfterOneFrame([this] { RedrawRows(); });
     if (&employer == zone && !employer.IsLobby() && IsRosterComplete()) SelectTabSoon();
     SoundPlayer::PlaySound(Sounds::kMoneySpend);

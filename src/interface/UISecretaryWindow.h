@@ -62,6 +62,8 @@ public:
     void TabUpgradesButton();
 
 private:
+    void OnCreate() override;
+    void OnStaffHired(Zone& employer, bool isRegistrar);
     Zone& Employer(bool isLobby) const;
     bool IsRosterComplete() const;
     void RedrawRows();

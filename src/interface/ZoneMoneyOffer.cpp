@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "core/CurrenciesHelper.h"
+#include "core/Offers.h"
 #include "core/Sounds.h"
-#include "interface/Offers.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerBehavior.h"

@@ -11,10 +11,15 @@ namespace wardsim {
 namespace {
 
 PerRun<Event<>> onJoystickTouched;
+PerRun<Ref<FloatingJoystick>> mainJoystick;
 
 }  // namespace
 
 Event<>& FloatingJoystick::OnJoystickTouched() { return *onJoystickTouched; }
+
+FloatingJoystick* FloatingJoystick::Main() { return *mainJoystick; }
+
+void FloatingJoystick::OnCreate() { *mainJoystick = this; }
 
 void FloatingJoystick::Initialise() {
     JoystickBase::Initialise();

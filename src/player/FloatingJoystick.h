@@ -17,6 +17,7 @@ public:
     Ref<Object> joystick;           // what is seen from the first touch on, in place of `background`; it follows that
 
     static Event<>& OnJoystickTouched();
+    static FloatingJoystick* Main();  // the main page's, which steers the player; the last one made
 
     void Initialise() override;
     void ResetInput() override;
@@ -29,6 +30,7 @@ public:
     void MakeTransparent();
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
     void HideTutorialHand();
     void Tint(Color backgroundColor, Color handleColor);

@@ -4,9 +4,7 @@
 #include "core/FloatingTextController.h"
 #include "core/GameEvents.h"
 #include "core/PhysicsHelper.h"
-#include "core/UIController.h"
 #include "core/UpgradesController.h"
-#include "interface/UIGame.h"
 #include "interface/tutorial/LevelTutorialBehaviour.h"
 #include "interface/tutorial/Pathtracker.h"
 #include "operations/patients/VisitorBehaviour.h"
@@ -97,7 +95,7 @@ PlayerBehavior* PlayerBehavior::Of(const Collider& collider) {
 void PlayerBehavior::Initialise() {
     BecomeInstance();
     cameraTarget = GetObject().AddChild("[CameraTarget]");
-    joystick = UIController::GamePage().Joystick();
+    joystick = FloatingJoystick::Main();
     payment.particles = moneyParticleSystem;
     if (stepParticleSystem) stepParticleSystem->GetObject().SetParent(nullptr);  // dust stays where it is raised
 
@@ -214,7 +212,7 @@ void PlayerBehavior::RecalculateStrength() {
 void PlayerBehavior::EnableSuperhero() {
     if (onSpeedBike) {
         SpeedBikeEnded();
-        UIController::GamePage().SpeedBikeStatus()->SetActive(false);
+        Happened().speedBikeLost();
     }
     isSuperhero = true;
     playerGraphics->BecomeSuperhero();
@@ -299,12 +297,12 @@ ItemStorageCase* PlayerBehavior::PickItem(Item::Type itemType, Vec3 itemPosition
     ItemStorageCase* picked = carried.Pick(itemType, itemPosition, CarriedStack::Arrival::AtOnce);
     if (!picked) return nullptr;
     Happened().itemPicked(itemType);
-    UIController::GamePage().SetDropButtonState(true);
+    Happened().carryingChanged(true);
     return picked;
 }
 
 void PlayerBehavior::RemoveItem(Item::Type itemType) {
-    if (carried.Remove(itemType) && carried.IsEmpty()) UIController::GamePage().SetDropButtonState(false);
+    if (carried.Remove(itemType) && carried.IsEmpty()) Happened().carryingChanged(false);
 }
 
 void PlayerBehavior::SpawnNotice(const char* text) {

@@ -1,16 +1,11 @@
 #include "player/RewardData.h"
 
 #include "core/CurrenciesHelper.h"
+#include "core/GameEvents.h"
+#include "core/Offers.h"
 #include "core/Sounds.h"
-#include "core/UIController.h"
-#include "interface/Offers.h"
-#include "interface/PlayTransformTween.h"
-#include "interface/UIGame.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Log.h"
-#include "platform/time/TweenService.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "player/BoosterPadFiller.h"
 #include "player/GetMagnetMoney.h"
 #include "player/PickupSpawners.h"
@@ -37,10 +32,6 @@ int CashOnOffer() {
     return RewardData::shared->lastCashReward;
 }
 
-void SetBundleWobbling(bool wobbling) {
-    if (auto* wobble = UIController::GamePage().CashBundle()->Find<PlayTransformTween>()) wobble->SetEnabled(wobbling);
-}
-
 }  // namespace
 
 void RewardData::OnEnable() {
@@ -65,7 +56,7 @@ void RewardData::UpdateMagnetMoney() {
 
 void RewardData::OnTriggerEnter(Collider& other) {
     if (!PlayerBehavior::Of(other)) return;
-    UIController::GamePage().ChangeAllBtns();
+    Happened().pickupReached(*this);
     if (spawnType == SpawnType::Magnet) {
         fillObject->SetActive(true);
     } else {
@@ -84,28 +75,14 @@ void RewardData::OnTriggerExit(Collider& other) {
 }
 
 void RewardData::OpenOffer() {
-    const UIGame& page = UIController::GamePage();
     cashReward = CashOnOffer();
     isOffering = true;
-    for (Button* button : {page.CollectMoneyBtn().Get(), page.CollectMoneySkipIt().Get()}) button->onClick.Clear();
-    page.CollectMoneyBtn()->onClick.Add(*this, &RewardData::WatchAd);
-    page.CollectMoneySkipIt()->onClick.Add(*this, &RewardData::UseSkipIt);
-    page.CashRewardedAmount()->SetText("$" + CurrenciesHelper::Format(cashReward));
-    page.AmountReward()->SetText("FREE");
-
-    page.CollectMoneyPopup()->Child(0).SetLocalScale(1);
-    page.CollectMoneyPopup()->SetActive(true);
-    bundleTween = TweenService::Scale(*page.CashBundle(), 1.0f, 0.3f).OnComplete([] { SetBundleWobbling(true); });
+    Happened().cashOffered(*this, cashReward);
 }
 
 void RewardData::CloseOffer() {
     if (!std::exchange(isOffering, false)) return;
-    const UIGame& page = UIController::GamePage();
-    bundleTween.Kill();
-    SetBundleWobbling(false);
-    page.CollectMoneyPopup()->SetActive(false);
-    page.CollectMoneyPopup()->Child(0).SetLocalScale(0);
-    page.CashBundle()->SetLocalScale(0);
+    Happened().cashOfferWithdrawn(*this);
 }
 
 void RewardData::WatchAd() {

@@ -47,7 +47,6 @@ private:
 
     int cashReward = 0;
     bool isOffering = false;
-    Tween bundleTween;
 };
 
 }  // namespace wardsim

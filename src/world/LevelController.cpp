@@ -1,14 +1,13 @@
 #include "world/LevelController.h"
 
 #include "core/CameraController.h"
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
 #include "core/TutorialProgress.h"
 #include "core/UIController.h"
 #include "core/UpgradesController.h"
-#include "interface/UIGame.h"
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "core/WaitingIndicatorBehaviour.h"
 #include "operations/patients/AnimalsDatabase.h"
-#include "operations/patients/ClaimVIPBehaviour.h"
 #include "operations/patients/VisitorBehaviour.h"
 #include "operations/staff/NurseBehaviour.h"
 #include "platform/base/Random.h"
@@ -81,7 +80,6 @@ void LevelController::CreatePools() {
     for (size_t kind = 0; kind < padPools.size(); kind++) padPools[kind] = Pool({.source = padTemplates[kind]});
     purchaseAreaAdTriggerPool = Pool({.source = purchaseAreaAdTriggerObject});
     tableAreaAdButtonPool = Pool({.source = tableAreaAdButtonObject});
-    claimVIPPool = Pool({.source = claimIndicatorObject});
     waitingIndicatorPool = Pool({.source = waitingIndicatorObject});
 
     animalsDatabase->Initialise();
@@ -110,8 +108,7 @@ void LevelController::OnLevelCreated(Level& level) {
     level.RecalculateNurses();
 
     if (StartsWithIntro(TutorialProgress::Stage())) {
-        UIController::GamePage().DisableJoystick();
-        UIController::GamePage().ShowControls(/*settingsAndMoney=*/false, /*tickets=*/false);
+        Happened().introStarted();
         CameraController::SetMainTarget(*level.ambulance);
         level.MoveAmbulance(player);
     } else {
@@ -170,12 +167,6 @@ TableZoneAdButtonBehaviour& LevelController::CreateTableZoneAdButton() {
 
 WaitingIndicatorBehaviour& LevelController::CreateWaitingIndicator(Vec3 position) {
     return TakePlaced<WaitingIndicatorBehaviour>(Instance().waitingIndicatorPool, position);
-}
-
-ClaimVIPBehaviour& LevelController::CreateClaimVIPIndicator(Vec3 position, VisitorBehaviour& patient, int bill) {
-    auto& panel = TakePlaced<ClaimVIPBehaviour>(Instance().claimVIPPool, position);
-    panel.Initialise(bill, position, patient);
-    return panel;
 }
 
 }  // namespace wardsim

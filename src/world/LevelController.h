@@ -14,7 +14,6 @@
 namespace wardsim {
 
 struct AnimalsDatabase;
-class ClaimVIPBehaviour;
 class Level;
 class LevelSave;
 class NurseBehaviour;
@@ -47,7 +46,6 @@ public:
     Template shopKeeperPrefab;
     Template tableAreaAdButtonObject;
     Template waitingIndicatorObject;
-    Template claimIndicatorObject;
 
     void Initialise();
     void LoadLevel(int levelId);
@@ -68,7 +66,6 @@ public:
     static PurchaseAreaAdTrigger& CreatePurchaseAreaAdTrigger();
     static TableZoneAdButtonBehaviour& CreateTableZoneAdButton();
     static WaitingIndicatorBehaviour& CreateWaitingIndicator(Vec3 position);
-    static ClaimVIPBehaviour& CreateClaimVIPIndicator(Vec3 position, VisitorBehaviour& patient, int bill);
 
     // The player's, from the pick-up speed upgrade.
     static float ItemPickUpDuration() { return Instance().itemPickUpDuration; }
@@ -99,7 +96,6 @@ private:
     std::array<Pool, kPadKindCount> padPools;
     Pool purchaseAreaAdTriggerPool;
     Pool tableAreaAdButtonPool;
-    Pool claimVIPPool;
     Pool waitingIndicatorPool;
     Pool visitorPool;
     Pool vipPool;

@@ -3,9 +3,8 @@
 #include <fmt/core.h>
 
 #include "core/CurrenciesHelper.h"
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
-#include "core/UIController.h"
-#include "interface/UIGame.h"
 #include "services/Analytics.h"
 #include "world/Area.h"
 #include "world/Level.h"
@@ -28,7 +27,6 @@ int LevelUpManager::LevelOfArea(int areaId) { return Progression::Current().wing
 void LevelUpManager::Initialize() {
     UnlockArea();
     ShowBar(0, /*animate=*/false, /*isInitializing=*/true);
-    UIController::GamePage().LevelUpTopBar()->SetActive(true);
     if (IsLevelComplete() && levelInfos[currentLevel].hasPopup) After(kDuePopupDelay, [this] { ShowDuePopup(); });
 }
 
@@ -63,6 +61,7 @@ void LevelUpManager::UpdateCurrentStars(int starsGrantedAmount, bool doStarsAnim
 }
 
 void LevelUpManager::UpdateStarsAfterLevelUpPopup() {
+    isPopupShown = false;
     if (!IsLevelComplete()) return;
     currentLevel++;
     ShowBar(currentStarsGrantedAmount, /*animate=*/true, /*isInitializing=*/false);
@@ -78,13 +77,18 @@ bool LevelUpManager::IsLevelComplete() const {
 void LevelUpManager::ShowDuePopup() {
     if (!IsLevelComplete()) return;
     const LevelInfos& row = levelInfos[currentLevel];
-    UIController::GamePage().ShowLevelUpPopup(currentLevel + 1, row.newUnlockSprites, row.rewardAmount);
+    isPopupShown = true;
+    Happened().levelUpDue(currentLevel + 1, row.newUnlockSprites, row.rewardAmount);
 }
 
 void LevelUpManager::ShowBar(int granted, bool animate, bool isInitializing) const {
     const int required = IsLastLevel() ? currentStars : levelInfos[currentLevel].requiredStarsToComplete;
-    UIController::GamePage().UpdateLevelUpSlider(required, currentStars, currentLevel, granted, animate,
-                                                 isInitializing);
+    Happened().levelProgressed({.requiredStars = required,
+                                .currentStars = currentStars,
+                                .currentLevel = currentLevel,
+                                .starsGranted = granted,
+                                .isGrantShown = animate,
+                                .isFirst = isInitializing});
 }
 
 void LevelUpManager::Load(const LevelUpSaveData& save) {

@@ -35,6 +35,9 @@ public:
     void Load(const LevelUpSaveData& save);
     LevelUpSaveData Save() const { return {currentLevel, currentStars}; }
 
+    // A level-up pop-up is shown from when the level is due until its reward is claimed.
+    bool IsPopupShown() const { return isPopupShown; }
+
 private:
     bool IsLastLevel() const { return currentLevel + 1 >= static_cast<int>(levelInfos.size()); }
     bool IsLevelComplete() const;
@@ -42,6 +45,7 @@ private:
     void ShowBar(int granted, bool animate, bool isInitializing) const;
 
     int currentStarsGrantedAmount = 0;
+    bool isPopupShown = false;
 };
 
 }  // namespace wardsim

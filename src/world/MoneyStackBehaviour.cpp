@@ -5,8 +5,6 @@
 #include "core/GameEvents.h"
 #include "core/SaveController.h"
 #include "core/Sounds.h"
-#include "core/UIController.h"
-#include "interface/UIGame.h"
 #include "platform/audio/Haptics.h"
 #include "platform/base/Random.h"
 #include "platform/time/TweenService.h"
@@ -21,7 +19,7 @@ constexpr float kStarterSpawnDelay = 0.005f;
 
 PerRun<Event<>> moneyChange;
 
-void RefreshZoneMoneyLabel() { UIController::GamePage().UpdateCollectedZoneMoney(); }
+void RefreshZoneMoneyLabel() { Happened().zoneMoneyChanged(); }
 
 }  // namespace
 
@@ -74,9 +72,9 @@ void MoneyStackBehaviour::PickMoney() {
     Happened().moneyPicked(*this);
 }
 
-void MoneyStackBehaviour::ShowMoneyPopUp() { UIController::GamePage().ShowDoubleMoneyPopUp(*this); }
+void MoneyStackBehaviour::ShowMoneyPopUp() { Happened().pileDoublingOffered(*this); }
 
-void MoneyStackBehaviour::CloseMoneyPopUp() { UIController::GamePage().CloseDoubleMoneyPopUp(false); }
+void MoneyStackBehaviour::CloseMoneyPopUp() { Happened().pileDoublingWithdrawn(); }
 
 // The player collects only once the last bill is shown.
 void MoneyStackBehaviour::OnUpdate() {

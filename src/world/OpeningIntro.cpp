@@ -1,8 +1,7 @@
 #include "world/OpeningIntro.h"
 
 #include "core/CameraController.h"
-#include "core/UIController.h"
-#include "interface/UIGame.h"
+#include "core/GameEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/time/TweenService.h"
@@ -81,7 +80,7 @@ Sequence OpeningIntro(Ref<Level> level, Ref<PlayerBehavior> player) {
 
     player->SetKeptOnFloor(true);
     level->InitializeLevelTutorial();
-    UIController::GamePage().EnableJoystick();
+    Happened().playerFreed();
     level->ambulance->Destroy();
 }
 

@@ -1,7 +1,6 @@
 #include "world/PurchaseAreaAdTrigger.h"
 
-#include "core/UIController.h"
-#include "interface/UIGame.h"
+#include "core/GameEvents.h"
 #include "player/PlayerBehavior.h"
 #include "world/IPurchaseObject.h"
 
@@ -20,7 +19,7 @@ void PurchaseAreaAdTrigger::SetState(bool state) {
 void PurchaseAreaAdTrigger::OnTriggerEnter(Collider& other) {
     if (!isActive || !purchaseObject || !PlayerBehavior::Of(other)) return;
     isShowingButton = true;
-    UIController::GamePage().ActivateZoneAdButton(*purchaseObject);
+    Happened().openingByVideoOffered(*purchaseObject);
 }
 
 // It also comes when the trigger is deactivated under the player.
@@ -29,7 +28,7 @@ void PurchaseAreaAdTrigger::OnTriggerExit(Collider& other) {
 }
 
 void PurchaseAreaAdTrigger::HideButton() {
-    if (std::exchange(isShowingButton, false)) UIController::GamePage().DisableZoneAdButton();
+    if (std::exchange(isShowingButton, false)) Happened().openingByVideoWithdrawn();
 }
 
 }  // namespace wardsim

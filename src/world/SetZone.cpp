@@ -1,7 +1,6 @@
 #include "world/SetZone.h"
 
-#include "core/UIController.h"
-#include "interface/UIGame.h"
+#include "core/GameEvents.h"
 #include "player/PlayerBehavior.h"
 
 namespace wardsim {
@@ -10,14 +9,14 @@ void SetZone::OnTriggerEnter(Collider& other) {
     PlayerBehavior* player = PlayerBehavior::Of(other);
     if (!player) return;
     player->currentZoneID = zoneId;
-    UIController::GamePage().UpdateCollectedZoneMoney();
+    Happened().zoneMoneyChanged();
 }
 
 void SetZone::OnTriggerExit(Collider& other) {
     PlayerBehavior* player = PlayerBehavior::Of(other);
     if (!player || player->currentZoneID != zoneId) return;  // already in the next one
     player->currentZoneID = 0;
-    UIController::GamePage().UpdateCollectedZoneMoney();
+    Happened().zoneMoneyChanged();
 }
 
 }  // namespace wardsim

@@ -1,7 +1,7 @@
 #include "world/TableZoneAdButtonBehaviour.h"
 
+#include "core/Offers.h"
 #include "core/UIController.h"
-#include "interface/Offers.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"

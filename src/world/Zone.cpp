@@ -6,8 +6,6 @@
 #include "core/GameEvents.h"
 #include "core/SaveController.h"
 #include "core/Sounds.h"
-#include "core/UIController.h"
-#include "interface/UIGame.h"
 #include "operations/patients/AnimalSpawner.h"
 #include "operations/staff/NurseZoneSettings.h"
 #include "operations/staff/SecretaryBehaviour.h"
@@ -156,7 +154,7 @@ void Zone::OpenPurchaseAreaZone(int zoneId) {
     const ZonePurchaseCase& next = parts.zonePurchaseCases.front();
     if (!Progression::Current().LeadsToWing(zoneId)) {
         if (next.linkedZone) Area::UnlockZone(*next.linkedZone);
-    } else if (next.linkedArea && !next.linkedArea->IsOpened() && !UIController::GamePage().IsLevelUpPopupShown()) {
+    } else if (next.linkedArea && !next.linkedArea->IsOpened() && !LevelUpManager::Current().IsPopupShown()) {
         next.linkedArea->Unlock();
     }
 }

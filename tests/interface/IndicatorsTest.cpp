@@ -1,12 +1,12 @@
 #include "scenes/templates/Indicators.h"
 
+#include "core/WaitingIndicatorBehaviour.h"
 #include "interface/indicators/DetectionArea.h"
 #include "interface/indicators/InfoPopup.h"
 #include "interface/indicators/MoveUIObjectToTapPosition.h"
 #include "interface/indicators/UIFaceCamera.h"
 #include "interface/indicators/VipIdentity.h"
 #include "interface/indicators/WaitingIcon.h"
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
 #include "interface/indicators/WorldSpaceToOverlay.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"

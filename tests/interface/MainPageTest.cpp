@@ -1,12 +1,12 @@
 #include <set>
 
 #include "InterfaceTest.h"
+#include "interface/ClaimVIPBehaviour.h"
 #include "interface/Countdown.h"
+#include "interface/RefillPanelBehaviour.h"
 #include "interface/UIRateUs.h"
 #include "interface/ZoneMoneyOffer.h"
-#include "operations/patients/ClaimVIPBehaviour.h"
 #include "operations/patients/VIPTargetIndicator.h"
-#include "operations/stations/RefillPanelBehaviour.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "core/Sounds.h"
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "core/WaitingIndicatorBehaviour.h"
+#include "interface/ClaimSpecialVIPBehaviour.h"
+#include "interface/ClaimVIPBehaviour.h"
 #include "operations/OperationsTest.h"
-#include "operations/patients/ClaimSpecialVIPBehaviour.h"
-#include "operations/patients/ClaimVIPBehaviour.h"
 #include "operations/patients/VisitorVariantsHandler.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundPlayer.h"

@@ -1,5 +1,5 @@
+#include "interface/RefillPanelBehaviour.h"
 #include "operations/OperationsTest.h"
-#include "operations/stations/RefillPanelBehaviour.h"
 #include "operations/stations/TucShopBehaviour.h"
 
 namespace wardsim {

@@ -44,22 +44,29 @@ TEST_F(ProgressionTest, ZoneLeadsToLevelLeadsToAreaLeadsToZone) {
     EXPECT_EQ(Player().currentZoneID, 3);
 }
 
-// A pop-up that the game was quit on comes back: after the last purchase nothing else would bring it.
+// A pop-up that the game was quit on comes back: after the last purchase nothing else would bring it. The rules know
+// whether it shows without asking the screen, and the two agree throughout.
 TEST_F(ProgressionTest, EachGrantRaisesOneLevelAndAPopupSurvivesAQuit) {
+    const auto isPopupShown = [] {
+        EXPECT_EQ(Stars().IsPopupShown(), Page().IsLevelUpPopupShown());
+        return Page().IsLevelUpPopupShown();
+    };
     BootAfterTutorial();
     Stars().UpdateCurrentStars(Threshold(3), true);  // three thresholds at once; the first has no pop-up
     EXPECT_EQ(Stars().currentLevel, 2);
-    EXPECT_FALSE(Page().IsLevelUpPopupShown());
+    EXPECT_FALSE(isPopupShown());
     Stars().UpdateCurrentStars(1, true);
-    EXPECT_TRUE(Page().IsLevelUpPopupShown());
+    EXPECT_TRUE(isPopupShown());
 
     SaveAndBoot();
     ClaimLevel();
+    EXPECT_FALSE(isPopupShown());
     EXPECT_EQ(Stars().currentLevel, 3);
     EXPECT_TRUE(AreaAt(0).IsUnlocked());
     RunFor(2);
-    EXPECT_FALSE(Page().IsLevelUpPopupShown());  // complete too, but it waits for the next grant
+    EXPECT_FALSE(isPopupShown());  // complete too, but it waits for the next grant
     Stars().UpdateCurrentStars(1, true);
+    EXPECT_TRUE(isPopupShown());
     ClaimLevel();
     EXPECT_EQ(Stars().currentLevel, 4);
 }

@@ -1,12 +1,12 @@
 #include "autoplay/Dialogs.h"
 
 #include "core/UIController.h"
+#include "interface/ClaimVIPBehaviour.h"
 #include "interface/UIGame.h"
 #include "interface/UIRateUs.h"
 #include "interface/UISecretaryWindow.h"
 #include "interface/hr/DoctorUIPanel.h"
 #include "interface/hr/UpgradeUIPanel.h"
-#include "operations/patients/ClaimVIPBehaviour.h"
 #include "platform/scene/Scenes.h"
 #include "platform/sdk/VideoCard.h"
 #include "platform/ui/Button.h"

@@ -1,8 +1,8 @@
 // The interface kit, every icon, and the signs that float over the world.
 #include "Sheets.h"
 #include "core/FloatingTextBehaviours.h"
+#include "core/WaitingIndicatorBehaviour.h"
 #include "interface/indicators/WaitingIcon.h"
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
 #include "platform/ui/Sprites.h"
 #include "scenes/SplashScene.h"
 #include "scenes/kit/Kit.h"

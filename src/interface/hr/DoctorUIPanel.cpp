@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "core/CurrenciesController.h"
+#include "core/Offers.h"
 #include "core/SaveController.h"
 #include "core/Sounds.h"
-#include "interface/Offers.h"
 #include "interface/UISecretaryWindow.h"
 #include "interface/tutorial/LevelTutorialBehaviour.h"
 #include "operations/staff/LobbyStaffPrefKeys.h"

@@ -2,7 +2,7 @@
 
 #include "core/CurrenciesController.h"
 #include "core/CurrenciesHelper.h"
-#include "interface/Offers.h"
+#include "core/Offers.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -4,8 +4,8 @@
 
 #include "core/BaseUpgrade.h"
 #include "core/CurrenciesController.h"
+#include "core/Offers.h"
 #include "core/Sounds.h"
-#include "interface/Offers.h"
 #include "interface/UISecretaryWindow.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/ui/Image.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "operations/patients/WaitingSigns.h"
 #include "platform/scene/Component.h"
 
 namespace wardsim {
@@ -11,7 +12,7 @@ class Image;
 class Text;
 
 // The request icon and the impatience icon over a patient. Both are on a billboard, which faces the camera by itself.
-class WaitingIcon final : public Component {
+class WaitingIcon final : public Component, public WaitingSigns {
 public:
     struct Service {
         std::string name;  // of the requested Item::Type
@@ -24,9 +25,9 @@ public:
     Ref<Text> order;
     std::vector<Service> services;
 
-    void OpenIcon();                          // the plain request; may be called every frame
-    void OpenIcon(int orderNo, bool noSeat);  // the impatience icon, or request number `orderNo`, counted from 1
-    void CloseIcon(bool noSeat);
+    void OpenIcon() override;
+    void OpenIcon(int orderNo, bool noSeat) override;
+    void CloseIcon(bool noSeat) override;
 
 private:
     struct Popup {

@@ -1,7 +1,7 @@
 #include "operations/patients/QueueManager.h"
 
-#include "interface/indicators/WaitingIcon.h"
 #include "operations/patients/VisitorBehaviour.h"
+#include "operations/patients/WaitingSigns.h"
 #include "platform/base/Random.h"
 #include "platform/scene/RefList.h"
 #include "platform/time/TweenService.h"

@@ -3,12 +3,9 @@
 #include "core/GameEvents.h"
 #include "core/ItemIndicatorBehaviour.h"
 #include "core/PhysicsHelper.h"
-#include "core/UIController.h"
-#include "interface/UIGame.h"
 #include "operations/patients/AnimalSpawner.h"
 #include "operations/patients/BriefcaseHolder.h"
 #include "operations/patients/ChangeVisitor.h"
-#include "operations/patients/ClaimVIPBehaviour.h"
 #include "operations/patients/QueueManager.h"
 #include "operations/patients/ShockTherapyCloths.h"
 #include "operations/patients/VIPTargetIndicator.h"
@@ -69,9 +66,7 @@ void VisitorBehaviour::Initialise(AnimalSpawner& spawner, Vec3 position, Quat ro
     GetObject().SetPose(position, rotation);
 
     if (isVIP) {
-        Object& indicator = *UIController::GamePage().VipIndicator();
-        indicator.Get<VIPTargetIndicator>().point = GetObject();
-        indicator.SetActive(true);
+        Happened().vipArrived(*this);
         if (!isSpecialVip) briefcase = carryingContainer->Child(0);
     }
     StopMovement();
@@ -92,7 +87,7 @@ void VisitorBehaviour::Initialise(AnimalSpawner& spawner, Vec3 position, Quat ro
 
 void VisitorBehaviour::DisableVisitor() {
     TweenService::Scale(GetObject(), 0, 0.3f).SetEase(Ease::BackIn).OnComplete([this] {
-        if (isVIP) UIController::GamePage().VipIndicator()->SetActive(false);
+        if (isVIP) Happened().vipAttended(*this);
         ShowPlainLook();
         isWaitingForOrder = false;
         animalSpawner->OnVisitorDisabled(*this);
@@ -321,8 +316,8 @@ void VisitorBehaviour::PutBriefcaseAway() const {
     PoseBriefcase(briefcase, {}, BriefcaseHolder::kCarriedEuler);
 }
 
-void VisitorBehaviour::DeactivateClaimPanel() const {
-    UIController::GamePage().VipClaimPanel()->SetActive(false);
+void VisitorBehaviour::DeactivateClaimPanel() {
+    Happened().vipBillClosed(*this);
     if (moneyIndicatorBehaviour) moneyIndicatorBehaviour->SetActive(false);
 }
 
@@ -330,7 +325,7 @@ void VisitorBehaviour::Leaving() {
     After(kClaimDelay, [this] {
         DeactivateClaimPanel();
         isWaitingForOrder = false;
-        UIController::GamePage().VipIndicator()->SetActive(false);
+        Happened().vipAttended(*this);
         LeaveOrGoShopping();
     });
 }
@@ -338,7 +333,7 @@ void VisitorBehaviour::Leaving() {
 void VisitorBehaviour::GoingForTreatment() {
     SetService();
     After(kClaimDelay, [this] {
-        UIController::GamePage().VipIndicator()->SetActive(false);
+        Happened().vipAttended(*this);
         OnNavMeshUpdated(VisitorState::Changing);
     });
 }

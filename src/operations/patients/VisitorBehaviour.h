@@ -22,7 +22,7 @@ class ParticleSystem;
 class RoomBehaviour;
 class ServiceChairBehaviour;
 class VisitorVariantsHandler;
-class WaitingIcon;
+class WaitingSigns;
 class Zone;
 struct ChairBehaviour;
 
@@ -72,7 +72,7 @@ public:
     Ref<Animator> visitorAnimator;  // of the model shown now
     Ref<Object> carryingContainer;  // the hand; a VIP's briefcase is its first child
     Ref<VisitorVariantsHandler> visitorVariantsHandler;
-    Ref<WaitingIcon> waitIcon;
+    Ref<WaitingSigns> waitIcon;
     std::vector<Name> clothingMaterials;
     bool isSpecialVip = false;
 
@@ -124,7 +124,7 @@ public:
     void PresentBriefcase() const;
     void CloseBriefcase() const;
     void PutBriefcaseAway() const;
-    void DeactivateClaimPanel() const;
+    void DeactivateClaimPanel();
     void Leaving();  // the bill is paid
     void GoingForTreatment();
 

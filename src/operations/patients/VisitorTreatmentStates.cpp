@@ -1,8 +1,6 @@
-#include "core/UIController.h"
-#include "interface/UIGame.h"
-#include "interface/indicators/WaitingIcon.h"
-#include "operations/patients/ClaimVIPBehaviour.h"
+#include "core/GameEvents.h"
 #include "operations/patients/VisitorStates.h"
+#include "operations/patients/WaitingSigns.h"
 #include "operations/stations/ServiceChairBehaviour.h"
 #include "operations/stations/TucShopBehaviour.h"
 #include "platform/time/TweenService.h"
@@ -29,16 +27,14 @@ void VisitorVIPStateBehaviour::OnStateActivated() {
 // then: he cannot come closer, and he would otherwise have to fly off and back.
 void VisitorVIPStateBehaviour::OpenBill(Collider& other) {
     if (!reachedPoint || !isBriefcaseClosed || patient.hasPaidBill || !PlayerBehavior::Of(other)) return;
-    ClaimVIPBehaviour& panel = *UIController::GamePage().VipClaimPanel();
-    panel.SetActive(true);
-    panel.Initialise(kVipBill, patient.Position(), patient);
+    Happened().vipBillOpened(patient, kVipBill);
     patient.PresentBriefcase();
     isBriefcaseClosed = false;
 }
 
 void VisitorVIPStateBehaviour::OnContactExit(Collider& other) {
     if (!PlayerBehavior::Of(other)) return;
-    UIController::GamePage().VipClaimPanel()->SetActive(false);
+    Happened().vipBillClosed(patient);
     if (isBriefcaseClosed) return;
     patient.CloseBriefcase();
     patient.After(0.5f, [this] {

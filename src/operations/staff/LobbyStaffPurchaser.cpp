@@ -1,9 +1,6 @@
 #include "operations/staff/LobbyStaffPurchaser.h"
 
 #include "core/GameEvents.h"
-#include "core/UIController.h"
-#include "interface/UIGame.h"
-#include "interface/UISecretaryWindow.h"
 #include "operations/staff/SecretaryBehaviour.h"
 #include "operations/staff/SecretaryInteractionZone.h"
 #include "platform/base/PerRun.h"
@@ -28,7 +25,7 @@ void OpenDeskOnceBothAreHired() {
     const Zone& lobby = LevelController::Lobby();
     if (!lobby.Upgrade()->IsOpened()) {
         lobby.Upgrade()->OnPurchaseCompleted();
-    } else if (!UIController::GamePage().IsLevelUpPopupShown()) {
+    } else if (!LevelUpManager::Current().IsPopupShown()) {
         lobby.Secretary()->OnSecretaryZoneActivated();
     }
 }
@@ -64,7 +61,7 @@ void LobbyStaffPurchaser::OnPurchaseCompleted() {
     if (LobbyStaff::IsHired(lobbyStaffType) || hiring.IsActive()) return;
     const bool isReceptionist = lobbyStaffType == LobbyStaffType::Receptionist;
     Analytics::LogEvent(isReceptionist ? "Receptionist_Ground" : "ClothWasher_Ground");
-    UIController::GetPage<UISecretaryWindow>().ApplyNurseSettings(LevelController::Lobby());
+    Happened().lobbyHirePaid(LevelController::Lobby());
     OpenPurchaseZones();
     if (isReceptionist || !LobbyStaff::IsHired(LobbyStaffType::Receptionist)) {
         LevelUpManager::Current().UpdateCurrentStars(starsGrantedAmount, /*doStarsAnimation=*/true);
@@ -76,7 +73,9 @@ void LobbyStaffPurchaser::OnPurchaseCompleted() {
 void LobbyStaffPurchaser::Hire() {
     if (LobbyStaff::IsHired(lobbyStaffType)) return;
     const bool isReceptionist = lobbyStaffType == LobbyStaffType::Receptionist;
-    UIController::GetPage<UISecretaryWindow>().OnNursePurchased(isReceptionist, *fakeStaff, /*isLobby=*/true);
+    Zone& lobby = LevelController::Lobby();
+    lobby.UnlockNurse(isReceptionist, *fakeStaff);
+    Happened().staffHired(lobby, isReceptionist);
     LobbyStaff::MarkHired(lobbyStaffType);
     Happened().lobbyStaffHired(lobbyStaffType);
     if (!isReceptionist) {

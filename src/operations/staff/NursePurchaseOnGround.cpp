@@ -4,9 +4,8 @@
 
 #include <stdexcept>
 
+#include "core/GameEvents.h"
 #include "core/TutorialProgress.h"
-#include "core/UIController.h"
-#include "interface/UIGame.h"
 #include "interface/tutorial/CameraFocus.h"
 #include "operations/staff/NurseBehaviour.h"
 #include "operations/staff/NurseZoneSettings.h"
@@ -95,7 +94,7 @@ Sequence NursePurchaseOnGround::GrantReward() {
     const bool hires = IsInHireMode();
     const Object* standIn = NextStandIn();
     const std::string eventPrefix = fmt::format("Zone{} (Zone)", zone->GetObject().name.Text());
-    UIController::GamePage().DisableJoystick();
+    Happened().playerHeld();
     CheckIfAllNurseUnlocked();
     ResetFill();
 
@@ -117,11 +116,11 @@ Sequence NursePurchaseOnGround::GrantReward() {
     } else if (!hires && !nurses.empty() && FirstMemberSpeed(*zone) < kFollowedSpeed) {
         FocusCamera(*this, nurses.front()->GetObject(), kFocusDuration);
     } else {
-        UIController::GamePage().DisableJoystick();
+        Happened().playerHeld();
         CameraController::EnableCamera(CameraType::Tutorial);
         After(kFocusDuration, [] {
             CameraController::EnableCamera(CameraType::Main);
-            UIController::GamePage().EnableJoystick();
+            Happened().playerFreed();
         });
     }
     co_await Seconds(kFocusDuration);

@@ -5,13 +5,10 @@
 #include <array>
 
 #include "core/GameEvents.h"
-#include "core/UIController.h"
-#include "interface/UIGame.h"
 #include "operations/patients/QueueManager.h"
 #include "operations/patients/VisitorBehaviour.h"
 #include "operations/staff/NurseBehaviour.h"
 #include "operations/stations/DispenserBuilding.h"
-#include "operations/stations/RefillPanelBehaviour.h"
 #include "operations/stations/RegistrationCounterBehaviour.h"
 #include "operations/stations/ServiceChairBehaviour.h"
 #include "operations/stations/ServiceProvider.h"
@@ -253,7 +250,7 @@ private:
         member.hasReachedShop = true;
         member.visitorAnimator->SetBool(NurseBehaviour::kShopKeeper, false);
         shop.SetOpenState(false);
-        UIController::GamePage().RefillPanel()->Show(shop);
+        Happened().shopClosedForRefill(shop);
         member.SetState(NurseState::CloseShop);
     }
 

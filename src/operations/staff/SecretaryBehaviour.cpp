@@ -1,7 +1,6 @@
 #include "operations/staff/SecretaryBehaviour.h"
 
-#include "core/UIController.h"
-#include "interface/UISecretaryWindow.h"
+#include "core/GameEvents.h"
 #include "operations/staff/SecretaryInteractionZone.h"
 #include "world/Zone.h"
 
@@ -12,9 +11,6 @@ void SecretaryBehaviour::Initialise(Zone& owner) {
     secretaryInteractionZone->Initialise(*this);
 }
 
-void SecretaryBehaviour::OnSecretaryZoneActivated() const {
-    UIController::GetPage<UISecretaryWindow>().ApplyNurseSettings(*zone);
-    UIController::ShowPage<UISecretaryWindow>();
-}
+void SecretaryBehaviour::OnSecretaryZoneActivated() const { Happened().hrDeskOpened(*zone); }
 
 }  // namespace wardsim

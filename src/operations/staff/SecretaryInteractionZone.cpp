@@ -4,8 +4,6 @@
 
 #include "core/GameEvents.h"
 #include "core/SaveController.h"
-#include "core/UIController.h"
-#include "interface/UIGame.h"
 #include "operations/staff/LobbyStaffPrefKeys.h"
 #include "operations/staff/SecretaryBehaviour.h"
 #include "platform/animation/Animator.h"
@@ -94,7 +92,7 @@ Sequence SecretaryInteractionZone::WalkIn() {
 }
 
 void SecretaryInteractionZone::OpenWindowAfterPurchase() {
-    if (UIController::GamePage().IsLevelUpPopupShown()) {
+    if (LevelUpManager::Current().IsPopupShown()) {
         isFirstTime = false;  // the window stays shut, so the first stand must open it
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "interface/Offers.h"
+#include "core/Offers.h"
 #include "player/PlayerBehavior.h"
 #include "services/Analytics.h"
 #include "world/LevelController.h"

@@ -4,7 +4,7 @@
 #include "core/ItemController.h"
 #include "core/Sounds.h"
 #include "core/TutorialProgress.h"
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "core/WaitingIndicatorBehaviour.h"
 #include "operations/FirstTime.h"
 #include "operations/patients/QueueManager.h"
 #include "operations/patients/VisitorBehaviour.h"

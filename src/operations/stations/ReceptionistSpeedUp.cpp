@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/UIController.h"
-#include "interface/UIGame.h"
+#include "core/GameEvents.h"
 #include "platform/base/Log.h"
 #include "services/Analytics.h"
 #include "world/InteractableZoneBehaviour.h"
@@ -24,7 +23,7 @@ void ReceptionistSpeedUp::FillComplete() {
 
 void ReceptionistSpeedUp::DeactivateForTwoMinutes() {
     Analytics::LogEvent("ReceptionistSpeed_Ad");
-    UIController::GamePage().StartReceptionistSpeedTimer(timeInSeconds);
+    Happened().receptionistSpedUp(timeInSeconds);
     targetObject->SetActive(false);
     speedUp.Kill();
     speedUp = After(static_cast<float>(timeInSeconds), [this] {

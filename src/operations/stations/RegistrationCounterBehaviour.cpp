@@ -3,13 +3,11 @@
 #include "core/GameEvents.h"
 #include "core/SaveController.h"
 #include "core/Sounds.h"
-#include "core/UIController.h"
-#include "interface/UIGame.h"
-#include "interface/indicators/WaitingIcon.h"
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "core/WaitingIndicatorBehaviour.h"
 #include "operations/FirstTime.h"
 #include "operations/patients/QueueManager.h"
 #include "operations/patients/VisitorBehaviour.h"
+#include "operations/patients/WaitingSigns.h"
 #include "operations/staff/NurseBehaviour.h"
 #include "operations/stations/ReceptionistSpeedUp.h"
 #include "platform/audio/SoundPlayer.h"
@@ -128,7 +126,7 @@ void RegistrationCounterBehaviour::EnableStaffDesk(NurseBehaviour& staff) {
 
 bool RegistrationCounterBehaviour::BeginRegistration(WaitingIndicatorBehaviour& indicator, float duration,
                                                      Action onComplete) {
-    UIController::GamePage().HideTip();
+    Happened().registrationTried();
     const VisitorBehaviour* head = zone->RegistrationQueue()->Head();
     if (isRegistering || !head || !head->reachedCounter || IsLobbyCrowded()) return false;
     isRegistering = true;
@@ -219,7 +217,7 @@ bool RegistrationCounterBehaviour::NeedsReceptionist() const {
 void RegistrationCounterBehaviour::CheckToShowTips() {
     if (!NeedsReceptionist()) return;
     After(kTipDelay, [this] {
-        if (NeedsReceptionist()) UIController::GamePage().ShowTip();
+        if (NeedsReceptionist()) Happened().receptionistNeeded();
     });
 }
 
@@ -231,9 +229,7 @@ void RegistrationCounterBehaviour::OpenInfoBox() {
 
 void RegistrationCounterBehaviour::CloseInfoBox() {
     if (!infoBox->IsActiveSelf()) return;
-    if (Object& popup = *UIController::GamePage().InfoPopup(); popup.IsActiveSelf()) {
-        TweenService::Scale(popup, {0, 0, 1}, 0.3f).OnComplete([&popup] { popup.SetActive(false); });
-    }
+    Happened().receptionInfoClosed();
     infoBoxScaling.Kill();
     infoBoxScaling = TweenService::Scale(*infoBox, Axis::Y, 0, 0.3f).OnComplete([this] { infoBox->SetActive(false); });
 }

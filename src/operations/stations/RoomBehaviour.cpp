@@ -4,7 +4,7 @@
 
 #include "core/GameEvents.h"
 #include "core/SaveController.h"
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "core/WaitingIndicatorBehaviour.h"
 #include "operations/stations/RoomZoneBehaviour.h"
 #include "services/Analytics.h"
 #include "world/Fanfare.h"

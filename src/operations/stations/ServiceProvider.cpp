@@ -1,10 +1,9 @@
 #include "operations/stations/ServiceProvider.h"
 
+#include "core/GameEvents.h"
 #include "core/Sounds.h"
 #include "core/TutorialProgress.h"
-#include "core/UIController.h"
-#include "interface/UIGame.h"
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "core/WaitingIndicatorBehaviour.h"
 #include "operations/patients/ChangeVisitor.h"
 #include "operations/patients/VisitorStates.h"
 #include "operations/staff/NurseBehaviour.h"
@@ -184,8 +183,8 @@ void ServiceProvider::SendOn(VisitorBehaviour& patient) const {
 }
 
 void ServiceProvider::OfferFreeRide() const {
-    After(kFreeRideDelay, [] { UIController::GamePage().InitialSpeedPowerupPopup()->SetActive(true); });
-    After(kFreeRideCloseDelay, [] { UIController::GamePage().InitialSpeedPowerupPopupClose()->interactable = true; });
+    After(kFreeRideDelay, [] { Happened().freeRideOffered(); });
+    After(kFreeRideCloseDelay, [] { Happened().freeRideDeclinable(); });
     const ServiceBehavior& firstArea = *LevelController::GetZone(Progression::Current().tutorialRoom).ServiceArea();
     if (const PurchaseAreaBehaviour* pad = firstArea.serviceChairBehaviours.at(1)->Pad()) {
         playerBehavior->ShowPath(pad->GetObject());

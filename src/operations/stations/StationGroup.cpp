@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
-#include "core/UIController.h"
-#include "interface/UIGame.h"
 #include "platform/time/TweenService.h"
 #include "services/Analytics.h"
 #include "world/Fanfare.h"
@@ -67,7 +66,7 @@ void StationGroup::Offer(bool animation) {
 void StationGroup::OnPurchaseCompleted() {
     if (isOpened) return;
     isOpened = true;
-    if (isAllowedAdOpening) UIController::GamePage().DisableZoneAdButton();
+    if (isAllowedAdOpening) Happened().openingByVideoWithdrawn();
     OfferNext(/*animation=*/true);
     ReleasePad(/*animation=*/true);
     SaveController::MarkAsSaveIsRequired();

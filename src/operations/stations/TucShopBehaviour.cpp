@@ -1,7 +1,7 @@
 #include "operations/stations/TucShopBehaviour.h"
 
 #include "core/SaveController.h"
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "core/WaitingIndicatorBehaviour.h"
 #include "operations/patients/VisitorBehaviour.h"
 #include "operations/staff/NurseBehaviour.h"
 #include "platform/base/Random.h"

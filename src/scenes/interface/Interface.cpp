@@ -1,11 +1,11 @@
 #include "scenes/interface/Interface.h"
 
+#include "core/CurrencyCloud.h"
 #include "core/UIController.h"
 #include "core/UIGameOver.h"
 #include "interface/UIGame.h"
 #include "interface/UIRateUs.h"
 #include "interface/UISecretaryWindow.h"
-#include "interface/effects/CurrencyCloud.h"
 #include "interface/indicators/WorldSpaceToOverlay.h"
 #include "scenes/interface/Pages.h"
 #include "scenes/kit/Kit.h"
@@ -17,8 +17,9 @@ UIController& BuildInterface(Object& parent) {
     Object& canvas = parent.AddChild("Interface");
     Kit::ScreenCanvas(canvas);
     auto& controller = canvas.Add<UIController>();
-    controller.pages = {BuildMainPage(canvas), BuildHrWindow(canvas), BuildRateUsPage(canvas),
-                        BuildGameOverPage(canvas)};
+    UIGame& mainPage = BuildMainPage(canvas);
+    controller.pages = {&mainPage, BuildHrWindow(canvas), BuildRateUsPage(canvas), BuildGameOverPage(canvas)};
+    controller.counters = mainPage.Counters();
 
     canvas.Add<WorldSpaceToOverlay>().canvasRect = Kit::Box(canvas, Kit::Fill(), "Overlay");
     controller.currencyCloud = canvas.Add<CurrencyCloud>();

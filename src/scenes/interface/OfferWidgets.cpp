@@ -1,10 +1,10 @@
 // The main page's offers that may stay up while the player moves. Only their buttons take touches.
+#include "interface/ClaimSpecialVIPBehaviour.h"
+#include "interface/ClaimVIPBehaviour.h"
 #include "interface/Countdown.h"
+#include "interface/RefillPanelBehaviour.h"
 #include "interface/UIGame.h"
 #include "interface/ZoneMoneyOffer.h"
-#include "operations/patients/ClaimSpecialVIPBehaviour.h"
-#include "operations/patients/ClaimVIPBehaviour.h"
-#include "operations/stations/RefillPanelBehaviour.h"
 #include "scenes/interface/Pages.h"
 #include "scenes/interface/Widgets.h"
 #include "scenes/templates/Motion.h"

@@ -1,6 +1,6 @@
 // The lobby's changing rooms, and the seats of those who wait for a gown.
+#include "core/WaitingIndicatorBehaviour.h"
 #include "interface/ambient/ClothColliderManager.h"
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
 #include "operations/stations/RoomBehaviour.h"
 #include "operations/stations/RoomZoneBehaviour.h"
 #include "platform/animation/Animator.h"

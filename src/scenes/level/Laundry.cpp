@@ -1,5 +1,5 @@
 // The washing machine and the robe hanger, which are bought together.
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "core/WaitingIndicatorBehaviour.h"
 #include "operations/stations/DispenserBehaviour.h"
 #include "operations/stations/DispenserBuilding.h"
 #include "platform/animation/Animator.h"

@@ -1,6 +1,6 @@
 #include "core/PhysicsHelper.h"
+#include "core/WaitingIndicatorBehaviour.h"
 #include "interface/indicators/InfoPopup.h"
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
 #include "operations/stations/ReceptionistSpeedUp.h"
 #include "operations/stations/RegistrationCounterBehaviour.h"
 #include "platform/physics/Collider.h"

@@ -1,5 +1,5 @@
 // A treatment bay is never mirrored: equipment on the left, the chair facing the camera, the doctor on the right.
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "core/WaitingIndicatorBehaviour.h"
 #include "operations/stations/ServiceChairBehaviour.h"
 #include "operations/stations/ServiceProvider.h"
 #include "platform/render/ParticleSystem.h"

@@ -4,10 +4,10 @@
 #include "core/Item.h"
 #include "core/ItemIndicatorBehaviour.h"
 #include "core/Sounds.h"
+#include "core/WaitingIndicatorBehaviour.h"
 #include "interface/effects/UIParticle.h"
 #include "interface/effects/UIParticleSystem.h"
 #include "interface/indicators/WaitingIcon.h"
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
 #include "platform/base/Assets.h"
 #include "scenes/kit/Kit.h"
 

@@ -1,7 +1,7 @@
 // The small signs that float over the world, and the interface's own effects.
 #pragma once
 
-#include "interface/effects/CurrencyCloud.h"
+#include "core/CurrencyCloud.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 

@@ -1,7 +1,7 @@
-#include "operations/patients/ClaimSpecialVIPBehaviour.h"
+#include "interface/ClaimSpecialVIPBehaviour.h"
 
+#include "core/Offers.h"
 #include "core/UIController.h"
-#include "interface/Offers.h"
 #include "interface/UIGame.h"
 #include "operations/patients/VisitorBehaviour.h"
 

@@ -1,10 +1,10 @@
-#include "operations/patients/ClaimVIPBehaviour.h"
+#include "interface/ClaimVIPBehaviour.h"
 
 #include <string>
 
+#include "core/Offers.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
-#include "interface/Offers.h"
 #include "interface/UIGame.h"
 #include "operations/patients/VisitorBehaviour.h"
 #include "platform/audio/Haptics.h"

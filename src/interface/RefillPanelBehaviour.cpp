@@ -1,9 +1,9 @@
-#include "operations/stations/RefillPanelBehaviour.h"
+#include "interface/RefillPanelBehaviour.h"
 
 #include "core/CameraController.h"
+#include "core/Offers.h"
 #include "core/PhysicsHelper.h"
 #include "core/UIController.h"
-#include "interface/Offers.h"
 #include "interface/UIGame.h"
 #include "operations/staff/NurseBehaviour.h"
 #include "operations/stations/TucShopBehaviour.h"

@@ -1,4 +1,4 @@
-#include "interface/effects/CurrencyCloud.h"
+#include "core/CurrencyCloud.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "interface/Offers.h"
+#include "core/Offers.h"
 
 #include "core/CurrenciesController.h"
 #include "core/FloatingTextController.h"

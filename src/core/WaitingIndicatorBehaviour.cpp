@@ -1,4 +1,4 @@
-#include "interface/indicators/WaitingIndicatorBehaviour.h"
+#include "core/WaitingIndicatorBehaviour.h"
 
 #include "platform/base/Guarded.h"
 #include "platform/base/Log.h"
