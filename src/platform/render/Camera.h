@@ -11,8 +11,8 @@ class Camera final : public Component, public LiveList<Camera> {
 public:
     static Camera* Main();  // null while a scene has none
 
-    // Vertical, on every screen: a phone taller than 9:16 sees from top to bottom what a 9:16 one sees, and a little
-    // less at the sides, rather than strips of the next rooms and of the street above and below.
+    // Vertical, over the safe area, on every screen: a phone taller than 9:16 sees there from top to bottom what a 9:16
+    // one sees, and a little less at the sides, rather than strips of the next rooms and of the street.
     float fieldOfView = 40;
     float nearPlane = 10;
     float farPlane = 400;
@@ -31,7 +31,12 @@ public:
 private:
     void OnEnable() override { JoinLiveList(); }
     void OnDisable() override { LeaveLiveList(); }
-    Vec2 HalfViewAtUnitDistance() const;
+    struct Framing {
+        Vec2 screen;
+        Vec2 centre;          // where the camera looks, in pixels
+        float slopePerPixel;  // across the line of sight, at a unit's distance
+    };
+    Framing Frame() const;
 };
 
 }  // namespace wardsim

@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include <array>
+
 #include "platform/host/App.h"
 #include "platform/render/CameraBrain.h"
 #include "support/AppTest.h"
@@ -24,25 +26,38 @@ TEST_F(CameraTest, ScreenPointsRaysAndTheProjectionAgree) {
     EXPECT_LT(camera.WorldToScreen({5, 100, -90}).z, 0);
 }
 
-// What stands at the top and at the foot of a 9:16 picture stands there on a taller phone too: it sees no strip of
-// the rooms beyond, nor of the street behind the doctor. Its sides are what it gives up.
-TEST_F(CameraTest, ATallPhoneSeesFromTopToBottomWhatANineBySixteenOneSees) {
+// What stands at the top and at the foot of a 9:16 picture stands at the top and foot of a taller phone's safe area:
+// it sees no strip of the rooms beyond, nor of the street behind the doctor, and its top margin is a strip more of
+// what lies beyond. The sides are what it gives up.
+TEST_F(CameraTest, ATallPhoneSeesInItsSafeAreaWhatANineBySixteenOneSees) {
     auto& camera = Object::Create("Camera").Add<Camera>();
     camera.GetObject().SetPose({0, 60, -50}, Euler(50, 0, 0));
-    const auto floorAt = [&](Vec2 viewport) {
-        const Ray ray = camera.ScreenToRay(viewport * App::GetDevice().screenSize);
+    const auto floorAt = [&](Vec2 pixel) {
+        const Ray ray = camera.ScreenToRay(pixel);
         return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+    };
+    const auto edges = [&] {
+        const Rect safe = App::GetDevice().SafeArea();
+        const float middle = safe.Centre().x;
+        return std::array{floorAt({middle, safe.max.y}), floorAt({middle, safe.min.y}), floorAt({safe.max.x, 0})};
     };
 
     App::GetDevice().screenSize = {540, 960};
-    const Vec3 top = floorAt({0.5f, 1}), foot = floorAt({0.5f, 0}), side = floorAt({1, 0.5f});
+    const auto [top, foot, side] = edges();
     for (const Vec2& tall : {Vec2(1080, 2340), Vec2(720, 1600)}) {
         SCOPED_TRACE(tall.y);
         App::GetDevice().screenSize = tall;
-        EXPECT_LT(glm::distance(floorAt({0.5f, 1}), top), 0.01f);
-        EXPECT_LT(glm::distance(floorAt({0.5f, 0}), foot), 0.01f);
-        EXPECT_LT(floorAt({1, 0.5f}).x, side.x * 0.85f);
-        EXPECT_GT(camera.WorldToViewport(top).y, 0.999f);
+        ASSERT_LT(App::GetDevice().SafeArea().max.y, tall.y);
+        const auto [tallTop, tallFoot, tallSide] = edges();
+        EXPECT_LT(glm::distance(tallTop, top), 0.01f);
+        EXPECT_LT(glm::distance(tallFoot, foot), 0.01f);
+        EXPECT_LT(tallSide.x, side.x * 0.9f);
+        EXPECT_GT(floorAt({tall.x / 2, tall.y}).z, top.z + 1);
+        const Vec3 seen = camera.WorldToScreen(top);
+        EXPECT_NEAR(seen.y, App::GetDevice().SafeArea().max.y, 0.1f);
+        EXPECT_LT(glm::distance(camera.ScreenToRay(seen).direction, glm::normalize(top - camera.Position())), 1e-4f);
+        const Vec4 clip = camera.ViewProjection() * Vec4(top, 1);
+        EXPECT_LT(glm::distance(Vec2(clip) / clip.w * 0.5f + 0.5f, Vec2(camera.WorldToViewport(top))), 1e-4f);
     }
 }
 
