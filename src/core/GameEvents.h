@@ -144,7 +144,9 @@ public:
     Event<Zone&, bool> staffHired;  // a nurse (false) or a receptionist (true) joins the zone's staff
 
     // --- Saving
-    // ---------------------------------------------------------------------------------------------------------
+    // -------------------------------------------------------------------------------------------------------
+
+    Event<> saveFailed;  // a write of the save failed where the one before had not; the game keeps trying
 };
 
 // The one set of events of this run.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "core/GameEvents.h"
 #include "core/GlobalSave.h"
 #include "platform/base/Guarded.h"
 #include "platform/base/Log.h"
@@ -27,6 +28,7 @@ struct State {
     enum class Damage { None, ToKeep, Kept } damage = Damage::None;  // in a file of which a part was not used
     std::atomic<bool> isRequired = false;
     std::atomic<SaveController::WriteOutcome> lastWrite = SaveController::WriteOutcome::None;
+    SaveController::WriteOutcome toldWrite = SaveController::WriteOutcome::None;  // as the main thread last saw it
     std::atomic<bool> isWriting = false;
     std::jthread writer;  // last, so that it is joined before the rest goes
 };
@@ -37,6 +39,7 @@ std::string SavePath() { return App::DataFolder() + "/" + std::string(SaveContro
 
 class AutoSave final : public Component {
     void OnCreate() override { Start(Run()); }
+    void OnUpdate() override { SaveController::TellLastWrite(); }
     void OnApplicationPause(bool paused) override {
         if (paused) SaveNow();
     }
@@ -220,6 +223,12 @@ bool SaveController::IsSaveRequired() { return state->isRequired; }
 bool SaveController::IsNewGame() { return state->isNewGame; }
 bool SaveController::HoldsDamage() { return state->damage == State::Damage::ToKeep; }
 SaveController::WriteOutcome SaveController::LastWrite() { return state->lastWrite; }
+
+void SaveController::TellLastWrite() {
+    const WriteOutcome outcome = state->lastWrite;
+    if (outcome == std::exchange(state->toldWrite, outcome)) return;
+    if (outcome == WriteOutcome::Failed) Happened().saveFailed();
+}
 bool SaveController::IsSaved() {
     return state->isLoaded && !state->isRequired && !state->isWriting && state->lastWrite != WriteOutcome::Failed;
 }

@@ -63,6 +63,8 @@ public:
     enum class WriteOutcome { None, Saved, Failed };
     static WriteOutcome LastWrite();
     static bool IsSaved();  // the file holds the game as it stands: nothing waits, and the last write did not fail
+    // On the main thread, each frame: raises saveFailed when the last write failed and the one before had not.
+    static void TellLastWrite();
     static Event<>& OnSaveLoaded();
 
     static int LevelId();

@@ -108,6 +108,7 @@ void UIGame::OnCreate() {
         }
     });
     happened.receptionistSpedUp.Add(*this, &UIGame::StartReceptionistSpeedTimer);
+    happened.saveFailed.Add(*this, [this] { Start(ShowSaveNotice()); });
     happened.shopClosedForRefill.Add(*this, [this](TucShopBehaviour& shop) { parts.refillPanel->Show(shop); });
 }
 
@@ -120,12 +121,6 @@ void UIGame::OnDisable() { CurrenciesController::OnCurrencyAmountChanged().Remov
 void UIGame::OnUpdate() {
     if (Input::WasBackPressed()) ShowGameQuitPopup();
     if (parts.gameQuitPopup->IsActiveSelf()) ShowWhetherSaved();
-
-    const SaveController::WriteOutcome lastWrite = SaveController::LastWrite();
-    if (lastWrite == SaveController::WriteOutcome::Failed && !std::exchange(isSaveFailing, true)) {
-        Start(ShowSaveNotice());
-    }
-    if (lastWrite == SaveController::WriteOutcome::Saved) isSaveFailing = false;
 }
 
 Sequence UIGame::ShowSaveNotice() {

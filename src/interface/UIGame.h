@@ -184,7 +184,6 @@ private:
     SequenceHandle tipTimer;
     Tween cashBundleTween;
     Ref<RewardData> cashOfferer;  // whose offer the bundle's tween belongs to
-    bool isSaveFailing = false;
 };
 
 }  // namespace wardsim

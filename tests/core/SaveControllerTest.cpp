@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "core/GameEvents.h"
 #include "core/GlobalSave.h"
 #include "core/HospitalPreferences.h"
 #include "platform/storage/Preferences.h"
@@ -197,8 +198,11 @@ TEST_F(SaveTest, AFaultOrAStopAtAnyStepLeavesTheOldOrTheNewSave) {
     }
 }
 
+// A failure is told once, on a frame after the write, until a write succeeds; a failure after that is told anew.
 TEST_F(SaveTest, AFailedWriteIsTriedAgainAtEachTickAndItsOutcomeKnown) {
     Load();
+    int failuresTold = 0;
+    Happened().saveFailed.Add(Object::Create("Notice"), [&] { failuresTold++; });
     EXPECT_EQ(SaveController::LastWrite(), SaveController::WriteOutcome::None);
     Change(5);
     EXPECT_FALSE(SaveController::IsSaved());
@@ -209,11 +213,20 @@ TEST_F(SaveTest, AFailedWriteIsTriedAgainAtEachTickAndItsOutcomeKnown) {
         EXPECT_FALSE(SaveController::IsSaved());
     }
     EXPECT_EQ(TakeErrors(), 3);
+    Step();
+    EXPECT_EQ(failuresTold, 1);
 
     files->FillDisk(false);
     RunToNextSave();
     EXPECT_EQ(SaveController::LastWrite(), SaveController::WriteOutcome::Saved);
     EXPECT_TRUE(SaveController::IsSaved());
+    files->FillDisk(true);
+    Change(6);
+    RunToNextSave();
+    Step();
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_EQ(failuresTold, 2);
+
     Load();
     EXPECT_EQ(Number(), 5);
 }
