@@ -8,8 +8,10 @@ namespace {
 constexpr float kContactWidth = 1.1f;   // of the soft edge around a footprint
 constexpr float kContactHeight = 3.0f;  // what is higher off the floor leaves none
 constexpr float kLeastFootprint = 0.45f;
+constexpr float kMostSpan = 32;  // in rim widths: wider footprints fade over a wider rim
 
-// An octagon of nothing around the dark footprint of a patch.
+// A rectangle under the footprint of a patch, fading out over its rim: four corners, each of which knows how far it
+// lies from the rectangle's sides, from which the mask's shader makes the fade.
 void AddContact(DrawList& list, const Surface::Patch& patch, const Mat4& world, float strength) {
     // The footprint is spanned by the two axes that lie most nearly level, so that it turns with the object.
     int upright = 0;
@@ -22,25 +24,21 @@ void AddContact(DrawList& list, const Surface::Patch& patch, const Mat4& world, 
     const Vec3 v = halfSide(upright + 2);
     if (std::max(glm::length(u), glm::length(v)) < kLeastFootprint) return;
 
-    const Vec3 centre = world * Vec4(patch.bounds.centre, 1);
-    const uint32_t dark = Lighting::Pack({0, strength, 0}, 0);
-    const std::array<Vec2, 4> signs{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    // Across each axis, in rim widths: the whole span, which a byte holds to an eighth of a width.
+    const auto span = [](Vec3 half) {
+        return std::min(kMostSpan, 2 * (glm::length(half) + kContactWidth) / kContactWidth);
+    };
+    const Vec2 across{span(u), span(v)};
+    const Vec3 rimU = Normalised(u) * kContactWidth, rimV = Normalised(v) * kContactWidth;
+    const Vec3 centre = Flat(world * Vec4(patch.bounds.centre, 1)) + kUp * strength;
     const uint32_t first = list.vertices.Size();
-    for (int i = 0; i < 4; i++) {
-        const Vec3 corner = centre + u * signs[i].x + v * signs[i].y;
-        const std::array outwards{Normalised(u) * signs[i].x, Normalised(v) * signs[i].y};
-        list.AddVertex(corner, dark);
-        list.AddVertex(corner + outwards[i % 2] * kContactWidth, 0);
-        list.AddVertex(corner + outwards[1 - i % 2] * kContactWidth, 0);
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        const Vec2 sign = corner * 2.0f - 1.0f;
+        const Vec2 fromLow = corner * across, fromHigh = (1.0f - corner) * across;
+        list.AddVertex(centre + (u + rimU) * sign.x + (v + rimV) * sign.y,
+                       Lighting::Pack(Vec3(fromLow.x, fromHigh.x, fromLow.y) / kMostSpan, fromHigh.y / kMostSpan));
     }
-    Indices& indices = list.layers[DrawList::kShadow];
-    AddQuad(indices, first, first + 3, first + 6, first + 9);
-    for (uint32_t i = 0; i < 4; i++) {
-        const uint32_t corner = first + 3 * i;
-        const uint32_t next = first + 3 * ((i + 1) % 4);
-        AddTriangle(indices, corner, corner + 1, corner + 2);
-        AddQuad(indices, corner, corner + 2, next + 1, next);
-    }
+    AddQuad(list.layers[DrawList::kShadow], first, first + 1, first + 2, first + 3);
 }
 
 }  // namespace
@@ -65,7 +63,7 @@ void Add(DrawList& list, const WorldView& view, const Surface& caster, const Mat
         const uint32_t base = list.vertices.Size();
         Vertex* vertex = list.vertices.Room(patch.pointCount);
         for (const Surface::Point& point : caster.Points(patch))
-            *vertex++ = {OnFloor(world * Vec4(point.position, 1)), kSunShade};
+            *vertex++ = SunVertex(OnFloor(world * Vec4(point.position, 1)));
         list.vertices.Keep(vertex);
         ListFacing(list.layers[DrawList::kShadow], caster.Triangles(patch), toSun, base);
 

@@ -106,7 +106,7 @@ void AddCloth(DrawList& list, const WorldView& view, Cloth& cloth) {
 
     if (!view.shadows) return;
     AddSheet(list.layers[DrawList::kShadow], list.vertices.Size(), cloth.rows, cloth.columns);
-    for (const Vec3& point : points) list.AddVertex(ShadowCasting::OnFloor(point), ShadowCasting::kSunShade);
+    for (const Vec3& point : points) list.vertices.Add(ShadowCasting::SunVertex(ShadowCasting::OnFloor(point)));
 }
 
 }  // namespace

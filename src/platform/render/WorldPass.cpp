@@ -51,6 +51,29 @@ void main() {
     result = vec4(color * (1.0 - loss * (shade.r + 0.7 * shade.g * shade.g)), 1.0);
 })";
 
+// See ShadowCasting: the height says how dark, and the colour how far from the soft darkness's sides, in rim widths
+// over 32. The mask keeps the darkest of all that falls on a spot.
+constexpr const char* kCastingVertex = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec4 sides;
+uniform mat4 matrix;
+out vec4 fromSides;
+out vec2 shade;
+void main() {
+    fromSides = sides * 32.0;
+    shade = vec2(max(-position.y, 0.0), max(position.y, 0.0));
+    gl_Position = matrix * vec4(position.x, 0.0, position.z, 1.0);
+})";
+
+constexpr const char* kCastingFragment = R"(
+in vec4 fromSides;
+in vec2 shade;
+out vec4 result;
+void main() {
+    vec2 rim = clamp(min(fromSides.xz, fromSides.yw), 0.0, 1.0);
+    result = vec4(shade.x, shade.y * rim.x * rim.y, 0.0, 1.0);
+})";
+
 // With the vertices' buffer bound, says where in it they start.
 void PointAt(size_t offset) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Gl::Offset(offset));
@@ -69,7 +92,10 @@ void Describe(const Gl::VertexArray& array, const Gl::Buffer& vertices, const Gl
 
 }  // namespace
 
-WorldPass::WorldPass() : plain(kPlainVertex, kPlainFragment), shaded(kShadedVertex, kShadedFragment) {
+WorldPass::WorldPass()
+    : plain(kPlainVertex, kPlainFragment),
+      shaded(kShadedVertex, kShadedFragment),
+      casting(kCastingVertex, kCastingFragment) {
     Describe(streamed, vertexStream.Buffer(), indexStream.Buffer());
     Describe(merged, staticBuffer.buffer, indexStream.Buffer());
 }
@@ -79,7 +105,9 @@ void WorldPass::Prepare(const Camera& camera, bool shadows) {
     Gather(camera, shadows);
     Upload();
     if (!shadows) return;
-    UsePlainProgram(shadowMask.Begin(camera));
+    const Mat4 toMask = shadowMask.Begin(camera);
+    casting.Use();
+    glUniformMatrix4fv(casting.Uniform("matrix"), 1, GL_FALSE, &toMask[0][0]);
     DrawLayer(DrawList::kShadow);
     shadowMask.End();
     stats += {1, 1};

@@ -40,6 +40,7 @@ private:
 
     Gl::Program plain;
     Gl::Program shaded;
+    Gl::Program casting;  // of shadows into the mask
     StreamRing vertexStream{GL_ARRAY_BUFFER};
     StreamRing indexStream{GL_ELEMENT_ARRAY_BUFFER};
     Gl::VertexArray streamed;

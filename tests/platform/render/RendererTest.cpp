@@ -58,6 +58,21 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheSunOnceAndCanBeSwitchedOff) {
     EXPECT_LT(GreenAt({}), 20);
 }
 
+// Towards the sun, where no shadow of the sun's falls, a slab on the floor darkens it round its edges and corners,
+// less with each step out, and not at all beyond its rim.
+TEST_F(RendererTest, WhatStandsOnTheFloorDarkensItSoftlyAllRound) {
+    AddSlab({0, 0.5f, 0});
+    // Out from a side, and from a corner, where both sides' fades meet and it thins sooner.
+    for (const Vec3& out : {Vec3(-1, 0, 0), Vec3(0, 0, -1), Vec3(-0.5f, 0, -0.5f)}) {
+        const Vec3 edge = out * 2.0f / std::max(-out.x, -out.z);
+        const int near = GreenAt(edge + out * 0.2f), further = GreenAt(edge + out * 0.6f);
+        EXPECT_LT(near, 240) << out.x << ", " << out.z;
+        EXPECT_LT(near, further);
+        EXPECT_LT(further, 254);
+        EXPECT_GT(GreenAt(edge + out * 1.6f), 253);
+    }
+}
+
 // A black slab turned on a white floor, with no shadow: each pixel is one or the other, but for those on its edges.
 TEST_F(RendererTest, EdgesAreSmoothedAndWhatIsFlatIsLeftAsItIs) {
     App::GetDevice().shadows = false;
