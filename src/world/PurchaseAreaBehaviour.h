@@ -18,6 +18,8 @@ class Text;
 class PurchaseAreaBehaviour : public Component, public LiveList<PurchaseAreaBehaviour> {
 public:
     static constexpr float kStationCanvasScale = 0.06f;
+    // Of a box pad's canvas: deep enough for its price and a name of two lines.
+    static constexpr Vec2 kPadSize{115, 110};
     static constexpr float kStationBorderMultiplier = 4.5f;
     static inline const Name kWashingMachineTag = "WashingMachine";  // such a pad is paid with a video, not money
 

@@ -42,7 +42,7 @@ PurchaseAreaBehaviour& PurchaseObject::TakePad(PadKind kind) {
 }
 
 void PurchaseObject::PlacePad(PurchaseAreaBehaviour& taken, Vec3 position) const {
-    taken.TransformInitialise(position, Euler(purchaseZoneRotation), purchaseZoneSize);
+    taken.TransformInitialise(position, Euler(purchaseZoneRotation), PurchaseAreaBehaviour::kPadSize);
 }
 
 void PurchaseObject::UseScenePad(PurchaseAreaBehaviour& scenePad) {

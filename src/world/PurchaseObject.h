@@ -79,7 +79,6 @@ private:
     PadCaption caption;
     Vec3 purchaseZonePosition{0};
     Vec3 purchaseZoneRotation{0};
-    Vec2 purchaseZoneSize{115, 90};
 
     Ref<PurchaseAreaBehaviour> pad;
     bool hasHadPad = false;

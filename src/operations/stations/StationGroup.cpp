@@ -16,7 +16,6 @@ namespace {
 
 using TweenService::Axis;
 
-constexpr Vec2 kPadSize{115, 90};
 constexpr float kBarrierDepth = 0.7f;
 constexpr float kStationInterval = 0.06f;
 
@@ -53,7 +52,7 @@ void StationGroup::ActivatePurchaseWithAnimation() {
 
 void StationGroup::Offer(bool animation) {
     PurchaseAreaBehaviour& offered = TakePad(PadKind::TableArea);
-    offered.TransformInitialise(purchaseZoneTransform->Position(), kNoRotation, kPadSize);
+    offered.TransformInitialise(purchaseZoneTransform->Position(), kNoRotation, PurchaseAreaBehaviour::kPadSize);
     offered.Initialise(*this, /*blockState=*/false, zone->PurchaseZoneColor(), isAllowedAdOpening);
     offered.Enable(animation);
 

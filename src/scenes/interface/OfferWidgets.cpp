@@ -29,7 +29,7 @@ Countdown& AddCountdown(UIGame& page, Parent column, Name name, Name icon) {
     countdown.circle = Ring(pill, At(kLeftEdge, {40, 0}, Vec2(74)), "yellow");
     countdown.image = Sprite(pill, At(kLeftEdge, {40, 0}, Vec2(44)), icon);
     countdown.calmSprite = countdown.urgentSprite = icon;
-    countdown.timer = Title(pill, Fill(80, 0, 12, 0), "00:00", 36);
+    countdown.timer = Title(pill, Fill(78, 0, 4, 0), "00:00", 36);
     return countdown;
 }
 

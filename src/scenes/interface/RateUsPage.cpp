@@ -38,7 +38,7 @@ UIRateUs& BuildRateUsPage(Object& canvas) {
     Bind(FatButton(*page.starPanel, At(kBottom, {-200, 125}, {360, 140}), "steel", "Later").button, "Rate Later", page,
          &UIRateUs::BigCloseButton);
     const Place ratePlace = At(kBottom, {200, 125}, {360, 140});
-    Label(Card(*page.starPanel, ratePlace), Fill(), "Rate", 56, Text::Align::Centre, "steel");
+    Label(Card(*page.starPanel, ratePlace), Fill(), "Rate", 56, Text::Align::Centre, "slate");
     page.rateBtn =
         Bind(FatButton(*page.starPanel, ratePlace, "green", "Rate").button, "Rate", page, &UIRateUs::RateButton)
             .GetObject();

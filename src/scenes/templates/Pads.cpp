@@ -2,6 +2,7 @@
 
 #include "operations/stations/FillOnTrigger.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/TextLayout.h"
 #include "scenes/kit/Kit.h"
 #include "world/InteractableZoneBehaviour.h"
 #include "world/PurchaseAreaAdTrigger.h"
@@ -11,12 +12,17 @@ namespace wardsim {
 namespace {
 
 constexpr float kCanvasScale = PurchaseAreaBehaviour::kStationCanvasScale;
-constexpr Vec2 kPadSize{115, 90};
+constexpr Vec2 kPadSize = PurchaseAreaBehaviour::kPadSize;
 constexpr float kVideoPadSize = 84;
 constexpr float kTriggerHeight = 4;
 constexpr Vec3 kFaceStretch{1.02f, 1.2f, 1};
 constexpr Vec2 kRaisedPriceSize{210, 80};
 constexpr int kRaisedPriceOrder = 5;  // over bars and bubbles, under floating texts
+constexpr float kPriceRow = 14;       // above the pad's middle, leaving the near part for its name
+constexpr float kCaptionSize = 27;
+constexpr float kCaptionStretch = 1.12f;
+constexpr float kVideoCaptionSize = 26;
+constexpr float kPlateMargin = 12;
 
 struct PadStyle {
     const char* name;
@@ -47,13 +53,13 @@ RectTransform& AddFace(Canvas& canvas) {
 
 // The pad puts its price and its currency at fixed local positions; their holders move them to where they look right.
 void AddPrice(PurchaseAreaBehaviour& pad, Kit::Parent face) {
-    const RectTransform& amount = Kit::Box(face, Kit::At({13, -15.5f}, {}), "Amount");
-    pad.amountText = Kit::Title(amount, Kit::At({0, 17.5f}, {78, 42}), "", 37);
+    const RectTransform& amount = Kit::Box(face, Kit::At({14, kPriceRow - 17.5f}, {}), "Amount");
+    pad.amountText = Kit::Title(amount, Kit::At({0, 17.5f}, {86, 44}), "", 38);
     pad.amountTextReferenceForPharmacy = Kit::Box(amount, Kit::At({0, 16}, {})).GetObject();
     pad.amountTextReferenceForPharmacy->SetLocalScale(0.9f);
 
-    const RectTransform& currency = Kit::Box(face, Kit::At({-38, 41}, {}), "Currency");
-    pad.currencyImage = Kit::Icon(currency, Kit::At({0, -40}, {27, 27}), "icon/money");
+    const RectTransform& currency = Kit::Box(face, Kit::At({-41, kPriceRow + 40}, {}), "Currency");
+    pad.currencyImage = Kit::Icon(currency, Kit::At({0, -40}, {28, 28}), "icon/money");
     pad.currencyImageReferenceForPharmacy = Kit::Box(currency, Kit::At({2, -41}, {})).GetObject();
     pad.currencyImageReferenceForPharmacy->SetLocalScale(0.9f);
     pad.description = Kit::Title(face, Kit::At(Kit::kTop, {24, 18}, {30, 40}), "?", 36, "yellow").GetObject();
@@ -68,8 +74,8 @@ void AddPrice(PurchaseAreaBehaviour& pad, Kit::Parent face) {
 }
 
 void AddVideoOffer(PurchaseAreaBehaviour& pad, Kit::Parent face) {
-    Kit::Icon(face, Kit::At({-36, 1}, {27, 27}), "icon/video");
-    Kit::Title(face, Kit::At({16, 1}, {68, 34}), "FREE", 27, "yellow");
+    Kit::Icon(face, Kit::At({-36, kPriceRow}, {27, 27}), "icon/video");
+    Kit::Title(face, Kit::At({16, kPriceRow}, {68, 34}), "FREE", 27, "yellow");
     pad.GetObject().tag = PurchaseAreaBehaviour::kWashingMachineTag;
     pad.GetObject().Add<FillOnTrigger>().fillImage = pad.greenFillImage;
 }
@@ -100,8 +106,12 @@ PurchaseAreaBehaviour& BuildPad(Object& object, PadKind kind) {
     const Image& badge = Kit::Sprite(face, Kit::At(Kit::kTop, {0, 4}, {54, 54}), "pad/badge");
     pad.captionImage = Kit::Sprite(badge, Kit::Fill(9), style.icon);
     pad.captionImage->outlined = true;
-    // On the pad rather than below it, where a wall in front would hide it.
-    pad.captionText = Kit::Title(face, Kit::At(Kit::kBottom, {0, 18}, {104, 26}), style.label, 21);
+    // On the pad rather than below it, where a wall in front would hide it, and no wider, since pads stand side by
+    // side. A long name takes two lines. It is drawn longer still than the face, being read from further off.
+    Text& caption = Kit::Title(face, Kit::At(Kit::kBottom, {0, 30}, {114, 48}), style.label, kCaptionSize);
+    caption.wraps = true;
+    caption.GetObject().SetLocalScale({1, kCaptionStretch, 1});
+    pad.captionText = caption;
     pad.blockImage = Kit::Icon(face, Kit::At({0, 1}, {36, 36}), "icon/lock");
     pad.blockImage->SetActive(false);
 
@@ -129,9 +139,13 @@ VideoLook BuildVideoLook(Object& object, const PadCaption& caption) {
     fill.fillAmount = 0;
     Image& border = Kit::Sprite(face, Kit::Fill(), "shape/dashedRing");
     Image& icon = Kit::Icon(face, Kit::Fill(16, 22, 16, 10), caption.icon);
-    const Image& plate = Kit::Sprite(face, Kit::At(Kit::kBottom, {0, 6}, {116, 30}), "panel/pill", "ink");
-    Text& label = Kit::Title(plate, Kit::Fill(8, 1, 8, 1), caption.label, 20);
+    Image& plate = Kit::Sprite(face, Kit::At(Kit::kBottom, {0, 2}, {}), "panel/pill", "ink");
+    Text& label = Kit::Title(plate, Kit::Fill(kPlateMargin, 1, kPlateMargin, 1), caption.label, kVideoCaptionSize);
     label.icon = "icon/video";
+    // The plate is as wide as its words, and wider than the pad where they need it.
+    float ems = TextLayout::kIconSize + TextLayout::kIconGap;
+    for (const ShapedGlyph& glyph : label.Glyphs()) ems += glyph.advance;
+    plate.GetRect().sizeDelta = {std::max(ems * kVideoCaptionSize + 2 * kPlateMargin, kVideoPadSize + 32), 38};
     return {fill, border, icon, label};
 }
 
