@@ -35,19 +35,21 @@ Sequence GameLoadingController::Load(Action onSceneLoaded) {
     Time::SetScale(1);
     co_await NextFrame();
 
+    // The first poll comes at once: a load that is ready is let through without waiting for the next.
     const auto operation = Scenes::LoadAsync(sceneIndex);
     operation->allowActivation = false;
     while (!operation->isDone) {
-        co_await Seconds(kPollInterval);
         TweenService::Fill(*loadingBar, Clamp01(operation->progress / SceneLoad::kReadyProgress), kPollInterval);
-        if (operation->progress < SceneLoad::kReadyProgress) continue;
-
-        operation->allowActivation = true;
-        std::exchange(onSceneLoaded, nullptr)();
-        co_await NextFrame();
-        isDisabling = true;
-        disableState = 0;
-        Time::SetScale(1);
+        if (operation->progress >= SceneLoad::kReadyProgress) {
+            operation->allowActivation = true;
+            std::exchange(onSceneLoaded, nullptr)();
+            co_await NextFrame();
+            isDisabling = true;
+            disableState = 0;
+            Time::SetScale(1);
+            if (operation->isDone) break;
+        }
+        co_await Seconds(kPollInterval);
     }
 
     while (!isReadyToHide) co_await NextFrame();

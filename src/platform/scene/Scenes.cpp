@@ -7,8 +7,6 @@
 namespace wardsim::Scenes {
 namespace {
 
-constexpr float kProgressPerFrame = 0.3f;
-
 struct Request {
     int index;
     Mode mode;
@@ -54,14 +52,17 @@ void Register(Template scene) { state->scenes.push_back(std::move(scene)); }
 void Load(Name scene, Mode mode) {
     const auto found = std::ranges::find(state->scenes, scene, &Template::name);
     if (found == state->scenes.end()) throw FatalError("There is no scene named \"" + scene.Text() + "\"");
-    LoadAsync(static_cast<int>(found - state->scenes.begin()), mode)->progress = SceneLoad::kReadyProgress;
+    LoadAsync(static_cast<int>(found - state->scenes.begin()), mode);
 }
 
 std::shared_ptr<SceneLoad> LoadAsync(int buildIndex, Mode mode) {
     if (buildIndex < 0 || buildIndex >= std::ssize(state->scenes)) {
         throw FatalError("There is no scene number " + std::to_string(buildIndex));
     }
-    return state->requests.emplace_back(buildIndex, mode, std::make_shared<SceneLoad>()).load;
+    // A scene is a builder in memory, with nothing to read: only the activation may be held back.
+    const auto load = std::make_shared<SceneLoad>();
+    load->progress = SceneLoad::kReadyProgress;
+    return state->requests.emplace_back(buildIndex, mode, load).load;
 }
 
 int ActiveIndex() { return state->activeIndex; }
@@ -72,9 +73,7 @@ std::span<Object* const> Roots() { return SceneGraph::Roots(); }
 void BuildAdditions() {
     while (!state->requests.empty()) {
         const Request request = state->requests.front();
-        const SceneLoad& load = *request.load;
-        if (request.mode != Mode::Additive || load.progress < SceneLoad::kReadyProgress || !load.allowActivation)
-            return;
+        if (request.mode != Mode::Additive || !request.load->allowActivation) return;
         state->requests.erase(state->requests.begin());
         Guarded([&] { Activate(request); });
     }
@@ -83,9 +82,7 @@ void BuildAdditions() {
 void StepLoads() {
     if (state->requests.empty()) return;
     const Request request = state->requests.front();
-    if (request.load->progress < SceneLoad::kReadyProgress) {
-        request.load->progress = std::min(request.load->progress + kProgressPerFrame, SceneLoad::kReadyProgress);
-    } else if (request.load->allowActivation) {
+    if (request.load->allowActivation) {
         state->requests.erase(state->requests.begin());
         Guarded([&] { Activate(request); });
     }

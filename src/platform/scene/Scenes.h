@@ -12,7 +12,8 @@
 
 namespace wardsim {
 
-// An asynchronous load. Its progress stops at kReadyProgress until activation is allowed.
+// An asynchronous load. Its progress stops at kReadyProgress until activation is allowed, and a scene has nothing to
+// read, so it is there from the start.
 struct SceneLoad {
     static constexpr float kReadyProgress = 0.9f;
 
