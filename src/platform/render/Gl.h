@@ -37,6 +37,7 @@ public:
 
     void Use() const { glUseProgram(id); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(id, name); }
+    GLuint Id() const { return id; }
 
 private:
     GLuint id;
@@ -47,6 +48,7 @@ public:
     Buffer() { glGenBuffers(1, &id); }
     ~Buffer() { glDeleteBuffers(1, &id); }
     void Bind(GLenum target) const { glBindBuffer(target, id); }
+    GLuint Id() const { return id; }
 
 private:
     GLuint id = 0;

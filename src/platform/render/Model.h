@@ -45,6 +45,7 @@ public:
     };
 
     const ModelData& GetData() const { return *data; }
+    const std::shared_ptr<const ModelData>& SharedData() const { return data; }
     std::span<Piece> Pieces() { return pieces; }
     uint32_t LookVersion() const { return lookVersion; }
     Color Resolve(const Paint& paint) const;

@@ -25,6 +25,10 @@ void Light(Refill<Vertex>& out, std::span<const Surface::Point> points, const Ma
 
 bool IsFlattened(const Mat4& world) { return std::abs(glm::determinant(glm::mat3(world))) < 1e-15f; }
 
+bool IsShown(const Model::Piece& piece) {
+    return !piece.part->shapes.empty() && piece.object && piece.object->IsActive();
+}
+
 }  // namespace
 
 void ModelBatcher::AddLiveModels() {
@@ -33,9 +37,16 @@ void ModelBatcher::AddLiveModels() {
     const bool anyForeground = !ShowsThroughWalls::AllLive().empty();
     for (Model* model : Model::AllLive()) {
         const bool foreground = anyForeground && ShowsThroughWalls::Holds(model->GetObject());
+        bool moves = false;
         for (Model::Piece& piece : model->Pieces()) {
-            if (!piece.part->shapes.empty() && piece.object && piece.object->IsActive())
-                AddPiece(*model, piece, foreground);
+            if (!IsShown(piece)) continue;
+            Track(*model, piece);
+            moves = moves || Moves(piece);
+        }
+        MovingModels::Palette palette;
+        if (moves && !foreground) palette = moving.Add(model->SharedData());
+        for (Model::Piece& piece : model->Pieces()) {
+            if (IsShown(piece)) AddPiece(*model, piece, foreground, palette);
         }
     }
 
@@ -45,12 +56,11 @@ void ModelBatcher::AddLiveModels() {
         list.layers[run.layer].Add(ground.Items().subspan(run.first, run.count));
 }
 
-void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece, bool foreground) {
-    const Mesh& mesh = piece.part->GetMesh();
-    const Mat4& world = piece.object->WorldMatrix();
-    if (piece.poseVersion != piece.object->PoseVersion() || piece.lookVersion != model.LookVersion()) {
-        const Bounds moved = mesh.bounds.Moved(world);
-        piece.poseVersion = piece.object->PoseVersion();
+void ModelBatcher::Track(const Model& model, Model::Piece& piece) {
+    const Object& object = *piece.object;
+    if (piece.poseVersion != object.PoseVersion() || piece.lookVersion != model.LookVersion()) {
+        const Bounds moved = piece.part->GetMesh().bounds.Moved(object.WorldMatrix());
+        piece.poseVersion = object.PoseVersion();
         piece.lookVersion = model.LookVersion();
         piece.centre = moved.centre;
         piece.extent = moved.extent;
@@ -59,7 +69,15 @@ void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece, bool foregr
     } else if (piece.stillFrames < kStillFramesToMerge) {
         piece.stillFrames++;
     }
+}
 
+bool ModelBatcher::Moves(const Model::Piece& piece) const {
+    return piece.stillFrames < kStillFramesToMerge && view.frustum.Touches({piece.centre, piece.extent});
+}
+
+void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece, bool foreground, MovingModels::Palette& palette) {
+    const Mesh& mesh = piece.part->GetMesh();
+    const Mat4& world = piece.object->WorldMatrix();
     const Bounds bounds{piece.centre, piece.extent};
     if (!view.frustum.Touches(bounds.With(ShadowCasting::Reach(bounds))) || IsFlattened(world)) return;
 
@@ -68,8 +86,13 @@ void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece, bool foregr
     if (!view.frustum.Touches(bounds)) return;
 
     const bool merged = !foreground && piece.stillFrames == kStillFramesToMerge && Merge(model, piece, world);
+    // A limb turned inside out would be wound the wrong way round for the GPU's culling.
+    const bool placed = !palette.Empty() && !merged && glm::determinant(glm::mat3(world)) > 0;
+    const auto part = static_cast<size_t>(piece.part - model.GetData().parts.data());
+    if (placed) palette.Place(part, world);
     const Vec4 eye = toLocal * Vec4(view.eye, 1);
-    for (const Surface::Patch& patch : mesh.body.patches) {
+    for (size_t index = 0; index < mesh.body.patches.size(); index++) {
+        const Surface::Patch& patch = mesh.body.patches[index];
         const Bounds patchBounds = patch.bounds.Moved(world);
         if (!view.frustum.Touches(patchBounds)) continue;
         const Color color = model.Resolve(patch.paint);
@@ -77,6 +100,9 @@ void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece, bool foregr
         if (color.a < 1) {
             const uint32_t base = Stream(mesh.body, patch, world, color, glow);
             ListFacing(list.layers[DrawList::kBlended], mesh.body.Triangles(patch), eye, base);
+        } else if (placed) {
+            const bool shaded = view.shadows && patchBounds.Max().y <= ShadowCasting::kGroundTop;
+            palette.Paint(part, index, color, (glow ? MovingModels::kGlows : 0) | (shaded ? MovingModels::kShaded : 0));
         } else if (foreground) {
             const uint32_t base = Stream(mesh.body, patch, world, color, glow);
             ListFacing(list.layers[DrawList::kForeground], mesh.body.Triangles(patch), eye, base);

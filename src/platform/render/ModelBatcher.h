@@ -1,12 +1,15 @@
 // Puts the models in view into the draw list.
 //
-// Thirty characters are some three hundred limbs of a hundred kinds, so instancing would still take a hundred calls.
-// Instead what moves is placed and lit here, into one stream, and what has stood still for a while is done once, into
-// the static buffer. Either way only patches in view, and only their faces turned to the camera, are listed.
+// A model with a limb in view that moves is an instance of its kind for MovingModels, which places and lights it on
+// the GPU: one call for each kind, with a palette of its limbs for each instance. What has stood still for a while is
+// lit once, into the static buffer, and listed from there. What is see-through, what shows through walls and a limb
+// turned inside out are placed and lit here, into one stream. Whatever is listed here is only patches in view, and
+// only their faces turned to the camera.
 #pragma once
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Model.h"
+#include "platform/render/MovingModels.h"
 
 namespace wardsim {
 
@@ -14,8 +17,8 @@ class StaticBuffer;
 
 class ModelBatcher {
 public:
-    ModelBatcher(DrawList& list, const WorldView& view, StaticBuffer& staticBuffer)
-        : list(list), view(view), staticBuffer(staticBuffer) {}
+    ModelBatcher(DrawList& list, const WorldView& view, StaticBuffer& staticBuffer, MovingModels& moving)
+        : list(list), view(view), staticBuffer(staticBuffer), moving(moving) {}
 
     void AddLiveModels();
     void AddLoose(const ModelData& data, const Mat4& placement, Color tint);  // with no object: a particle
@@ -28,7 +31,9 @@ private:
         DrawList::Layer layer;
     };
 
-    void AddPiece(const Model& model, Model::Piece& piece, bool foreground);
+    static void Track(const Model& model, Model::Piece& piece);
+    bool Moves(const Model::Piece& piece) const;  // and is in view
+    void AddPiece(const Model& model, Model::Piece& piece, bool foreground, MovingModels::Palette& palette);
     bool Merge(const Model& model, Model::Piece& piece, const Mat4& world);
     uint32_t Stream(const Surface& surface, const Surface::Patch& patch, const Mat4& world, Color color, bool glow);
     void ListOpaque(std::span<const Surface::Triangle> triangles, float top, Vec4 eye, uint32_t base, bool merged);
@@ -36,6 +41,7 @@ private:
     DrawList& list;
     const WorldView& view;
     StaticBuffer& staticBuffer;
+    MovingModels& moving;
     Refill<Vertex> merging;
     Indices ground;
     Refill<GroundRun> groundRuns;

@@ -9,6 +9,14 @@ namespace wardsim {
 
 class Camera;
 
+// For a fragment shader: what the mask's shade does to a colour. Red is the sun's shadow, and green the sky's, which
+// is squared to hug what casts it. Shade deepens a colour as well as cooling it: merely darkened, pastels turn to mud.
+inline constexpr const char* kShadeByMask = R"(
+vec3 Shade(vec3 color, vec2 shade) {
+    vec3 loss = vec3(0.175, 0.17, 0.11) + 0.15 * (1.0 - color);
+    return color * (1.0 - loss * (shade.r + 0.7 * shade.g * shade.g));
+})";
+
 class ShadowMask {
 public:
     ShadowMask();

@@ -1,5 +1,7 @@
 #include "platform/render/WorldPass.h"
 
+#include <string>
+
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Particles.h"
@@ -38,18 +40,12 @@ void main() {
     gl_Position = matrix * position;
 })";
 
-// Red is the sun's shadow, and green the sky's, which is squared to hug what casts it. Shade deepens a colour
-// as well as cooling it: merely darkened, pastels turn to mud.
 constexpr const char* kShadedFragment = R"(
 uniform sampler2D mask;
 in vec3 color;
 in vec2 place;
 out vec4 result;
-void main() {
-    vec2 shade = texture(mask, place).rg;
-    vec3 loss = vec3(0.175, 0.17, 0.11) + 0.15 * (1.0 - color);
-    result = vec4(color * (1.0 - loss * (shade.r + 0.7 * shade.g * shade.g)), 1.0);
-})";
+void main() { result = vec4(Shade(color, texture(mask, place).rg), 1.0); })";
 
 // See ShadowCasting: the height says how dark, and the colour how far from the soft darkness's sides, in rim widths
 // over 32. The mask keeps the darkest of all that falls on a spot.
@@ -94,7 +90,7 @@ void Describe(const Gl::VertexArray& array, const Gl::Buffer& vertices, const Gl
 
 WorldPass::WorldPass()
     : plain(kPlainVertex, kPlainFragment),
-      shaded(kShadedVertex, kShadedFragment),
+      shaded(kShadedVertex, (std::string(kShadeByMask) + kShadedFragment).c_str()),
       casting(kCastingVertex, kCastingFragment) {
     Describe(streamed, vertexStream.Buffer(), indexStream.Buffer());
     Describe(merged, staticBuffer.buffer, indexStream.Buffer());
@@ -121,6 +117,7 @@ void WorldPass::Gather(const Camera& camera, bool shadows) {
 
     list.Clear();
     staticBuffer.BeginFrame();
+    moving.BeginFrame();
     batcher.AddLiveModels();
     AddCloths(list, view);
     AddLines(list);
@@ -128,6 +125,7 @@ void WorldPass::Gather(const Camera& camera, bool shadows) {
 }
 
 void WorldPass::Upload() {
+    moving.Upload();
     streamed.Bind();
     vertexStream.Begin(list.vertices.Items().size_bytes());
     PointAt(vertexStream.Write(std::span<const Vertex>(list.vertices.Items())));
@@ -159,6 +157,10 @@ void WorldPass::DrawOpaque() {
         UsePlainProgram(viewProjection);
     }
     DrawLayer(DrawList::kSolid);
+    if (view.shadows) shadowMask.BindTexture();
+    const Vec4 worldToMask = shadowMask.WorldToMask();
+    stats += moving.Draw(viewProjection, view.shadows ? &worldToMask : nullptr);
+    UsePlainProgram(viewProjection);
     DrawLayer(DrawList::kForeground);
 
     // The ground is dearer to shade, so it comes after all that hides it.
@@ -166,7 +168,6 @@ void WorldPass::DrawOpaque() {
         shaded.Use();
         shadowMask.BindTexture();
         glUniformMatrix4fv(shaded.Uniform("matrix"), 1, GL_FALSE, &viewProjection[0][0]);
-        const Vec4 worldToMask = shadowMask.WorldToMask();
         glUniform4fv(shaded.Uniform("worldToMask"), 1, &worldToMask[0]);
     }
     DrawLayer(DrawList::kGround);
@@ -183,6 +184,7 @@ void WorldPass::DrawBlended() {
     glDisable(GL_BLEND);
     vertexStream.End();
     indexStream.End();
+    moving.EndFrame();
 }
 
 void WorldPass::UsePlainProgram(const Mat4& matrix, float silhouette) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/render/ModelBatcher.h"
+#include "platform/render/MovingModels.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShadowMask.h"
 #include "platform/render/StaticBuffer.h"
@@ -34,7 +35,8 @@ private:
     WorldView view;
     Mat4 viewProjection{1};
     StaticBuffer staticBuffer;
-    ModelBatcher batcher{list, view, staticBuffer};
+    MovingModels moving;
+    ModelBatcher batcher{list, view, staticBuffer, moving};
     ShadowMask shadowMask;
     DrawStats stats;
 

@@ -145,12 +145,15 @@ TEST_F(RendererTest, ABurstIsBornOnceEvenIfItsFirstFramesWereNotDrawn) {
     EXPECT_EQ(screenshot.Draw().triangles, empty);
 }
 
-TEST_F(RendererTest, WhatIsOutOfViewCostsNoTrianglesAndACrowdNoCalls) {
-    AddSlab({0, 1, 0});
+// A crowd is many of a few kinds of model.
+TEST_F(RendererTest, WhatIsOutOfViewCostsNoTrianglesAndACrowdOfOneKindNoCalls) {
+    const auto kind = ModelBuilder().Box({}, {4, 1, 4}, kBlack).Build();
+    const auto add = [&](Vec3 at) { Model::Attach(Object::Create("Slab"), kind).GetObject().SetPosition(kFloor + at); };
+    add({0, 1, 0});
     const DrawStats one = screenshot.Draw();
-    AddSlab({80, 1, 0});
+    add({80, 1, 0});
     EXPECT_EQ(screenshot.Draw().triangles, one.triangles);
-    for (int i = 0; i < 100; i++) AddSlab({0, 1, 0});
+    for (int i = 0; i < 100; i++) add({0, 1, 0});
     EXPECT_EQ(screenshot.Draw().drawCalls, one.drawCalls);
 }
 
