@@ -88,11 +88,12 @@ void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece, bool foregr
     const bool merged = !foreground && piece.stillFrames == kStillFramesToMerge && Merge(model, piece, world);
     // A limb turned inside out would be wound the wrong way round for the GPU's culling.
     const bool placed = !palette.Empty() && !merged && glm::determinant(glm::mat3(world)) > 0;
-    const auto part = static_cast<size_t>(piece.part - model.GetData().parts.data());
-    if (placed) palette.Place(part, world);
     const Vec4 eye = toLocal * Vec4(view.eye, 1);
-    for (size_t index = 0; index < mesh.body.patches.size(); index++) {
-        const Surface::Patch& patch = mesh.body.patches[index];
+    if (placed) {
+        Paint(model, piece, world, bounds, eye, palette);
+        return;
+    }
+    for (const Surface::Patch& patch : mesh.body.patches) {
         const Bounds patchBounds = patch.bounds.Moved(world);
         if (!view.frustum.Touches(patchBounds)) continue;
         const Color color = model.Resolve(patch.paint);
@@ -100,9 +101,6 @@ void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece, bool foregr
         if (color.a < 1) {
             const uint32_t base = Stream(mesh.body, patch, world, color, glow);
             ListFacing(list.layers[DrawList::kBlended], mesh.body.Triangles(patch), eye, base);
-        } else if (placed) {
-            const bool shaded = view.shadows && patchBounds.Max().y <= ShadowCasting::kGroundTop;
-            palette.Paint(part, index, color, (glow ? MovingModels::kGlows : 0) | (shaded ? MovingModels::kShaded : 0));
         } else if (foreground) {
             const uint32_t base = Stream(mesh.body, patch, world, color, glow);
             ListFacing(list.layers[DrawList::kForeground], mesh.body.Triangles(patch), eye, base);
@@ -111,6 +109,35 @@ void ModelBatcher::AddPiece(const Model& model, Model::Piece& piece, bool foregr
                 merged ? piece.mergedAt + patch.firstPoint : Stream(mesh.body, patch, world, color, glow);
             ListOpaque(mesh.body.Triangles(patch), patchBounds.Max().y, eye, base, merged);
         }
+    }
+}
+
+// The GPU clips what is out of view, so only the see-through, which is streamed, needs each patch's bounds; and a limb
+// that reaches across the floor's own height needs each patch's top.
+void ModelBatcher::Paint(const Model& model, const Model::Piece& piece, const Mat4& world, const Bounds& bounds,
+                         Vec4 eye, MovingModels::Palette& palette) {
+    const auto part = static_cast<size_t>(piece.part - model.GetData().parts.data());
+    palette.Place(part, world);
+    const bool allGround = bounds.Max().y <= ShadowCasting::kGroundTop;
+    const bool someGround = bounds.Min().y <= ShadowCasting::kGroundTop;
+    const Vec4 height{world[0][1], world[1][1], world[2][1], world[3][1]};
+    const Surface& body = piece.part->GetMesh().body;
+    for (size_t index = 0; index < body.patches.size(); index++) {
+        const Surface::Patch& patch = body.patches[index];
+        const Color color = model.Resolve(patch.paint);
+        const bool glow = patch.glow || model.Glows();
+        if (color.a < 1) {
+            if (!view.frustum.Touches(patch.bounds.Moved(world))) continue;
+            const uint32_t base = Stream(body, patch, world, color, glow);
+            ListFacing(list.layers[DrawList::kBlended], body.Triangles(patch), eye, base);
+            continue;
+        }
+        const auto top = [&] {
+            const Vec3 reach = glm::abs(Vec3(height)) * patch.bounds.extent;
+            return glm::dot(height, Vec4(patch.bounds.centre, 1)) + reach.x + reach.y + reach.z;
+        };
+        const bool shaded = view.shadows && (allGround || (someGround && top() <= ShadowCasting::kGroundTop));
+        palette.Paint(part, index, color, (glow ? MovingModels::kGlows : 0) | (shaded ? MovingModels::kShaded : 0));
     }
 }
 

@@ -34,6 +34,8 @@ private:
     static void Track(const Model& model, Model::Piece& piece);
     bool Moves(const Model::Piece& piece) const;  // and is in view
     void AddPiece(const Model& model, Model::Piece& piece, bool foreground, MovingModels::Palette& palette);
+    void Paint(const Model& model, const Model::Piece& piece, const Mat4& world, const Bounds& bounds, Vec4 eye,
+               MovingModels::Palette& palette);
     bool Merge(const Model& model, Model::Piece& piece, const Mat4& world);
     uint32_t Stream(const Surface& surface, const Surface::Patch& patch, const Mat4& world, Color color, bool glow);
     void ListOpaque(std::span<const Surface::Triangle> triangles, float top, Vec4 eye, uint32_t base, bool merged);

@@ -111,9 +111,9 @@ struct MovingModels::Kind {
     Gl::Buffer corners;
     Gl::VertexArray array;
     int triangles = 0;
-    int stride = 0;                   // rows of each instance
+    int stride = 0;                    // rows of each instance
     std::vector<uint32_t> firstPatch;  // for each part, the row of its first patch
-    Refill<Vec4> rows;                // of this frame's instances
+    Refill<Vec4> rows;                 // of this frame's instances
     int instances = 0;
 
     explicit Kind(const std::shared_ptr<const ModelData>& model);

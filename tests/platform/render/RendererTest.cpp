@@ -108,6 +108,48 @@ TEST_F(RendererTest, MergedSceneryStillChanges) {
     EXPECT_GT(GreenAt({10, 0, 0}), 250);
 }
 
+// A figure of three limbs in three colours, one of them turned inside out, is drawn the same while it moves, placed by
+// the GPU from its palette, as once it has stood still long enough to be merged.
+TEST_F(RendererTest, LimbsInMotionAreDrawnWhereAndAsTheyStandStill) {
+    ModelData data = *ModelBuilder().Box({}, {4, 1, 4}, Color{0, 0.6f, 0.2f}).Build();
+    const auto limb = [&](Name name, Vec3 at, Vec3 scale, Color color) {
+        ModelPart& part = data.parts.emplace_back();
+        part.name = name;
+        part.parent = 0;
+        part.position = at;
+        part.scale = scale;
+        part.shapes = ModelBuilder().Box({1, 0, 0}, {3, 2, 2}, Paint(color)).Build()->parts[0].shapes;
+    };
+    limb("arm", {3, 0.5f, 0}, Vec3(1), {0.8f, 0.1f, 0.1f});
+    limb("mirrored", {-3, 0.5f, 0}, {-1, 1, 1}, {0.1f, 0.2f, 0.9f});
+    Model& figure = Model::Attach(Object::Create("Figure"), std::make_shared<const ModelData>(data));
+    figure.GetObject().SetPosition(kFloor + Vec3(0, 3, 0));
+    const auto pose = [&] {
+        figure.GetObject().SetLocalEuler({0, 20, 0});
+        figure.Part("arm").SetLocalEuler({0, 0, 25});
+    };
+
+    pose();
+    screenshot.Draw();
+    pose();
+    const Picture moving = screenshot.Take();
+    DrawUntilMerged();
+    const Picture still = screenshot.Take();
+
+    int apart = 0;
+    int coloured = 0;
+    for (size_t i = 0; i < still.pixels.size(); i++) {
+        const auto channel = [](uint32_t pixel, int c) { return static_cast<int>(pixel >> (8 * c) & 255); };
+        int most = 0;
+        for (int c = 0; c < 3; c++)
+            most = std::max(most, std::abs(channel(moving.pixels[i], c) - channel(still.pixels[i], c)));
+        apart += most > 8 ? 1 : 0;
+        coloured += channel(still.pixels[i], 0) > 150 && channel(still.pixels[i], 1) < 100 ? 1 : 0;
+    }
+    EXPECT_GT(coloured, 50);  // the arm is in view
+    EXPECT_LE(apart, 10);
+}
+
 // A red wall over half of a black figure, who carries a green box over his other half.
 TEST_F(RendererTest, WhatShowsThroughWallsIsASilhouetteOnlyWhereSceneryHidesIt) {
     const Vec3 hidden{0.5f, 0, 0};
