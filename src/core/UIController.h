@@ -1,7 +1,7 @@
 // Shows and hides the pages by their class. It sits on the main canvas, beside its Canvas and CanvasScaler.
 //
-// The main page is the first of `pages`: it is shown at the start, and its input is the game's. The interface that
-// defines it reaches it as GamePage(); the rules never do, and tell it what happened through their events.
+// The main page is the first of `pages`: it is shown at the start, and its input is the game's. The interface reaches
+// it as GamePage<UIGame>(); the rules never do, and tell it what happened through their events.
 #pragma once
 
 #include <typeindex>
@@ -17,7 +17,6 @@ class Camera;
 class CanvasScaler;
 class CurrenciesUIController;
 class CurrencyCloud;
-class UIGame;
 
 class UIController : public Singleton<UIController> {
 public:
@@ -51,8 +50,8 @@ public:
     static Event<UIPage&, std::type_index>& OnPageOpenedEvent();
     static Event<UIPage&, std::type_index>& OnPageClosedEvent();
 
-    // The main page as the class that defines it; the default needs that class complete where it is called.
-    template <class Page = UIGame>
+    // The main page, as the class that the interface defines it with.
+    template <class Page>
     static Page& GamePage() {
         return static_cast<Page&>(*Instance().gamePage);
     }

@@ -8,7 +8,7 @@
 namespace wardsim {
 
 void ClaimSpecialVIPBehaviour::Initialise(VisitorBehaviour& vip) {
-    UIController::GamePage().ChangeAllBtns();
+    UIController::GamePage<UIGame>().ChangeAllBtns();
     specialVip = vip;
 }
 

@@ -22,7 +22,7 @@ constexpr int kTicketMultiplier = 2;
 }  // namespace
 
 void ClaimVIPBehaviour::Initialise(int bill, Vec3 position, VisitorBehaviour& vip) {
-    UIController::GamePage().ChangeAllBtns();
+    UIController::GamePage<UIGame>().ChangeAllBtns();
     billAmount = bill;
     billAmountText->SetText(std::to_string(bill));
     claimText->SetText(std::to_string(bill));
@@ -53,7 +53,7 @@ void ClaimVIPBehaviour::ClaimBySkipIt() {
 }
 
 void ClaimVIPBehaviour::Disable() {
-    UIController::GamePage().EnableJoystick();
+    UIController::GamePage<UIGame>().EnableJoystick();
     SetActive(false);
 }
 

@@ -91,7 +91,7 @@ void LevelUpPopup::Pay(int multiplier) {
 void LevelUpPopup::Close() {
     const int reached = newLevel;
     SetActive(false);
-    UIController::GamePage().EnableJoystick();
+    UIController::GamePage<UIGame>().EnableJoystick();
     LevelUpMoneyAnimation::Instance().EnableMoney();
     LevelUpManager::Current().UpdateStarsAfterLevelUpPopup();
     UnlockWhatComesWith(reached);

@@ -39,7 +39,7 @@ void RefillPanelBehaviour::Show(TucShopBehaviour& shop) {
 }
 
 void RefillPanelBehaviour::Initialise(TucShopBehaviour& shop) {
-    UIController::GamePage().ChangeAllBtns();
+    UIController::GamePage<UIGame>().ChangeAllBtns();
     tucShop = shop;
 }
 

@@ -189,7 +189,7 @@ void UIGame::ChangeAllBtns() {
     UpdateCollectedZoneMoney();
 }
 
-void UIGame::CheckBtns() { UIController::GamePage().ChangeAllBtns(); }
+void UIGame::CheckBtns() { UIController::GamePage<UIGame>().ChangeAllBtns(); }
 
 void UIGame::ShowControls(bool settingsAndMoney, bool tickets) {
     const auto showCounter = [this](Currency::Type type, bool shown) {

@@ -27,7 +27,7 @@ constexpr int kLeastGoodRating = 4;
 }  // namespace
 
 void UIRateUs::PlayShowAnimation() {
-    UIController::GamePage().Joystick()->HideAndResetInput();
+    UIController::GamePage<UIGame>().Joystick()->HideAndResetInput();
     starPanel->SetActive(true);
     thankYouPanel->SetActive(false);
     rateBtn->SetActive(false);

@@ -133,7 +133,7 @@ void UISecretaryWindow::PlayShowAnimation() {
     });
     FloatingJoystick::OnJoystickTouched().Add(*this, [this] { HidePage(); });
 
-    FloatingJoystick& joystick = *UIController::GamePage().Joystick();
+    FloatingJoystick& joystick = *UIController::GamePage<UIGame>().Joystick();
     joystick.HideAndResetInput();
     joystick.MakeTransparent();
 

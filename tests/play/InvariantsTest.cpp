@@ -66,7 +66,8 @@ constexpr Sabotage kSabotages[]{
                  member->SetState(NurseState::CloseShop), member->Agent().SetEnabled(false);
          }
      }},
-    {"ALostJoystick", "does not get the joystick", [](const Hospital&) { UIController::GamePage().DisableJoystick(); }},
+    {"ALostJoystick", "does not get the joystick",
+     [](const Hospital&) { UIController::GamePage<UIGame>().DisableJoystick(); }},
     {"ADeadEnd", "can reach nothing to buy",
      [](const Hospital& h) {
          for (const Purchase& purchase : h.purchases) {

@@ -25,11 +25,11 @@ void MoveTo(const Ref<Object>& widget, Vec2 pixels) {
     widget->Get<RectTransform>().SetScreenPosition(pixels);
 }
 
-const Ref<Object>& Drop() { return UIController::GamePage().DropButtonObject(); }
+const Ref<Object>& Drop() { return UIController::GamePage<UIGame>().DropButtonObject(); }
 
 constexpr Misplacement kMisplacements[]{
     {"OneOverAnother", "Drop overlaps Settings",
-     [] { MoveTo(Drop(), UIController::GamePage().SettingsBtn()->Get<RectTransform>().ScreenPosition()); }},
+     [] { MoveTo(Drop(), UIController::GamePage<UIGame>().SettingsBtn()->Get<RectTransform>().ScreenPosition()); }},
     {"HalfOffTheScreen", "Drop is cut by the edge of the screen", [] { MoveTo(Drop(), {0, 400}); }},
     {"IntoTheNotch", "Drop is cut by the safe area",
      [] { MoveTo(Drop(), {300, App::GetDevice().SafeArea().max.y - 20}); }},
@@ -43,8 +43,8 @@ constexpr Misplacement kMisplacements[]{
      }},
     {"ATinyText", "the text \"tiny\" of",
      [] {
-         const Ref<Text>& text = UIController::GamePage().TutorialText();
-         UIController::GamePage().TutorialTextBackground()->SetActive(true);
+         const Ref<Text>& text = UIController::GamePage<UIGame>().TutorialText();
+         UIController::GamePage<UIGame>().TutorialTextBackground()->SetActive(true);
          text->SetText("tiny");
          text->fontSize = 20;
      }},

@@ -20,7 +20,7 @@ namespace {
 class StartUpTest : public GameTest {
 protected:
     static std::string Counter(Currency::Type type) {
-        const CurrencyUI* panel = UIController::GamePage().Counters()->FindPanel(type);
+        const CurrencyUI* panel = UIController::GamePage<UIGame>().Counters()->FindPanel(type);
         return panel ? panel->text->GetText() : "none";
     }
 
@@ -39,7 +39,7 @@ TEST_F(StartUpTest, TheScenesComeInOrder) {
     EXPECT_EQ(loaded, "Splash");
     RunFor(2);
     EXPECT_EQ(loaded, "Splash Init Game Level");
-    EXPECT_TRUE(UIController::GamePage().IsPageDisplayed());
+    EXPECT_TRUE(UIController::GamePage<UIGame>().IsPageDisplayed());
 }
 
 // The frame that begins to show the hospital through the loading screen has nothing left to build.

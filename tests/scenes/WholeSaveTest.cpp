@@ -186,11 +186,12 @@ TEST_F(WholeSaveTest, ADamagedSaveOrFolderPlaysOnFromWhatItHolds) {
         damage.spoilFolder();
 
         Boot();
-        EXPECT_EQ(UIController::GamePage().Counters()->FindPanel(Currency::Type::Money)->text->GetText(), damage.money);
+        EXPECT_EQ(UIController::GamePage<UIGame>().Counters()->FindPanel(Currency::Type::Money)->text->GetText(),
+                  damage.money);
         EXPECT_EQ(LevelController::CurrentLevel()->shopEntrance->IsOpened(), damage.hasTheBuilding);
         EXPECT_EQ(TutorialController::CurrentTutorialStage(), damage.stage);
 
-        const Text& said = *UIController::GamePage().GameQuitText();
+        const Text& said = *UIController::GamePage<UIGame>().GameQuitText();
         const auto runToTheWritesEnd = [&](float seconds) {
             RunFor(seconds);
             SaveController::WaitForWrite();
@@ -198,7 +199,7 @@ TEST_F(WholeSaveTest, ADamagedSaveOrFolderPlaysOnFromWhatItHolds) {
         };
         Input::SendBackKey();
         runToTheWritesEnd(0.5f);
-        EXPECT_EQ(UIController::GamePage().SaveNotice()->IsActiveSelf(), static_cast<bool>(damage.mend));
+        EXPECT_EQ(UIController::GamePage<UIGame>().SaveNotice()->IsActiveSelf(), static_cast<bool>(damage.mend));
         if (damage.mend) {
             EXPECT_EQ(said.GetText(), "Your hospital could not be saved. The game keeps trying.");
             damage.mend();

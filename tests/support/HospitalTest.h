@@ -40,7 +40,7 @@ protected:
         return *ZoneAt(zone).ServiceArea()->serviceChairBehaviours[id];
     }
     static PlayerBehavior& Player() { return PlayerBehavior::Instance(); }
-    static UIGame& Page() { return UIController::GamePage(); }
+    static UIGame& Page() { return UIController::GamePage<UIGame>(); }
     static int Money() { return CurrenciesController::Get(Currency::Type::Money); }
     static void SetMoney(int amount) { CurrenciesController::Set(Currency::Type::Money, amount); }
 

@@ -31,7 +31,7 @@ std::optional<Vec3> FindStepOff(Vec3 place) {
 void Autoplayer::Step(float frameTime) {
     if (temperament.IsErratic() && Fidget(frameTime)) return;
     if (dialogs.Step(errand ? &*errand : nullptr)) return;
-    if (!UIController::GamePage().Joystick()->IsLive()) return thumb.Lift();
+    if (!UIController::GamePage<UIGame>().Joystick()->IsLive()) return thumb.Lift();
 
     if (errand) {
         Pursue(*errand, frameTime);

@@ -47,7 +47,8 @@ bool Dialogs::IsUp(Name name) const {
 }
 
 bool Dialogs::IsPopupWaiting() {
-    return UIController::GamePage().IsLevelUpPopupShown() || UIController::GetPage<UIRateUs>().IsPageDisplayed();
+    return UIController::GamePage<UIGame>().IsLevelUpPopupShown() ||
+           UIController::GetPage<UIRateUs>().IsPageDisplayed();
 }
 
 bool Dialogs::Step(const Errand* errand) {
@@ -70,7 +71,7 @@ bool Dialogs::Step(const Errand* errand) {
 }
 
 std::string_view Dialogs::FindShown(const Errand* errand) const {
-    const UIGame& page = UIController::GamePage();
+    const UIGame& page = UIController::GamePage<UIGame>();
     if (VideoCard::IsOpen()) return "video";
     if (IsUp("Quit Cancel")) return "quit";
     if (page.IsLevelUpPopupShown()) return "level-up";

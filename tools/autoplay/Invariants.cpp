@@ -177,7 +177,7 @@ void Invariants::CheckStaff(const NurseBehaviour& member) {
 
 void Invariants::CheckControls() {
     const bool hasControls =
-        UIController::GamePage().Joystick()->IsLive() && CameraController::ActiveCamera() == CameraType::Main;
+        UIController::GamePage<UIGame>().Joystick()->IsLive() && CameraController::ActiveCamera() == CameraType::Main;
     if (!hasControls && !Dialogs::IsPopupWaiting()) {
         Limit(kControlsLimit, PlayerBehavior::Instance(), "does not get the joystick and the camera back");
     }

@@ -44,7 +44,7 @@ bool Thumb::FlyTo(Vec3 target, float frameTime) {
 }
 
 void Thumb::Steer(Vec2 deflection) {
-    const FloatingJoystick& joystick = *UIController::GamePage().Joystick();
+    const FloatingJoystick& joystick = *UIController::GamePage<UIGame>().Joystick();
     if (!pressedAt || !joystick.IsJoystickActive()) {
         const std::optional<Vec2> place = FindJoystick();
         if (!place) return Lift();
@@ -82,7 +82,7 @@ bool Thumb::Tap(const Button* button) {
 }
 
 std::optional<Vec2> Thumb::FindJoystick() {
-    const FloatingJoystick* joystick = UIController::GamePage().Joystick();
+    const FloatingJoystick* joystick = UIController::GamePage<UIGame>().Joystick();
     if (!joystick->IsLive()) return std::nullopt;
     for (const Vec2& place : {Vec2(0.7f, 0.2f), Vec2(0.5f, 0.4f), Vec2(0.5f, 0.04f), Vec2(0.02f, 0.5f)}) {
         const Vec2 pixels = place * App::GetDevice().screenSize;

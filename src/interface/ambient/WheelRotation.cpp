@@ -17,7 +17,7 @@ void WheelRotation::OnStart() {
 }
 
 void WheelRotation::OnUpdate() {
-    const float inputMagnitude = LengthSquared(UIController::GamePage().Joystick()->Input());
+    const float inputMagnitude = LengthSquared(UIController::GamePage<UIGame>().Joystick()->Input());
     if (inputMagnitude <= kLeastInput) return;
     const Quat turn = Euler(inputMagnitude * kDegreesPerFrame, 0, 0);
     for (Object* wheel : {lWheel, rWheel}) wheel->SetLocalRotation(glm::normalize(wheel->LocalRotation() * turn));

@@ -17,7 +17,7 @@ constexpr float kShowTime = 5;
 }  // namespace
 
 void InfoPopup::OnStart() {
-    if (!infoPopup) infoPopup = UIController::GamePage().InfoPopup();
+    if (!infoPopup) infoPopup = UIController::GamePage<UIGame>().InfoPopup();
 }
 
 void InfoPopup::OnUpdate() {

@@ -8,9 +8,9 @@ namespace wardsim {
 void FocusCamera(const Component& owner, Object& target, float seconds, CameraType camera) {
     owner.After(seconds, [] {
         CameraController::EnableCamera(CameraType::Main);
-        UIController::GamePage().EnableJoystick();
+        UIController::GamePage<UIGame>().EnableJoystick();
     });
-    UIController::GamePage().DisableJoystick();
+    UIController::GamePage<UIGame>().DisableJoystick();
     CameraController::LookAt(target, camera);
 }
 

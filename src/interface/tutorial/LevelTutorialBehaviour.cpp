@@ -187,7 +187,7 @@ void LevelTutorialBehaviour::SpawnInitialVisitors() {
 // Each stage is set up here in full, so that it looks the same after a restart as when it is reached in play.
 void LevelTutorialBehaviour::ActivateStage(TutorialStage stage) {
     PlayerBehavior& player = PlayerBehavior::Instance();
-    UIGame& page = UIController::GamePage();
+    UIGame& page = UIController::GamePage<UIGame>();
     player.HidePath();
     page.SetTutorialMoneyImage(stage == PickMoney);
     if (stage != Done) page.ShowControls(/*settingsAndMoney=*/stage > PickMoney, /*tickets=*/false);
@@ -294,7 +294,7 @@ void LevelTutorialBehaviour::OnSpawnStart() {
 
 void LevelTutorialBehaviour::ShowText(std::string_view text) {
     shownText = text;
-    UIController::GamePage().SetTutorialText(text, !text.empty());
+    UIController::GamePage<UIGame>().SetTutorialText(text, !text.empty());
 }
 
 void LevelTutorialBehaviour::HideText(std::string_view text) {

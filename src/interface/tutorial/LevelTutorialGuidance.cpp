@@ -93,7 +93,7 @@ void LevelTutorialBehaviour::OnServiceUpgrade() {
 
 void LevelTutorialBehaviour::OnMainUpgrade() {
     if (!TutorialController::IsDone()) return;
-    UIController::GamePage().ShowControls(/*settingsAndMoney=*/true, /*tickets=*/true);
+    UIController::GamePage<UIGame>().ShowControls(/*settingsAndMoney=*/true, /*tickets=*/true);
     if (firstZone->Upgrade()->IsOpened()) {
         HideText(kUpgradeCounter);
         OfferLobbyDesk();
@@ -132,7 +132,7 @@ void LevelTutorialBehaviour::OpenLobbyStaffPurchaser() {
 void LevelTutorialBehaviour::DisableReceptionistTutorialText() { ShowText({}); }
 
 Sequence LevelTutorialBehaviour::ShowHireTip() {
-    UIController::GamePage().SetTutorialText(kHireReceptionist, true);
+    UIController::GamePage<UIGame>().SetTutorialText(kHireReceptionist, true);
     co_await Seconds(kHireTipSeconds);
     ShowText(shownText);
     co_await Seconds(kHireTipPause);
