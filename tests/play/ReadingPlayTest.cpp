@@ -18,7 +18,7 @@ public:
     void Look() {
         std::map<const void*, Sight> seen;
         for (const Legibility::ShownText& shown : Legibility::Texts(Camera::Main())) {
-            if (shown.space != Canvas::Space::Screen && !IsWhereThePlayerLooks(shown.area)) continue;
+            if (shown.space != Canvas::Space::Screen && !Legibility::IsWhereThePlayerLooks(shown.area)) continue;
             const Sight sight{shown.emPixels, shown.text->GetText()};
             seen[shown.text] = sight;
             if (!IsStill(shown.text, sight)) continue;
@@ -53,16 +53,6 @@ public:
     }
 
 private:
-    // The world is seen at a slant, so that what lies near the top of the screen is drawn smaller. Signs and pads
-    // are judged where the doctor, at the screen's middle, is on his way to them or stands on them.
-    static bool IsWhereThePlayerLooks(const Rect& area) {
-        constexpr float kLowest = 0.1f;
-        constexpr float kHighest = 2.0f / 3;
-        const Vec2 screen = App::GetDevice().screenSize;
-        return area.min.x >= 0 && area.max.x <= screen.x && area.min.y >= kLowest * screen.y &&
-               area.max.y <= kHighest * screen.y;
-    }
-
     struct Sight {
         float size;
         std::string text;

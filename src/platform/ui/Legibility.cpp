@@ -174,6 +174,14 @@ float PixelsPerDp() {
     return std::min(ratio.x, ratio.y) * kUnitsPerDp;
 }
 
+bool IsWhereThePlayerLooks(const Rect& pixels) {
+    constexpr float kLowest = 0.1f;
+    constexpr float kHighest = 2.0f / 3;
+    const Vec2 screen = App::GetDevice().screenSize;
+    return pixels.min.x >= 0 && pixels.max.x <= screen.x && pixels.min.y >= kLowest * screen.y &&
+           pixels.max.y <= kHighest * screen.y;
+}
+
 float Contrast(Color a, Color b) {
     const auto [darker, lighter] = std::minmax(Luminance(a), Luminance(b));
     return (lighter + 0.05f) / (darker + 0.05f);

@@ -46,6 +46,11 @@ struct ShownText {
     float EmDp() const { return emPixels / PixelsPerDp(); }
 };
 
+// The world is seen at a slant, so that what lies near the top of the screen is drawn smaller: a pad there is about
+// half the size that it is at the middle. A world text is read where the doctor, at the middle, is on his way to it or
+// stands on it: from a tenth of the screen's height to two thirds, and within its sides.
+bool IsWhereThePlayerLooks(const Rect& pixels);
+
 // Texts whose rectangles reach into the screen. Those on world canvases are left out without a camera.
 std::vector<ShownText> Texts(const Camera* camera);
 
