@@ -123,15 +123,34 @@ Figures IdlePlay(const autoplay::Options& finished, bool overAnHour) {
     return figures;
 }
 
+// The process's CPU time for each frame of the splash once all on it has come to rest, and before it ends.
+class StillSplash {
+public:
+    void Count(double sinceFirstFrameMs) {
+        if (sinceFirstFrameMs < kFromMs || sinceFirstFrameMs > kToMs) return;
+        const double now = ProcessMs();
+        if (frames++ == 0) startMs = now;
+        endMs = now;
+    }
+    double CpuPerFrameMs() const { return frames > 1 ? (endMs - startMs) / (frames - 1) : 0; }
+
+private:
+    static constexpr double kFromMs = 1500, kToMs = 1900;  // its last piece lands by 1.35 s; it ends at 2
+    int frames = 0;
+    double startMs = 0, endMs = 0;
+};
+
 }  // namespace
 
 Figures MeasureStart(const autoplay::Options& finished) {
     Game game(finished.dataFolder, finished.screenSize);
     double worstMs = 0, worstLoadingMs = 0, firstFrameAtMs = 0, splashEndAtMs = 0, hospitalAtMs = 0;
+    StillSplash still;
     while (!Game::AcceptsTouch()) {
         if (game.Frames() > 60 * Game::kSteadyRate) throw std::runtime_error("the game takes no touch after a minute");
         const double ms = game.PacedFrame();
         if (firstFrameAtMs == 0) firstFrameAtMs = ClockMs();
+        if (Scenes::ActiveIndex() == 0) still.Count(ClockMs() - firstFrameAtMs);
         if (splashEndAtMs == 0 && Scenes::ActiveIndex() > 0) splashEndAtMs = ClockMs();
         if (hospitalAtMs == 0 && Game::ShowsHospital()) hospitalAtMs = ClockMs();
         double& worst = Game::ShowsHospital() ? worstMs : worstLoadingMs;
@@ -148,6 +167,7 @@ Figures MeasureStart(const autoplay::Options& finished) {
             {"framesToTouch", framesToTouch},
             {"cpuToTouchSeconds", cpuToTouchMs / 1000},
             {"worstFrameMs", worstMs},
+            {"stillSplashCpuMs", still.CpuPerFrameMs()},
             {"worstLoadingFrameMs", worstLoadingMs}};
 }
 

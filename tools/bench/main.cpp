@@ -114,7 +114,7 @@ SizeFigures MeasureSize(const std::string& dataFolder, glm::ivec2 size, const st
         }
     }
     for (const char* key : {"touchSeconds", "firstFrameSeconds", "splashEndSeconds", "hospitalSeconds", "worstFrameMs",
-                            "worstLoadingFrameMs", "framesToTouch", "cpuToTouchSeconds"}) {
+                            "worstLoadingFrameMs", "framesToTouch", "cpuToTouchSeconds", "stillSplashCpuMs"}) {
         f[key] = MedianOf(starts, key);
     }
     f.merge(RunApart("frames", dataFolder, size, 1).front());
@@ -163,6 +163,9 @@ void Report(const std::vector<SizeFigures>& sizes, Figures rules) {
          "at most 2.9 s: the splash's 2 s, 0.3 s and the 0.6 s fade",
          [](const Figures& f) { return fmt::format("{:.2f} s", f.at("touchSeconds")); },
          [](const Figures& f) { return f.at("touchSeconds") <= 2.9; }},
+        {"A frame of the splash screen once nothing on it moves, all threads", "next to nothing: at most 1 ms",
+         [](const Figures& f) { return Ms(f.at("stillSplashCpuMs")); },
+         [](const Figures& f) { return f.at("stillSplashCpuMs") <= 1; }},
         {"Resident memory above an empty window's, every money pile full", "at most 60 MB",
          [](const Figures& f) { return fmt::format("{:.0f} MB", f.at("memoryMb")); },
          [](const Figures& f) { return f.at("memoryMb") <= 60; }},
