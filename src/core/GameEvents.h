@@ -20,6 +20,7 @@ class DispenserBuilding;
 class IPurchaseObject;
 class MoneyStackBehaviour;
 class OpenDispensers;
+class PurchaseObject;
 class PurchaseShop;
 class RegistrationCounterBehaviour;
 class RewardData;
@@ -142,6 +143,13 @@ public:
     Event<Zone&> hrDeskOpened;      // the player stands at a room's desk: its roster may be hired and upgraded
     Event<Zone&> lobbyHirePaid;     // a lobby staff pad is paid for; the hire follows
     Event<Zone&, bool> staffHired;  // a nurse (false) or a receptionist (true) joins the zone's staff
+
+    // --- What is felt: the interface's vibration listens ------------------------------------------------------------
+
+    Event<PurchaseObject&> purchaseCompleted;  // a purchase opens what it bought, as its show begins
+    Event<IPurchaseObject&, int> paidIn;       // the player paid this much into a pad, in one step
+    // Money was laid on a pile (more than 0) or taken from it (less), by the player's own doing (true) or staff's.
+    Event<MoneyStackBehaviour&, int, bool> pileChanged;
 
     // --- Saving
     // -------------------------------------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 #include "player/Payment.h"
 
 #include "core/CurrenciesController.h"
+#include "core/GameEvents.h"
 #include "core/Sounds.h"
-#include "platform/audio/Haptics.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/render/ParticleSystem.h"
 #include "services/LowMemoryDeviceHandler.h"
 #include "world/IPurchaseObject.h"
@@ -51,7 +52,7 @@ bool Payment::PayStep(IPurchaseObject& target, int stepSize) {
 
     CurrenciesController::Subtract(currency, amount);
     target.PlaceCurrency(amount);
-    Haptics::Play();
+    Happened().paidIn(target, amount);
     if (Time::Now() > nextSoundTime) {
         SoundPlayer::PlaySound(Sounds::kMoneyPlace);
         nextSoundTime = Time::Now() + kSoundInterval;

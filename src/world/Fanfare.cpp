@@ -2,7 +2,6 @@
 
 #include "core/ParticlesController.h"
 #include "core/Sounds.h"
-#include "platform/audio/Haptics.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/navigation/NavMeshRebuilder.h"
 #include "platform/time/TweenService.h"
@@ -24,8 +23,6 @@ void Confetti(Vec3 position) {
     if (!LowMemoryDeviceHandler::IsLowMemory())
         ParticlesController::PlayParticle("Table Confetti").SetPosition(position);
 }
-
-void Haptic() { Haptics::Play(Haptics::Preset::Medium); }
 
 void Sound() { SoundPlayer::PlaySound(Sounds::kTableOpen); }
 

@@ -14,7 +14,6 @@ namespace Fanfare {
 void PopIn(Object& model, Vec3 scale = Vec3(1), Action onShown = {});
 
 void Confetti(Vec3 position);  // not on a low-memory device
-void Haptic();                 // a medium impact, when vibration is on
 void Sound();                  // the table-open sound
 void RebuildMesh();
 

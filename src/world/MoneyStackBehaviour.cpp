@@ -5,7 +5,7 @@
 #include "core/GameEvents.h"
 #include "core/SaveController.h"
 #include "core/Sounds.h"
-#include "platform/audio/Haptics.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/base/Random.h"
 #include "platform/time/TweenService.h"
 #include "player/PlayerBehavior.h"
@@ -45,7 +45,7 @@ void MoneyStackBehaviour::SetAmount(int64_t amount) {
 void MoneyStackBehaviour::AddMoney(int amount, bool byStaff) {
     SetAmount(int64_t{collectedMoney} + amount);
     MoneyChange()();
-    if (!byStaff) Haptics::Play();
+    Happened().pileChanged(*this, amount, !byStaff);
     SaveController::MarkAsSaveIsRequired();
     RefreshZoneMoneyLabel();
 }
@@ -63,8 +63,7 @@ void MoneyStackBehaviour::PickMoney() {
     SaveController::MarkAsSaveIsRequired();
     isCaseConditionsDone = false;
     MoneyChange()();
-
-    Haptics::Play();
+    Happened().pileChanged(*this, -amount, /*byPlayer=*/true);
     SoundPlayer::PlaySound(Sounds::kMoneyPickUp);
     FloatingTextController::SpawnMoneyText(amount, Position() + kAmountTextOffset);
     After(0.1f, RefreshZoneMoneyLabel);

@@ -41,7 +41,7 @@ void OpenDispensers::ActivateWithAnimation() {
 
 void OpenDispensers::OnPurchaseCompleted() {
     ActivateWithAnimation();
-    Fanfare::Haptic();
+    Happened().purchaseCompleted(*this);
     ReleasePad(/*animation=*/true);
     SaveController::MarkAsSaveIsRequired();
     Fanfare::Sound();

@@ -171,7 +171,7 @@ void Zone::OnPurchaseCompleted() {
     ActivateWithAnimation();
     LevelUpManager::Current().UpdateCurrentStars(parts.starsGrantedAmount, /*doStarsAnimation=*/true);
     if (Progression::Current().SwitchesScenery(parts.id)) EnableAndDisableObjects();
-    Fanfare::Haptic();
+    Happened().purchaseCompleted(*this);
     SoundPlayer::PlaySound(Sounds::kLocationOpen);
     Fanfare::Confetti(player.Position());
 

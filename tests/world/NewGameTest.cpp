@@ -33,18 +33,30 @@ protected:
     }
 };
 
+// The player feels each pile he takes, each step he pays and the purchase itself.
 TEST_F(NewGameTest, IntroLeadsToTheStarterMoneyAndTheBuilding) {
+    struct Phone : Device {
+        void Vibrate(Haptic /*preset*/) override { buzzes++; }
+        int buzzes = 0;
+    };
+    const auto phone = std::make_shared<Phone>();
+    settings.device = phone;
     Boot();
+    SoundPlayer::SetVibrationState(true);
     EXPECT_FALSE(Page().Joystick()->IsLive());
     WatchIntro();
     EXPECT_LT(glm::length(Flat(Player().Position() - TheLevel().spawnPointTutorial->Position())), 0.1f);
     EXPECT_FALSE(ZoneAt(0).Counter()->Pad());
+    EXPECT_EQ(phone->buzzes, 0);
 
     FlyTo(Building().moneyStackBehaviour->Position());
     EXPECT_EQ(Money(), 350);
+    const int afterPiles = phone->buzzes;
+    EXPECT_GT(afterPiles, 0);
     Buy(Building());
     EXPECT_EQ(Money(), 350 - Building().PriceAmount());
     EXPECT_EQ(SoundPlayer::PlayCount(Sounds::kTableOpen), 1);
+    EXPECT_GE(phone->buzzes, afterPiles + 2);
     EXPECT_TRUE(Page().LevelUpTopBar()->IsActive());
 
     RunFor(1);

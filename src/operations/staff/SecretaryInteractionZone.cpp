@@ -51,7 +51,7 @@ void SecretaryInteractionZone::OnPurchaseCompleted() {
     const int zoneId = secretaryBehaviour->GetZone().Id();
 
     ActivateWithAnimation();
-    Fanfare::Haptic();
+    Happened().purchaseCompleted(*this);
     ReleasePad(/*animation=*/true);
     Fanfare::Sound();
     isFirstTime = true;

@@ -1,5 +1,6 @@
 #include "operations/stations/DispenserBehaviour.h"
 
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
 #include "core/TutorialProgress.h"
 #include "operations/stations/DispenserBuilding.h"
@@ -35,7 +36,7 @@ void DispenserBehaviour::CreatePurchaseZone(bool animation) {
 void DispenserBehaviour::OnPurchaseCompleted() {
     ReleasePad(/*animation=*/true);
     ActivateWithAnimation();
-    Fanfare::Haptic();
+    Happened().purchaseCompleted(*this);
     SaveController::MarkAsSaveIsRequired();
     Fanfare::Sound();
     Fanfare::RebuildMesh();

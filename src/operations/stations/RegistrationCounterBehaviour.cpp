@@ -69,7 +69,7 @@ void RegistrationCounterBehaviour::OnPurchaseCompleted() {
     const bool wasOpened = isOpened;
     Analytics::LogEvent("Reception_Unlocked");
     ActivateWithAnimation();
-    Fanfare::Haptic();
+    Happened().purchaseCompleted(*this);
     ReleasePad(/*animation=*/true);
     Fanfare::Sound();
     Happened().counterBought(*this);

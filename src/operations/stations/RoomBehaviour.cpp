@@ -27,7 +27,7 @@ void RoomBehaviour::ActivateWithAnimation() {
 
 void RoomBehaviour::OnPurchaseCompleted() {
     ActivateWithAnimation();
-    Fanfare::Haptic();
+    Happened().purchaseCompleted(*this);
     ReleasePad(/*animation=*/true);
     Fanfare::Sound();
     Happened().changingRoomBought(*this);

@@ -43,7 +43,7 @@ void ServiceChairBehaviour::OnPurchaseCompleted() {
     const int zoneId = GetZone().Id();
 
     ActivateWithAnimation();
-    Fanfare::Haptic();
+    Happened().purchaseCompleted(*this);
     ReleasePad(/*animation=*/true);
     Fanfare::Sound();
     SaveController::MarkAsSaveIsRequired();

@@ -1,5 +1,6 @@
 #include "operations/stations/TucShopBehaviour.h"
 
+#include "core/GameEvents.h"
 #include "core/SaveController.h"
 #include "core/WaitingIndicatorBehaviour.h"
 #include "operations/patients/VisitorBehaviour.h"
@@ -74,7 +75,7 @@ void TucShopBehaviour::OnPurchaseCompleted() {
     ReleasePad(/*animation=*/true);
     if (onceOpened) return;
     ActivateWithAnimation();
-    Fanfare::Haptic();
+    Happened().purchaseCompleted(*this);
     Fanfare::Sound();
     onceOpened = true;
     Fanfare::RebuildMesh();

@@ -6,6 +6,7 @@
 #include "interface/UIGame.h"
 #include "interface/UIRateUs.h"
 #include "interface/UISecretaryWindow.h"
+#include "interface/effects/Vibration.h"
 #include "interface/indicators/WorldSpaceToOverlay.h"
 #include "scenes/interface/Pages.h"
 #include "scenes/kit/Kit.h"
@@ -21,6 +22,7 @@ UIController& BuildInterface(Object& parent) {
     controller.pages = {&mainPage, BuildHrWindow(canvas), BuildRateUsPage(canvas), BuildGameOverPage(canvas)};
     controller.counters = mainPage.Counters();
 
+    canvas.Add<Vibration>();
     canvas.Add<WorldSpaceToOverlay>().canvasRect = Kit::Box(canvas, Kit::Fill(), "Overlay");
     controller.currencyCloud = canvas.Add<CurrencyCloud>();
     BuildCurrencyCloud(*controller.currencyCloud, canvas);
