@@ -1,5 +1,7 @@
 #include "interface/UIGame.h"
 
+#include <limits>
+
 #include "core/CurrenciesController.h"
 #include "core/CurrenciesHelper.h"
 #include "core/CurrenciesUIController.h"
@@ -28,6 +30,9 @@
 #include "platform/host/App.h"
 #include "platform/host/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Model.h"
+#include "platform/render/Renderer.h"
 #include "platform/time/TweenService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -49,7 +54,7 @@ namespace {
 
 constexpr float kTipSeconds = 7;
 constexpr float kSaveNoticeSeconds = 5;
-constexpr float kMarkerMargin = 100;     // canvas units round the point that a marker stands on
+constexpr float kMarkerClearance = 24;   // canvas units kept between a marker and a card
 constexpr float kInstructionFoot = 260;  // where a displaced instruction stands, above the bottom of the screen
 
 // A page need not have every offer.
@@ -57,6 +62,30 @@ template <class Widget>
 void SwapForms(const Ref<Widget>& video, const Ref<Widget>& ticket, bool hasTicket) {
     if (video) video->SetActive(!hasTicket);
     if (ticket) ticket->SetActive(hasTicket);
+}
+
+// In pixels, round what is drawn of a marker over the whole of its bob, down to the floor under it, where the thing
+// that it asks for stands.
+Rect DrawnMarker(const TutorialArrowBehaviour& marker, const Camera& camera) {
+    constexpr float kBob = 2;  // how far its arrow rises and falls
+    const Vec3 base = marker.Position();
+    Rect drawn = Rect::Empty().With(camera.WorldToScreen({base.x, Renderer::kFloorHeight, base.z}));
+    const Model* model = marker.GetObject().FindInChildren<Model>();
+    if (!model) return drawn.With(camera.WorldToScreen(base));
+    const float risen = marker.arrowMesh ? marker.arrowMesh->LocalPosition().y : 0;
+    for (const ModelPart& part : model->GetData().parts) {
+        const Object* object = model->FindPart(part.name);
+        if (!object || part.shapes.empty()) continue;
+        const Bounds bounds = part.GetMesh().bounds.Moved(object->WorldMatrix());
+        for (const float rise : {-risen, kBob - risen}) {
+            for (int corner = 0; corner < 8; corner++) {
+                const Vec3 at = glm::mix(bounds.Min(), bounds.Max(), Vec3(corner & 1, (corner >> 1) & 1, corner >> 2));
+                const Vec3 seen = camera.WorldToScreen(at + kUp * rise);
+                if (seen.z > 0) drawn = drawn.With(seen);
+            }
+        }
+    }
+    return drawn;
 }
 
 }  // namespace
@@ -148,8 +177,8 @@ void UIGame::ShowWhetherSaved() {
 void UIGame::OnLateUpdate() { KeepInstructionsOffTheMarker(); }
 
 // The tutorial's marker stands over what it asks for, which may be near the top of the screen, where the instruction
-// is. Then the instruction moves to the foot of the screen, clear of the marker and of the pad below it, until the
-// marker is elsewhere.
+// and the tips are. Then they move to the foot of the screen, clear of the marker and of what it stands over, until
+// the marker is elsewhere.
 void UIGame::KeepInstructionsOffTheMarker() {
     if (!parts.instructions || !parts.tutorialTextBackground) return;
     if (!std::exchange(isInstructionsHomeKnown, true)) instructionsHome = parts.instructions->AnchoredPosition();
@@ -158,17 +187,23 @@ void UIGame::KeepInstructionsOffTheMarker() {
         level && level->levelTutorialBehaviour ? level->levelTutorialBehaviour->tutorialArrowBehaviour.Get() : nullptr;
 
     Vec2 offset{0};
-    if (marker && marker->IsLive() && parts.tutorialTextBackground->IsActiveSelf() && Camera::Main()) {
-        const Vec3 seen = Camera::Main()->WorldToScreen(marker->Position());
-        const float scale = UIController::MainCanvas().ScaleFactor(), margin = kMarkerMargin * scale;
-        const WidgetFrame frame = WidgetFrame::Of(*parts.tutorialTextBackground);
+    if (marker && marker->IsLive() && Camera::Main()) {
+        const float scale = UIController::MainCanvas().ScaleFactor(), clearance = kMarkerClearance * scale;
+        Rect drawn = DrawnMarker(*marker, *Camera::Main());
+        drawn = {drawn.min - clearance, drawn.max + clearance};
         const Vec2 shift = (parts.instructions->AnchoredPosition() - instructionsHome) * scale;
-        const Vec2 a = frame.ToScreen(frame.rect.min) - shift, b = frame.ToScreen(frame.rect.max) - shift;
-        const Rect home{glm::min(a, b), glm::max(a, b)};
-        const bool isCovered = seen.z > 0 && seen.x > home.min.x - margin && seen.x < home.max.x + margin &&
-                               seen.y > home.min.y - margin && seen.y < home.max.y + margin;
+        bool isCovered = false;
+        float lowest = std::numeric_limits<float>::max();  // of the cards shown, at home
+        for (const Object* card : {parts.tutorialTextBackground.Get(), parts.tip.Get()}) {
+            if (!card || !card->IsActive()) continue;
+            const WidgetFrame frame = WidgetFrame::Of(*card);
+            const Vec2 a = frame.ToScreen(frame.rect.min) - shift, b = frame.ToScreen(frame.rect.max) - shift;
+            const Rect home{glm::min(a, b), glm::max(a, b)};
+            isCovered = isCovered || home.Overlaps(drawn);
+            lowest = std::min(lowest, home.min.y);
+        }
         const float foot = App::GetDevice().SafeArea().min.y + kInstructionFoot * scale;
-        if (isCovered) offset.y = std::min(0.0f, foot - home.min.y) / scale;
+        if (isCovered) offset.y = std::min(0.0f, foot - lowest) / scale;
     }
     parts.instructions->SetAnchoredPosition(instructionsHome + offset);
 }

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "InterfaceTest.h"
 #include "core/CameraController.h"
 #include "core/SaveController.h"
@@ -8,11 +10,14 @@
 #include "operations/staff/LobbyStaffPrefKeys.h"
 #include "operations/staff/NursePurchaseOnGround.h"
 #include "operations/stations/TucShopBehaviour.h"
+#include "platform/host/App.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Model.h"
 #include "player/PlayerBehavior.h"
+#include "support/Drawn.h"
 #include "world/Area.h"
 #include "world/LevelUpManager.h"
 #include "world/MoneyStackBehaviour.h"
@@ -85,26 +90,38 @@ TEST_F(TutorialTest, EveryPurchaseIsAskedForAgainAfterAKill) {
     EXPECT_GE(PlayerBehavior::Instance().pathtracker->lineRenderer->points.size(), 2);
 }
 
-// Whether what it asks for lies ahead or near the top of the screen, the instruction covers neither the marker nor the
-// pad it stands over.
+// Whether what it asks for lies ahead or near the top of a short, a tall or a wide screen, the instruction covers
+// neither the marker, all the while it bobs, nor the pad it stands over.
 TEST_F(TutorialTest, TheInstructionMakesWayForTheMarkerAndItsPad) {
-    BootPastIntro();
-    TutorialController::OnMoneyPicked();
     const auto expectClear = [this](const PurchaseObject& purchase, float behind) {
         const Vec3 pad = purchase.Pad()->Position();
         Player().agent->Warp(*NavMesh::NearestPoint(pad - kForward * behind));
         RunFor(2);
-        const WidgetFrame card = WidgetFrame::Of(*Page().TutorialTextBackground());
-        for (const Vec3& point : {Tutorial().tutorialArrowBehaviour->Position(), pad}) {
-            const Vec3 seen = CameraController::MainCamera().WorldToScreen(point);
-            EXPECT_FALSE(card.Covers(seen)) << Instruction() << " from " << behind << " behind";
+        for (int moment = 0; moment < 10; moment++) {  // over a whole bob
+            RunFor(0.1f);
+            const WidgetFrame frame = WidgetFrame::Of(*Page().TutorialTextBackground());
+            const Vec2 a = frame.ToScreen(frame.rect.min), b = frame.ToScreen(frame.rect.max);
+            const Rect card{glm::min(a, b), glm::max(a, b)};
+            const Rect marker = ModelOnScreen(*Tutorial().tutorialArrowBehaviour->GetObject().FindInChildren<Model>());
+            EXPECT_FALSE(card.Overlaps(marker)) << Instruction() << " from " << behind << " behind";
+            EXPECT_FALSE(card.Contains(CameraController::MainCamera().WorldToScreen(pad))) << Instruction();
+            const Vec2 screen = App::GetDevice().screenSize;
+            EXPECT_TRUE(card.min.x >= 0 && card.min.y >= 0 && card.max.x <= screen.x && card.max.y <= screen.y);
         }
     };
-    expectClear(*Tutorial().shopEntrance, 8);
-    BuyAtOnce(*Tutorial().shopEntrance);
-    for (const float behind : {14.0f, 30.0f}) expectClear(*Tutorial().counter, behind);
-    BuyAtOnce(*Tutorial().counter);
-    expectClear(*Tutorial().dispenserArea, 14);
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2340), Vec2(1024, 768)}) {
+        SCOPED_TRACE(screen.y);
+        app.reset();  // and a new game
+        for (const auto& file : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(file);
+        settings.device->screenSize = screen;
+        BootPastIntro();
+        TutorialController::OnMoneyPicked();
+        expectClear(*Tutorial().shopEntrance, 8);
+        BuyAtOnce(*Tutorial().shopEntrance);
+        for (const float behind : {14.0f, 30.0f}) expectClear(*Tutorial().counter, behind);
+        BuyAtOnce(*Tutorial().counter);
+        expectClear(*Tutorial().dispenserArea, 14);
+    }
 }
 
 TEST_F(TutorialTest, LateStepsNeverTakeTheTutorialBack) {

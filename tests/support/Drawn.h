@@ -38,6 +38,21 @@ inline float GapBetween(Vec3 centre, float radius, const Rect& pixels) {
     return glm::length(glm::max(glm::max(pixels.min - middle, middle - pixels.max), Vec2(0))) - onScreen;
 }
 
+// In pixels, round every part of a model as it stands now.
+inline Rect ModelOnScreen(const Model& model) {
+    Rect pixels = Rect::Empty();
+    for (const ModelPart& part : model.GetData().parts) {
+        const Object* object = model.FindPart(part.name);
+        if (!object || part.shapes.empty()) continue;
+        const Bounds box = part.GetMesh().bounds.Moved(object->WorldMatrix());
+        for (int corner = 0; corner < 8; corner++) {
+            const Vec3 at = glm::mix(box.Min(), box.Max(), Vec3(corner & 1, (corner >> 1) & 1, corner >> 2));
+            pixels = pixels.With(Camera::Main()->WorldToScreen(at));
+        }
+    }
+    return pixels;
+}
+
 // Round the part's own shapes, in its own space.
 inline const Bounds& ShapesOf(const Model& model, Name part) {
     const auto& parts = model.GetData().parts;
