@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/JoystickBase.h"
+#include "platform/ui/Legibility.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/VerticalLayout.h"
@@ -203,6 +204,11 @@ void ScreenWidgets::Gather() {
         }
     };
     check(texts, [](Vec3 pixels) { return Vec2(pixels); });
+    // A pad's words are drawn smaller the further up the screen it lies, and are read where the player looks.
+    std::erase_if(padTexts, [&](const Text* text) {
+        const Vec2 at(camera->WorldToScreen(text->GetObject().Position()));
+        return !Legibility::IsWhereThePlayerLooks({at, at});
+    });
     check(padTexts, [camera](Vec3 point) { return Vec2(camera->WorldToScreen(point)); });
 }
 
