@@ -112,7 +112,7 @@ PurchaseAreaBehaviour& BuildPad(Object& object, PadKind kind) {
     caption.wraps = true;
     caption.GetObject().SetLocalScale({1, kCaptionStretch, 1});
     pad.captionText = caption;
-    pad.blockImage = Kit::Icon(face, Kit::At({0, 1}, {36, 36}), "icon/lock");
+    pad.blockImage = Kit::Icon(face, Kit::At({0, kPriceRow}, {36, 36}), "icon/lock");  // in place of the price
     pad.blockImage->SetActive(false);
 
     if (kind == PadKind::WashingMachine) {
