@@ -11,6 +11,7 @@
 #include "core/SaveController.h"
 #include "core/Sounds.h"
 #include "core/UIController.h"
+#include "core/WidgetRoom.h"
 #include "interface/ClaimSpecialVIPBehaviour.h"
 #include "interface/ClaimVIPBehaviour.h"
 #include "interface/Countdown.h"
@@ -178,7 +179,8 @@ void UIGame::OnLateUpdate() { KeepInstructionsOffTheMarker(); }
 
 // The tutorial's marker stands over what it asks for, which may be near the top of the screen, where the instruction
 // and the tips are. Then they move to the foot of the screen, clear of the marker and of what it stands over, until
-// the marker is elsewhere.
+// the marker is elsewhere. Otherwise they stay at home, or go no further down than they must to leave the prices on
+// the pads and the other widgets clear.
 void UIGame::KeepInstructionsOffTheMarker() {
     if (!parts.instructions || !parts.tutorialTextBackground) return;
     if (!std::exchange(isInstructionsHomeKnown, true)) instructionsHome = parts.instructions->AnchoredPosition();
@@ -186,26 +188,39 @@ void UIGame::KeepInstructionsOffTheMarker() {
     const TutorialArrowBehaviour* marker =
         level && level->levelTutorialBehaviour ? level->levelTutorialBehaviour->tutorialArrowBehaviour.Get() : nullptr;
 
-    Vec2 offset{0};
-    if (marker && marker->IsLive() && Camera::Main()) {
-        const float scale = UIController::MainCanvas().ScaleFactor(), clearance = kMarkerClearance * scale;
-        Rect drawn = DrawnMarker(*marker, *Camera::Main());
-        drawn = {drawn.min - clearance, drawn.max + clearance};
-        const Vec2 shift = (parts.instructions->AnchoredPosition() - instructionsHome) * scale;
-        bool isCovered = false;
-        float lowest = std::numeric_limits<float>::max();  // of the cards shown, at home
-        for (const Object* card : {parts.tutorialTextBackground.Get(), parts.tip.Get()}) {
-            if (!card || !card->IsActive()) continue;
-            const WidgetFrame frame = WidgetFrame::Of(*card);
-            const Vec2 a = frame.ToScreen(frame.rect.min) - shift, b = frame.ToScreen(frame.rect.max) - shift;
-            const Rect home{glm::min(a, b), glm::max(a, b)};
-            isCovered = isCovered || home.Overlaps(drawn);
-            lowest = std::min(lowest, home.min.y);
-        }
-        const float foot = App::GetDevice().SafeArea().min.y + kInstructionFoot * scale;
-        if (isCovered) offset.y = std::min(0.0f, foot - lowest) / scale;
+    const float scale = UIController::MainCanvas().ScaleFactor(), clearance = kMarkerClearance * scale;
+    const Vec2 shift = (parts.instructions->AnchoredPosition() - instructionsHome) * scale;
+    const bool seesMarker = marker && marker->IsLive() && Camera::Main();
+    Rect drawn = seesMarker ? DrawnMarker(*marker, *Camera::Main()) : Rect::Empty();
+    drawn = {drawn.min - clearance, drawn.max + clearance};
+    std::vector<Rect> cards;  // at home
+    float lowest = std::numeric_limits<float>::max();
+    for (const Object* card : {parts.tutorialTextBackground.Get(), parts.tip.Get()}) {
+        if (!card || !card->IsActive()) continue;
+        const WidgetFrame frame = WidgetFrame::Of(*card);
+        const Vec2 a = frame.ToScreen(frame.rect.min) - shift, b = frame.ToScreen(frame.rect.max) - shift;
+        cards.push_back({glm::min(a, b), glm::max(a, b)});
+        lowest = std::min(lowest, cards.back().min.y);
     }
-    parts.instructions->SetAnchoredPosition(instructionsHome + offset);
+    const auto coversMarker = [&](float down) {
+        return seesMarker && std::ranges::any_of(cards, [&](const Rect& card) {
+                   return Rect{card.min + Vec2(0, down * scale), card.max + Vec2(0, down * scale)}.Overlaps(drawn);
+               });
+    };
+
+    std::vector<Vec2> moves{Vec2(0)};
+    if (!cards.empty()) {
+        const float foot = App::GetDevice().SafeArea().min.y + kInstructionFoot * scale;
+        const float toFoot = std::min(0.0f, foot - lowest) / scale;
+        if (coversMarker(0)) {
+            moves = {{0, toFoot}};
+        } else {
+            for (const float share : {1.0f / 6, 2.0f / 6, 3.0f / 6, 4.0f / 6, 5.0f / 6, 1.0f}) {
+                if (!coversMarker(toFoot * share)) moves.emplace_back(0, toFoot * share);
+            }
+        }
+    }
+    WidgetRoom::Settle(*parts.instructions, instructionsHome, moves, instructionsMove);
 }
 
 void UIGame::DisableJoystick() { parts.joystick->DisableJoystick(); }

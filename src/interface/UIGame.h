@@ -179,6 +179,7 @@ private:
 
     Vec2 instructionsHome{0};
     bool isInstructionsHomeKnown = false;
+    size_t instructionsMove = 0;  // at home or at the foot
 
     Parts parts;
     SequenceHandle tipTimer;

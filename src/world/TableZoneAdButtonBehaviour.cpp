@@ -2,6 +2,7 @@
 
 #include "core/Offers.h"
 #include "core/UIController.h"
+#include "core/WidgetRoom.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
@@ -11,6 +12,8 @@ namespace wardsim {
 namespace {
 
 constexpr Vec3 kOffsetPosition{0, 9, 3};
+// In canvas units, the nearest first.
+constexpr Vec2 kMoves[] = {{0, 0}, {0, 150}, {0, -150}, {180, 0}, {-180, 0}, {0, 300}, {0, -300}};
 
 }  // namespace
 
@@ -47,7 +50,9 @@ void TableZoneAdButtonBehaviour::OnButtonClick() {
 void TableZoneAdButtonBehaviour::Follow() {
     if (!purchaseObject) return;
     const Vec3 pixels = UIController::FixUIElementToWorld(purchaseObject->Transform(), kOffsetPosition);
-    GetObject().Get<RectTransform>().SetScreenPosition(pixels);
+    const RectTransform& rect = GetObject().Get<RectTransform>();
+    rect.SetScreenPosition(pixels);
+    WidgetRoom::Settle(rect, rect.AnchoredPosition(), kMoves, place);
 }
 
 Tween TableZoneAdButtonBehaviour::FadeTo(float alpha, float duration) {

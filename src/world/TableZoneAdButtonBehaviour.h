@@ -26,6 +26,7 @@ private:
     Ref<IPurchaseObject> purchaseObject;
     Tween fadeTweenCase;
     bool isActive = false;
+    size_t place = 0;  // of its moves about the point that it floats over
 };
 
 }  // namespace wardsim

@@ -1,4 +1,6 @@
-// The watch over the screen's widgets, which the play-throughs keep.
+// Whatever the shape of the screen, the widgets make room for each other and for the prices, and stay whole inside
+// the safe area, from the first frame of a new game to the finished hospital.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/UIController.h"
@@ -71,6 +73,18 @@ TEST_P(WidgetWatchTest, Notices) {
 
 INSTANTIATE_TEST_SUITE_P(, WidgetWatchTest, testing::ValuesIn(kMisplacements),
                          [](const auto& info) { return info.param.name; });
+
+class ScreenWidgetsTest : public PlayTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(ScreenWidgetsTest, NoneOverlapsIsCutOrCoversAPriceInAWholePlayThrough) {
+    options.screenSize = GetParam();
+    options.watchesWidgets = true;
+    const Report report = Play("complete", 180);
+    EXPECT_THAT(report.widgetFaults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreenWidgetsTest, testing::Values(Vec2(540, 960), Vec2(1080, 2340), Vec2(1024, 768)),
+                         [](const auto& info) { return fmt::format("{:.0f}x{:.0f}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace wardsim::autoplay

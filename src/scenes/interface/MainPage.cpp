@@ -2,6 +2,8 @@
 // instructions at the top, money and lasting offers on the right, and passing offers below the player.
 #include "core/CurrenciesUIController.h"
 #include "core/CurrencyUI.h"
+#include "core/WidgetRoom.h"
+#include "interface/LevelBar.h"
 #include "interface/UIGame.h"
 #include "operations/patients/VIPTargetIndicator.h"
 #include "platform/base/Assets.h"
@@ -152,6 +154,12 @@ UIGame& BuildMainPage(Object& canvas) {
     BuildCounters(page);
     BuildPopups(page);
     BuildLevelUpPopup(page);
+
+    // The others make room for these.
+    for (Object* kept : {page.LevelUpTopBar().Get(), page.Counters()->parentTransform.Get(), page.SettingsBtn().Get(),
+                         page.DropButtonObject().Get()}) {
+        WidgetRoom::Keep(*kept);
+    }
     return page;
 }
 

@@ -1,4 +1,5 @@
 // The main page's offers that may stay up while the player moves. Only their buttons take touches.
+#include "core/WidgetRoom.h"
 #include "interface/ClaimSpecialVIPBehaviour.h"
 #include "interface/ClaimVIPBehaviour.h"
 #include "interface/Countdown.h"
@@ -156,6 +157,8 @@ void BuildSideOffers(UIGame& page, Object& safeArea) {
     page.ReceptionistCountdown()->urgentSprite = "icon/receptionistRed";
     BuildZoneMoney(page, column);
     BuildRefillPanel(page, column);
+    // Up or down the edge, off the pads beside the player.
+    column.GetObject().Add<MakesRoom>().moves = {{0, 0}, {0, -200}, {0, 200}, {0, -400}, {0, 400}, {0, -600}};
 }
 
 void BuildOfferCards(UIGame& page, Object& safeArea) {
@@ -164,6 +167,8 @@ void BuildOfferCards(UIGame& page, Object& safeArea) {
     BuildVipBill(page, column);
     BuildSpecialVipCard(page, column);
     BuildCashCard(page, column);
+    // Further down first, then above the player, beneath the bar across the top.
+    column.GetObject().Add<MakesRoom>().moves = {{0, 0}, {0, -200}, {0, -400}, {0, 150}, {0, 1000}, {0, 800}};
 }
 
 }  // namespace wardsim
