@@ -79,6 +79,7 @@ class ScreenWidgetsTest : public PlayTest, public testing::WithParamInterface<Ve
 TEST_P(ScreenWidgetsTest, NoneOverlapsIsCutOrCoversAPriceInAWholePlayThrough) {
     options.screenSize = GetParam();
     options.watchesWidgets = true;
+    options.minimumText = 32;
     const Report report = Play("complete", 180);
     EXPECT_THAT(report.widgetFaults, testing::IsEmpty());
 }
