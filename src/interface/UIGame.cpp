@@ -21,6 +21,7 @@
 #include "interface/MoveAndResetStar.h"
 #include "interface/PlayTransformTween.h"
 #include "interface/RefillPanelBehaviour.h"
+#include "interface/TableZoneAdButtonBehaviour.h"
 #include "interface/ZoneMoneyOffer.h"
 #include "interface/tutorial/LevelTutorialBehaviour.h"
 #include "interface/tutorial/TutorialArrowBehaviour.h"
@@ -48,7 +49,6 @@
 #include "world/Level.h"
 #include "world/LevelController.h"
 #include "world/MoneyStackBehaviour.h"
-#include "world/TableZoneAdButtonBehaviour.h"
 
 namespace wardsim {
 namespace {

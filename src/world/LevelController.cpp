@@ -18,7 +18,6 @@
 #include "world/LevelSave.h"
 #include "world/PurchaseAreaAdTrigger.h"
 #include "world/PurchaseAreaBehaviour.h"
-#include "world/TableZoneAdButtonBehaviour.h"
 #include "world/Zone.h"
 
 namespace wardsim {
@@ -79,7 +78,6 @@ void LevelController::Initialise() {
 void LevelController::CreatePools() {
     for (size_t kind = 0; kind < padPools.size(); kind++) padPools[kind] = Pool({.source = padTemplates[kind]});
     purchaseAreaAdTriggerPool = Pool({.source = purchaseAreaAdTriggerObject});
-    tableAreaAdButtonPool = Pool({.source = tableAreaAdButtonObject});
     waitingIndicatorPool = Pool({.source = waitingIndicatorObject});
 
     animalsDatabase->Initialise();
@@ -159,10 +157,6 @@ PurchaseAreaBehaviour& LevelController::CreatePurchaseZone(PadKind kind) {
 
 PurchaseAreaAdTrigger& LevelController::CreatePurchaseAreaAdTrigger() {
     return TakePlaced<PurchaseAreaAdTrigger>(Instance().purchaseAreaAdTriggerPool);
-}
-
-TableZoneAdButtonBehaviour& LevelController::CreateTableZoneAdButton() {
-    return TakePlaced<TableZoneAdButtonBehaviour>(Instance().tableAreaAdButtonPool);
 }
 
 WaitingIndicatorBehaviour& LevelController::CreateWaitingIndicator(Vec3 position) {

@@ -19,7 +19,6 @@ class LevelSave;
 class NurseBehaviour;
 class PurchaseAreaAdTrigger;
 class PurchaseAreaBehaviour;
-class TableZoneAdButtonBehaviour;
 class VisitorBehaviour;
 class WaitingIndicatorBehaviour;
 class Zone;
@@ -44,7 +43,6 @@ public:
     Template playerPrefabObject;
     Template nursePrefabObject;
     Template shopKeeperPrefab;
-    Template tableAreaAdButtonObject;
     Template waitingIndicatorObject;
 
     void Initialise();
@@ -64,7 +62,6 @@ public:
     static NurseBehaviour& SpawnShopKeeper(Vec3 position, Vec3 eulerAngles);
     static PurchaseAreaBehaviour& CreatePurchaseZone(PadKind kind);  // owners go through PurchaseObject::TakePad
     static PurchaseAreaAdTrigger& CreatePurchaseAreaAdTrigger();
-    static TableZoneAdButtonBehaviour& CreateTableZoneAdButton();
     static WaitingIndicatorBehaviour& CreateWaitingIndicator(Vec3 position);
 
     // The player's, from the pick-up speed upgrade.
@@ -95,7 +92,6 @@ private:
 
     std::array<Pool, kPadKindCount> padPools;
     Pool purchaseAreaAdTriggerPool;
-    Pool tableAreaAdButtonPool;
     Pool waitingIndicatorPool;
     Pool visitorPool;
     Pool vipPool;

@@ -1,8 +1,8 @@
 #include "core/CameraController.h"
+#include "interface/TableZoneAdButtonBehaviour.h"
 #include "operations/stations/DispenserBuilding.h"
 #include "platform/render/VirtualCamera.h"
 #include "support/HospitalTest.h"
-#include "world/TableZoneAdButtonBehaviour.h"
 #include "world/ZoneOpenAnimation.h"
 
 namespace wardsim {

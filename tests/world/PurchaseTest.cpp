@@ -1,8 +1,8 @@
 #include "core/CurrencyButtonBehaviour.h"
+#include "interface/TableZoneAdButtonBehaviour.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/HospitalTest.h"
-#include "world/TableZoneAdButtonBehaviour.h"
 #include "world/WashingMachineUpgradeFiller.h"
 
 namespace wardsim {

@@ -4,6 +4,7 @@
 #include "core/CurrencyUI.h"
 #include "core/WidgetRoom.h"
 #include "interface/LevelBar.h"
+#include "interface/TableZoneAdButtonBehaviour.h"
 #include "interface/UIGame.h"
 #include "operations/patients/VIPTargetIndicator.h"
 #include "platform/base/Assets.h"
@@ -12,7 +13,6 @@
 #include "player/FloatingJoystick.h"
 #include "scenes/interface/Pages.h"
 #include "scenes/interface/Widgets.h"
-#include "world/TableZoneAdButtonBehaviour.h"
 
 namespace wardsim {
 namespace {

@@ -1,4 +1,4 @@
-#include "world/TableZoneAdButtonBehaviour.h"
+#include "interface/TableZoneAdButtonBehaviour.h"
 
 #include "core/Offers.h"
 #include "core/UIController.h"
