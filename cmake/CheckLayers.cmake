@@ -1,13 +1,25 @@
 # Fails the build when an include crosses the layers the wrong way. Run with -DSOURCES=<the src folder>.
+cmake_policy(SET CMP0057 NEW)
+
+# The rules say what happened and the interface listens, so they include none of it. These few still call the
+# tutorial until they too raise events: take a file off the list as its last such include goes.
+set(callsTheTutorial core/GameController.cpp world/ZoneOpenAnimation.cpp player/PlayerBehavior.cpp
+                     operations/patients/AnimalSpawner.cpp operations/staff/NursePurchaseOnGround.cpp)
+
 file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)
 foreach(file IN LISTS files)
     set(forbidden "<(SDL|GLES|EGL|AL/|ft2build|freetype|hb[.-]|harfbuzz|recastnavigation)")
     if(file MATCHES "^platform/")
         set(forbidden "\"(services|core|world|player|operations|interface|scenes)/")
+    elseif(file MATCHES "^(core|world|player|operations)/")
+        string(APPEND forbidden "|\"(interface|scenes)/")
     elseif(NOT file MATCHES "^(scenes/|main.cpp)")
         string(APPEND forbidden "|\"scenes/")
     endif()
     file(STRINGS ${SOURCES}/${file} lines REGEX "^#include (${forbidden})")
+    if(file IN_LIST callsTheTutorial)
+        list(FILTER lines EXCLUDE REGEX "^#include \"interface/tutorial/")
+    endif()
     if(lines)
         message(SEND_ERROR "src/${file} may not have: ${lines}")
     endif()
