@@ -13,8 +13,6 @@
 #include "core/TutorialSave.h"
 #include "core/UIController.h"
 #include "core/UpgradesController.h"
-#include "interface/tutorial/NavigationController.h"
-#include "interface/tutorial/TutorialController.h"
 #include "world/LevelController.h"
 #include "world/LevelSave.h"
 

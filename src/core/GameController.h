@@ -1,6 +1,7 @@
 // Loads the save, and starts every controller of the game scene in a fixed order.
 #pragma once
 
+#include "core/IInitialisable.h"
 #include "core/SaveController.h"
 #include "platform/scene/Singleton.h"
 
@@ -10,10 +11,8 @@ class CurrenciesController;
 class FloatingTextController;
 class ItemController;
 class LevelController;
-class NavigationController;
 class ParticlesController;
 class PoolManager;
-class TutorialController;
 class UIController;
 class UpgradesController;
 
@@ -27,8 +26,8 @@ public:
     Ref<ParticlesController> particlesController;
     Ref<FloatingTextController> floatingTextController;
     Ref<UIController> uiController;
-    Ref<NavigationController> navigationController;
-    Ref<TutorialController> tutorialController;
+    Ref<IInitialisable> navigationController;
+    Ref<IInitialisable> tutorialController;
 
     static std::vector<SaveController::KnownSlot> KnownSlots();  // every slot that the game reads
     static void OnGameLoaded();

@@ -5,8 +5,6 @@
 #include "core/GameEvents.h"
 #include "core/PhysicsHelper.h"
 #include "core/UpgradesController.h"
-#include "interface/tutorial/LevelTutorialBehaviour.h"
-#include "interface/tutorial/Pathtracker.h"
 #include "operations/patients/VisitorBehaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Random.h"
@@ -249,19 +247,9 @@ void PlayerBehavior::SetTypingWeight(float weight) {
     GetAnimator().SetLayerWeight(GetAnimator().GetLayerIndex(kUpperBody), weight);
 }
 
-// The tutorial may put up its guide arrow just after asking for the path, which takes the arrow's place.
-void PlayerBehavior::ShowPath(Object& target) {
-    OtherGroundArrowDisable();
-    for (const float delay : {0.3f, 1.0f}) Invoke(delay, OtherGroundArrowDisable);
-    pathtracker->SetTarget(target);
-}
+void PlayerBehavior::ShowPath(Object& target) { pathtracker->ShowTo(target); }
 
 void PlayerBehavior::HidePath() { pathtracker->TrackerActiveState(false); }
-
-void PlayerBehavior::OtherGroundArrowDisable() {
-    const Level* level = LevelController::CurrentLevel();
-    if (level && level->levelTutorialBehaviour) level->levelTutorialBehaviour->HideGuideArrow();
-}
 
 // A VIP's bill asks for hundreds of replays. They are moments on one list rather than a timer each, and those that fall
 // in the same frame play once, as they would look anyway.

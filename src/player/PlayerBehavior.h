@@ -6,6 +6,7 @@
 #include "platform/scene/Singleton.h"
 #include "platform/scene/Template.h"
 #include "player/CarriedStack.h"
+#include "player/PathLine.h"
 #include "player/Payment.h"
 
 namespace wardsim {
@@ -13,7 +14,6 @@ namespace wardsim {
 class Animator;
 class FloatingJoystick;
 class NavMeshAgent;
-class Pathtracker;
 class PlayerGraphics;
 
 class PlayerBehavior : public Singleton<PlayerBehavior> {
@@ -30,7 +30,7 @@ public:
     Ref<ParticleSystem> moneyParticleSystem;
     Ref<ParticleSystem> moneyPickUpParticleSystem;
     Ref<ParticleSystem> stepParticleSystem;
-    Ref<Pathtracker> pathtracker;
+    Ref<PathLine> pathtracker;
 
     int currentZoneID = 0;     // of the zone trigger it stands in, or 0
     bool isServicing = false;  // treating a patient
@@ -51,7 +51,6 @@ public:
 
     void ShowPath(Object& target);
     void HidePath();
-    static void OtherGroundArrowDisable();
 
     void PlayMoneyPickUpParticle();
     void PlayMoneyShower(int replays);  // the same, that many times at random over the next second

@@ -82,11 +82,13 @@ void BuildControllers(Object& object, GameController& game) {
                                                       {FloatingTextStyle::Max, MaxFloatingTextTemplate()},
                                                       {FloatingTextStyle::Money, MoneyFloatingTextTemplate()}};
 
-    game.navigationController = object.Add<NavigationController>();
-    game.navigationController->arrow = GuideArrowTemplate();
+    auto& navigationController = object.Add<NavigationController>();
+    navigationController.arrow = GuideArrowTemplate();
+    game.navigationController = navigationController;
 
-    game.tutorialController = object.Add<TutorialController>();
-    game.tutorialController->tutorialArrow = MarkerArrowTemplate();
+    auto& tutorialController = object.Add<TutorialController>();
+    tutorialController.tutorialArrow = MarkerArrowTemplate();
+    game.tutorialController = tutorialController;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/CameraController.h"
 #include "core/CurrenciesController.h"
+#include "core/GameEvents.h"
 #include "core/UIController.h"
 #include "interface/RateUsController.h"
 #include "interface/UIGame.h"
@@ -12,6 +13,7 @@
 #include "interface/tutorial/TutorialController.h"
 #include "operations/staff/SecretaryBehaviour.h"
 #include "operations/staff/SecretaryInteractionZone.h"
+#include "operations/stations/DispenserBuilding.h"
 #include "operations/stations/RegistrationCounterBehaviour.h"
 #include "operations/stations/RoomBehaviour.h"
 #include "operations/stations/ServiceBehavior.h"
@@ -22,6 +24,7 @@
 #include "player/FloatingJoystick.h"
 #include "support/HospitalTest.h"
 #include "world/Level.h"
+#include "world/MoneyStackBehaviour.h"
 #include "world/OpenDispensers.h"
 #include "world/PurchaseAreaBehaviour.h"
 #include "world/PurchaseShop.h"
@@ -72,8 +75,16 @@ protected:
         Step();
     }
 
+    // The short cuts past the walking say what the player did, as the rules say it.
+    static void PickMoney() { Happened().moneyPicked(*Tutorial().shopEntrance->moneyStackBehaviour); }
+    static void RegisterAtTheDesk() { Happened().patientRegistered(*Tutorial().counter); }
+    static void HangAGown() {
+        Happened().itemPicked(Item::Type::PickClothes);
+        Happened().clothesHung(*Tutorial().hanger);
+    }
+
     void BuyLobby() {
-        TutorialController::OnMoneyPicked();
+        PickMoney();
         BuyAtOnce(*Tutorial().shopEntrance);
         BuyAtOnce(*Tutorial().counter);
         BuyAtOnce(*Tutorial().dispenserArea);
@@ -84,9 +95,8 @@ protected:
         BootPastIntro();
         BuyLobby();
         RunFor(1.5f);
-        TutorialController::OnRegisterStart();
-        TutorialController::OnClothesPick();
-        TutorialController::OnClothesDrop();
+        RegisterAtTheDesk();
+        HangAGown();
     }
 
     void PlayTutorial() {

@@ -4,6 +4,7 @@
 #include "core/CameraController.h"
 #include "core/SaveController.h"
 #include "interface/UIRateUs.h"
+#include "interface/tutorial/NavigationController.h"
 #include "interface/tutorial/Pathtracker.h"
 #include "interface/tutorial/TutorialArrowBehaviour.h"
 #include "operations/patients/AnimalSpawner.h"
@@ -87,7 +88,7 @@ TEST_F(TutorialTest, EveryPurchaseIsAskedForAgainAfterAKill) {
     RunFor(2);
     EXPECT_EQ(Stage(), SpawnTwoVisitors);
     EXPECT_FALSE(ZoneAt(0).Spawner()->SpawnedVisitors().empty());
-    EXPECT_GE(PlayerBehavior::Instance().pathtracker->lineRenderer->points.size(), 2);
+    EXPECT_GE(PlayerBehavior::Instance().GetObject().Get<Pathtracker>().lineRenderer->points.size(), 2);
 }
 
 // Whether what it asks for lies ahead or near the top of a short, a tall or a wide screen, the instruction covers
@@ -115,7 +116,7 @@ TEST_F(TutorialTest, TheInstructionMakesWayForTheMarkerAndItsPad) {
         for (const auto& file : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(file);
         settings.device->screenSize = screen;
         BootPastIntro();
-        TutorialController::OnMoneyPicked();
+        PickMoney();
         expectClear(*Tutorial().shopEntrance, 8);
         BuyAtOnce(*Tutorial().shopEntrance);
         for (const float behind : {14.0f, 30.0f}) expectClear(*Tutorial().counter, behind);
@@ -127,10 +128,10 @@ TEST_F(TutorialTest, TheInstructionMakesWayForTheMarkerAndItsPad) {
 TEST_F(TutorialTest, LateStepsNeverTakeTheTutorialBack) {
     PlayUntilGownsAreHung();
     RunFor(1.5f);
-    TutorialController::OnClothesDrop();
+    Happened().clothesHung(*Tutorial().hanger);
     ASSERT_TRUE(RunUntil([] { return Stage() == OpenServiceChair; }, 1));
 
-    TutorialController::OnShowReceptionistText();
+    Happened().patientWalkedOut(*Tutorial().counter);
     EXPECT_EQ(Instruction(), "Hire receptionist from HR");
     BuyAtOnce(Chair(1, 0));
     RunFor(8);
@@ -218,7 +219,7 @@ TEST_F(TutorialTest, TheWayToAPadThatCannotBePaidLeadsToTheMoneyFirst) {
     MoneyStackBehaviour& pile = *Chair(1, 0).GetMoneyStack();
     const int price = Chair(1, 1).RemainingAmount();
     const auto lineEndsAt = [this](const Object& target) {
-        const std::vector<Vec3>& points = Player().pathtracker->lineRenderer->points;
+        const std::vector<Vec3>& points = Player().GetObject().Get<Pathtracker>().lineRenderer->points;
         return RunUntil([&] { return !points.empty() && glm::length(Flat(points.back() - target.Position())) < 1.5f; },
                         1);
     };
@@ -234,6 +235,28 @@ TEST_F(TutorialTest, TheWayToAPadThatCannotBePaidLeadsToTheMoneyFirst) {
     // Nothing to collect: the bed all the same, rather than no way at all.
     SetMoney(0);
     EXPECT_TRUE(lineEndsAt(bed.GetObject()));
+}
+
+// The path line takes the guide arrow's place: an arrow put up within a second of asking for the line goes too.
+TEST_F(TutorialTest, ThePathLineSendsAwayTheGuideArrowsOfItsFirstSecond) {
+    PlayTutorial();
+    Settle();
+    Object& bed = Chair(1, 1).Pad()->GetObject();
+    const auto putUpArrow = [&] {
+        Tutorial().navigationArrow = NavigationController::RegisterArrow(Player().GetObject(), bed, 7, false);
+        return Tutorial().navigationArrow;
+    };
+
+    const auto before = putUpArrow();
+    Player().ShowPath(bed);
+    EXPECT_TRUE(before->IsTargetReached()) << "at once";
+    RunFor(0.5f);
+    const auto within = putUpArrow();
+    RunFor(0.6f);
+    EXPECT_TRUE(within->IsTargetReached()) << "a second after";
+    const auto after = putUpArrow();
+    RunFor(1);
+    EXPECT_FALSE(after->IsTargetReached()) << "once the line leads";
 }
 
 TEST_F(TutorialTest, OverlappingFocusesAndPopUpsGiveControlBack) {

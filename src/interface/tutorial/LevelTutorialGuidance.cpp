@@ -232,7 +232,8 @@ Sequence LevelTutorialBehaviour::FocusOnVaccination(Ref<Zone> zone) {
     co_await Seconds(0.5f);
     if (!zone->Pad()) co_return;
     PlayerBehavior& player = PlayerBehavior::Instance();
-    if (player.pathtracker->ShownTarget() != &PadOf(*zone)) player.HidePath();  // it still leads to the lobby's desk
+    if (player.GetObject().Get<Pathtracker>().ShownTarget() != &PadOf(*zone))
+        player.HidePath();  // it still leads to the lobby's desk
     FocusCamera(*this, PadOf(*zone), 2);
     PointAtSoon(PadOf(*zone));
 }

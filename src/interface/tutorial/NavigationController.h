@@ -4,12 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/IInitialisable.h"
 #include "platform/scene/Pool.h"
 #include "platform/scene/Singleton.h"
 
 namespace wardsim {
 
-class NavigationController final : public Singleton<NavigationController> {
+class NavigationController final : public Singleton<NavigationController>, public IInitialisable {
 public:
     static constexpr float kNeverHide = -1;
 
@@ -47,7 +48,7 @@ public:
 
     Template arrow;  // its first child is what is seen
 
-    void Initialise();
+    void Initialise() override;
 
     // With `autoDisable` the arrow retires, instead of hiding, within `hideDistance` of the target.
     static std::shared_ptr<ArrowCase> RegisterArrow(Object& parent, const Target& target, float hideDistance,

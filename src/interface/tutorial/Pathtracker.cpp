@@ -1,9 +1,12 @@
 #include "interface/tutorial/Pathtracker.h"
 
 #include "core/CurrenciesController.h"
+#include "interface/tutorial/LevelTutorialBehaviour.h"
 #include "platform/base/Log.h"
 #include "platform/navigation/NavMeshRebuilder.h"
 #include "platform/render/LineRenderer.h"
+#include "world/Level.h"
+#include "world/LevelController.h"
 #include "world/MoneyStackBehaviour.h"
 #include "world/PurchaseAreaBehaviour.h"
 
@@ -39,7 +42,18 @@ Object& WayTo(Object& target, Vec3 from) {
     return pile ? *pile : target;
 }
 
+void HideGuideArrow() {
+    const Level* level = LevelController::CurrentLevel();
+    if (level && level->levelTutorialBehaviour) level->levelTutorialBehaviour->HideGuideArrow();
+}
+
 }  // namespace
+
+void Pathtracker::ShowTo(Object& target) {
+    HideGuideArrow();
+    for (const float delay : {0.3f, 1.0f}) Invoke(delay, HideGuideArrow);
+    SetTarget(target);
+}
 
 // The old line goes at once: it would lead a player who is standing still to the wrong place.
 void Pathtracker::SetTarget(Object& target) {

@@ -4,19 +4,22 @@
 
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/Component.h"
+#include "player/PathLine.h"
 
 namespace wardsim {
 
 class LineRenderer;
 
-class Pathtracker final : public Component {
+class Pathtracker final : public Component, public PathLine {
 public:
     Ref<Object> startPos;
     Ref<LineRenderer> lineRenderer;  // its object's parent is what is shown and hidden
     float pathUpdateThreshold = 1;
 
+    // The tutorial may put up its guide arrow just after asking for the line, which takes the arrow's place.
+    void ShowTo(Object& target) override;
     void SetTarget(Object& target);
-    void TrackerActiveState(bool state);
+    void TrackerActiveState(bool state) override;
     Object* ShownTarget() const { return activeState ? targetPos.Get() : nullptr; }
 
     void CalculatePath();

@@ -4,6 +4,7 @@
 // rules' own record (TutorialProgress), which the tutorial moves on.
 #pragma once
 
+#include "core/IInitialisable.h"
 #include "core/TutorialProgress.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Pool.h"
@@ -17,7 +18,7 @@ class TucShopBehaviour;
 class TutorialArrowBehaviour;
 class Zone;
 
-class TutorialController final : public Singleton<TutorialController> {
+class TutorialController final : public Singleton<TutorialController>, public IInitialisable {
 public:
     struct Notifications {
         Event<TutorialStage, TutorialStage> onTutorialStageCompleted;  // the new stage, the one before
@@ -44,7 +45,7 @@ public:
 
     Template tutorialArrow;
 
-    void Initialise();
+    void Initialise() override;
 
     static TutorialStage CurrentTutorialStage() { return TutorialProgress::Stage(); }
     static bool IsDone() { return TutorialProgress::IsDone(); }
