@@ -1,7 +1,7 @@
 #include "world/ZoneOpenAnimation.h"
 
 #include "core/CameraController.h"
-#include "interface/tutorial/CameraFocus.h"
+#include "core/CameraFocus.h"
 #include "operations/stations/DispenserBuilding.h"
 #include "platform/base/Random.h"
 #include "platform/navigation/NavMeshRebuilder.h"

@@ -1,10 +1,10 @@
 // LevelTutorialBehaviour after the tutorial.
+#include "core/CameraFocus.h"
 #include "core/SaveController.h"
 #include "core/UIController.h"
 #include "interface/RateUsController.h"
 #include "interface/UIGame.h"
 #include "interface/UIRateUs.h"
-#include "interface/tutorial/CameraFocus.h"
 #include "interface/tutorial/LevelTutorialBehaviour.h"
 #include "interface/tutorial/Pathtracker.h"
 #include "interface/tutorial/TutorialController.h"

@@ -1,7 +1,7 @@
 #include "operations/patients/AnimalSpawner.h"
 
+#include "core/CameraFocus.h"
 #include "core/TutorialProgress.h"
-#include "interface/tutorial/CameraFocus.h"
 #include "operations/patients/QueueManager.h"
 #include "operations/patients/VisitorBehaviour.h"
 #include "platform/base/Random.h"

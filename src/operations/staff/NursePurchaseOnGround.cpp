@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
+#include "core/CameraFocus.h"
 #include "core/GameEvents.h"
 #include "core/TutorialProgress.h"
-#include "interface/tutorial/CameraFocus.h"
 #include "operations/staff/NurseBehaviour.h"
 #include "operations/staff/NurseZoneSettings.h"
 #include "platform/navigation/NavMeshAgent.h"

@@ -1,16 +1,15 @@
-#include "interface/tutorial/CameraFocus.h"
+#include "core/CameraFocus.h"
 
-#include "core/UIController.h"
-#include "interface/UIGame.h"
+#include "core/GameEvents.h"
 
 namespace wardsim {
 
 void FocusCamera(const Component& owner, Object& target, float seconds, CameraType camera) {
     owner.After(seconds, [] {
         CameraController::EnableCamera(CameraType::Main);
-        UIController::GamePage<UIGame>().EnableJoystick();
+        Happened().playerFreed();
     });
-    UIController::GamePage<UIGame>().DisableJoystick();
+    Happened().playerHeld();
     CameraController::LookAt(target, camera);
 }
 
