@@ -1,5 +1,7 @@
 #include "core/WidgetRoom.h"
 
+#include <algorithm>
+
 #include "core/UIController.h"
 #include "platform/base/PerRun.h"
 #include "platform/host/App.h"
@@ -28,6 +30,7 @@ struct Frame {
 
 struct Room {
     std::vector<Ref<Object>> kept;
+    std::vector<Ref<Object>> passing;
     Frame frame;
 };
 
@@ -70,6 +73,10 @@ WidgetFrame PanelsFrame(const Object& object, WidgetFrame frame) {
     return frame;
 }
 
+bool IsPassing(const Object& object) {
+    return std::ranges::any_of(room->passing, [&](const Ref<Object>& effect) { return effect.Get() == &object; });
+}
+
 // Of a widget on any canvas, `toScreen` taking its canvas's points to pixels.
 Rect BoxOf(const Object& widget, const WidgetFrame& frame, const Function<Vec2(Vec3)>& toScreen) {
     Rect box = Rect::Empty();
@@ -81,7 +88,8 @@ Rect BoxOf(const Object& widget, const WidgetFrame& frame, const Function<Vec2(V
             box = box.With(corners.min).With(corners.max);
         }
         for (const Object* child : object.Children()) {
-            if (WidgetState::IsInParentsLayer(*child)) self(self, *child, own.OfChild(*child), state.OfChild(*child));
+            if (!WidgetState::IsInParentsLayer(*child) || IsPassing(*child)) continue;
+            self(self, *child, own.OfChild(*child), state.OfChild(*child));
         }
     };
     add(add, widget, frame, WidgetState::Of(widget));
@@ -139,6 +147,8 @@ Frame& ThisFrame() {
 }  // namespace
 
 void Keep(Object& widget) { room->kept.emplace_back(widget); }
+
+void Pass(Object& effect) { room->passing.emplace_back(effect); }
 
 Rect DrawnBox(const Object& widget) {
     return BoxOf(widget, WidgetFrame::Of(widget), [](Vec3 pixels) { return Vec2(pixels); });

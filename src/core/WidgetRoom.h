@@ -20,6 +20,10 @@ namespace WidgetRoom {
 // Those that stay where they are, while they are shown.
 void Keep(Object& widget);
 
+// What flies across the others for a moment, such as stars and money on their way to a counter: it counts in nobody's
+// box, so that no widget makes room for it.
+void Pass(Object& effect);
+
 // Puts the widget at `home` (its anchored position) moved by one of `moves` (canvas units; the first is usually
 // zero), shifted inside the safe area if it reaches out of it. `current` is the index of the move it has now.
 void Settle(const RectTransform& widget, Vec2 home, std::span<const Vec2> moves, size_t& current);

@@ -1,4 +1,5 @@
 // The level bar with its burst of stars, and the level-up pop-up with its flying money.
+#include "core/WidgetRoom.h"
 #include "interface/LevelBar.h"
 #include "interface/LevelUpMoneyAnimation.h"
 #include "interface/LevelUpPopup.h"
@@ -30,6 +31,7 @@ Vec2 SeedPosition(int index, float spacing) {
 MoveAndResetStar& AddStarBurst(Parent badge) {
     Object& object = Box(badge, At({280, -620}, Vec2(100)), "Star Burst").GetObject();
     auto& burst = object.Add<MoveAndResetStar>();
+    WidgetRoom::Pass(object);  // on its way from the player to the badge
     burst.duration = 0.4f;
     burst.stars = Box(object, Fill(), "Stars").GetObject();
     burst.stars->SetActive(false);
