@@ -1,10 +1,5 @@
 # Fails the build when an include crosses the layers the wrong way. Run with -DSOURCES=<the src folder>.
-cmake_policy(SET CMP0057 NEW)
-
-# The rules say what happened and the interface listens, so they include none of it. These few still call the
-# tutorial until they too raise events: take a file off the list as its last such include goes.
-set(callsTheTutorial core/GameController.cpp world/ZoneOpenAnimation.cpp player/PlayerBehavior.cpp
-                     operations/patients/AnimalSpawner.cpp operations/staff/NursePurchaseOnGround.cpp)
+# The rules say what happened and the interface listens (core/GameEvents.h), so they include none of it.
 
 file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)
 foreach(file IN LISTS files)
@@ -17,9 +12,6 @@ foreach(file IN LISTS files)
         string(APPEND forbidden "|\"scenes/")
     endif()
     file(STRINGS ${SOURCES}/${file} lines REGEX "^#include (${forbidden})")
-    if(file IN_LIST callsTheTutorial)
-        list(FILTER lines EXCLUDE REGEX "^#include \"interface/tutorial/")
-    endif()
     if(lines)
         message(SEND_ERROR "src/${file} may not have: ${lines}")
     endif()
