@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -88,6 +89,17 @@ DrawStats Game::Rehearse() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_RASTERIZER_DISCARD);
     return renderer->Stats();
+}
+
+Picture Game::Shot() {
+    renderer->Draw();
+    glFinish();
+    const glm::ivec2 size = App::GetDevice().screenSize;
+    Picture picture{size.x, size.y, std::vector<uint32_t>(static_cast<size_t>(size.x) * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    const auto row = [&](int y) { return picture.pixels.begin() + static_cast<ptrdiff_t>(y) * size.x; };
+    for (int y = 0; y < size.y / 2; y++) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    return picture;
 }
 
 bool Game::AcceptsTouch() {

@@ -8,6 +8,7 @@
 
 #include "platform/base/Function.h"
 #include "platform/base/Math.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
 
 namespace wardsim {
@@ -36,6 +37,7 @@ public:
 
     int Frames() const { return frames; }
     DrawStats Rehearse();  // all of the game's share of drawing the current view, but no pixel is filled
+    Picture Shot();        // the current view as the window shows it
 
     // Where a player would see the hospital: its loading screen gone and a touch taken by the joystick.
     static bool AcceptsTouch();

@@ -2,6 +2,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 
@@ -184,6 +186,10 @@ Figures MeasureFrames(const autoplay::Options& finished) {
     double mainMs = 0;
     for (int i = 0; i < kTimedFrames; i++) mainMs += game.PacedFrame();
     const double processMs = ProcessMs() - processStart, clockMs = ClockMs() - clockStart;
+    if (!finished.shotsFolder.empty()) {
+        const glm::ivec2 size(finished.screenSize);
+        game.Shot().WritePng(fmt::format("{}/busiest-{}x{}.png", finished.shotsFolder, size.x, size.y));
+    }
     return {
         {"cpuPerFrameMs", processMs / kTimedFrames},
         {"mainThreadMs", mainMs / kTimedFrames},

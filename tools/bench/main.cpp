@@ -241,6 +241,10 @@ int Run(int argc, char** argv) {
         ->check(CLI::Range(64, 8192));
     command.add_option("--reference", reference,
                        "A command that, given WxH, prints {\"cpuMsPerFrame\": N} for a scene to hold the game to");
+    command
+        .add_option("--shots", options.shotsFolder,
+                    "With --trial frames, writes the busiest view into this folder as busiest-WxH.png")
+        ->check(CLI::ExistingDirectory);
     command.add_option("--trial", trial, "Runs only this one, for a profiler, and prints its raw figures")
         ->check(CLI::IsMember(kTrials));
     CLI11_PARSE(command, argc, argv);
