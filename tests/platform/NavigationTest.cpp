@@ -5,6 +5,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshRebuilder.h"
 #include "platform/navigation/NavObstacle.h"
+#include "platform/navigation/TileCutter.h"
 #include "support/AppTest.h"
 
 namespace wardsim {
@@ -337,6 +338,34 @@ TEST_F(NavigationTest, EverybodyArrivesAmongScatteredFurniture) {
             agent->SetDestination(path.corners.back());
         }
         EXPECT_TRUE(AllArrive(agents, 45)) << framesPerSecond;
+    }
+}
+
+// A level's first mesh is cut on every core at once: each tile must come out as it does alone, in its own place.
+TEST(TileCutterTest, ManyTilesCutTogetherComeOutAsEachAlone) {
+    const Footprint floor{.halfSize = Vec2(4 * TileMask::kTileSize)};
+    std::vector<std::pair<TileCoord, TileMask>> tiles;
+    for (int z = -4; z < 4; z++) {
+        for (int x = -4; x < 4; x++) {
+            const TileCoord tile{x, z};
+            TileMask mask;
+            mask.AddFloor(tile, floor);
+            mask.KeepClearOfEdges();
+            // A turned blocker of its own in each, so that no two tiles are alike.
+            const float turn = 0.1f * static_cast<float>(tiles.size());
+            const Vec2 middle = TileMask::Bounds(tile).Centre();
+            mask.CutBlocker(tile, {.centre = middle + Vec2(x, z) * 0.2f,
+                                   .axis = {std::cos(turn), std::sin(turn)},
+                                   .halfSize = {0.5f + 0.05f * static_cast<float>(x + 4), 0.4f}});
+            tiles.emplace_back(tile, mask);
+        }
+    }
+
+    const std::vector<std::vector<unsigned char>> together = CutTiles(tiles, kFloor);
+    ASSERT_EQ(together.size(), tiles.size());
+    for (size_t i = 0; i < tiles.size(); i++) {
+        EXPECT_FALSE(together[i].empty());
+        EXPECT_EQ(together[i], CutTile(tiles[i].second, tiles[i].first, kFloor)) << "tile " << i;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/host/App.h"
 
+#include <malloc.h>
+
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Guarded.h"
@@ -23,6 +25,17 @@ namespace wardsim {
 namespace {
 
 App* current = nullptr;
+
+// What is freed stays with the allocator, in pieces between the blocks still held, until it is handed back. Loading
+// leaves much of it, and play a little more, so the game hands back what it no longer holds now and then: in well
+// under a millisecond, once loading's share has gone.
+constexpr double kGiveBackEvery = 10;  // seconds
+
+void GiveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -83,13 +96,20 @@ void App::Frame(float frameTime) {
     SequenceRunner::StepEndOfFrame();
     SceneGraph::RunDestruction();
     SoundPlayer::Step();
+    if (Time::UnscaledNow() >= nextGiveBack) {
+        nextGiveBack = Time::UnscaledNow() + kGiveBackEvery;
+        GiveBackFreeMemory();
+    }
     RethrowFatalError();
 }
 
 void App::SetPaused(bool paused) {
     SoundPlayer::SetPaused(paused);
     SceneGraph::SendPause(paused);
-    if (paused) Preferences::WaitForWrite();  // a phone may end a paused game without a word
+    if (paused) {
+        Preferences::WaitForWrite();  // a phone may end a paused game without a word
+        GiveBackFreeMemory();
+    }
 }
 
 void App::SetFocused(bool focused) {

@@ -49,7 +49,8 @@ public:
 
 private:
     Settings settings;
-    double triggerTime = 0;  // not yet stepped
+    double triggerTime = 0;   // not yet stepped
+    double nextGiveBack = 0;  // unscaled time
     bool quitRequested = false;
 };
 

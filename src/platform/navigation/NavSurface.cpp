@@ -89,6 +89,7 @@ TileMask NavSurface::Paint(TileCoord tile) const {
 void NavSurface::Cut() {
     NavGraph& graph = NavGraph::Current();
     const bool isFirst = graph.Version() == 0;
+    std::vector<std::pair<TileCoord, TileMask>> changed;
     for (int count = 0; !dirty.empty() && (isFirst || count < kTilesPerFrame); count++) {
         const TileCoord tile = dirty.back();
         dirty.pop_back();
@@ -96,8 +97,10 @@ void NavSurface::Cut() {
         const auto [known, isNew] = masks.try_emplace(tile, mask);
         if (!isNew && known->second == mask) continue;
         known->second = mask;
-        finished.push_back({tile, CutTile(mask, tile, floorHeight)});
+        changed.emplace_back(tile, mask);
     }
+    std::vector<std::vector<unsigned char>> cut = CutTiles(changed, floorHeight);
+    for (size_t i = 0; i < changed.size(); i++) finished.push_back({changed[i].first, std::move(cut[i])});
     if (dirty.empty() && (isFirst || !finished.empty())) graph.Replace(finished, floorHeight);
 }
 

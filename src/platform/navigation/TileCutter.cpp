@@ -5,8 +5,12 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/base/Log.h"
 #include "platform/navigation/NavMesh.h"
@@ -18,6 +22,8 @@ constexpr float kCellHeight = 1;
 constexpr int kWalkerCells = 2;
 constexpr float kEdgeError = 0.95f;  // cells: enough to straighten the staircase of a slanted wall
 constexpr size_t kMostRemembered = 2048;
+constexpr size_t kTilesPerWorker = 8;  // fewer are not worth a thread
+constexpr unsigned kMostWorkers = 8;
 
 // In Recast's layout, counted in cells from the tile's corner.
 struct Polygons {
@@ -54,19 +60,27 @@ Polygons Trace(const TileMask& mask) {
 }
 
 // Open floor, straight walls and twin rooms give the same masks again and again, and so does every further run of the
-// process. This memo of a pure function may outlive the run, since it changes nothing but the time taken.
-const Polygons& TraceOnce(const TileMask& mask) {
+// process. This memo of a pure function may outlive the run, since it changes nothing but the time taken. Workers
+// share it: each traces outside the lock, so two may trace the same mask at once, to the same end.
+Polygons TraceOnce(const TileMask& mask) {
+    static std::mutex lock;
     static std::map<TileMask, Polygons> remembered;
-    if (const auto found = remembered.find(mask); found != remembered.end()) return found->second;
+    {
+        const std::scoped_lock held(lock);
+        if (const auto found = remembered.find(mask); found != remembered.end()) return found->second;
+    }
+    Polygons traced = Trace(mask);
+    const std::scoped_lock held(lock);
     if (remembered.size() >= kMostRemembered) remembered.clear();
-    return remembered[mask] = Trace(mask);
+    remembered.try_emplace(mask, traced);
+    return traced;
 }
 
 }  // namespace
 
 std::vector<unsigned char> CutTile(const TileMask& mask, TileCoord tile, float floorHeight) {
     if (mask.IsEmpty()) return {};
-    const Polygons& polygons = TraceOnce(mask);
+    const Polygons polygons = TraceOnce(mask);
     const size_t count = polygons.corners.size() / (size_t{2} * DT_VERTS_PER_POLYGON);
     const std::vector<unsigned short> flags(count, kWalkableFlag);
     const std::vector<unsigned char> areas(count, 0);
@@ -96,6 +110,23 @@ std::vector<unsigned char> CutTile(const TileMask& mask, TileCoord tile, float f
     std::vector<unsigned char> bytes(data, data + size);
     dtFree(data);
     return bytes;
+}
+
+std::vector<std::vector<unsigned char>> CutTiles(const std::vector<std::pair<TileCoord, TileMask>>& tiles,
+                                                 float floorHeight) {
+    std::vector<std::vector<unsigned char>> cut(tiles.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < tiles.size(); i = next++)
+            cut[i] = CutTile(tiles[i].second, tiles[i].first, floorHeight);
+    };
+    const size_t wanted =
+        std::min<size_t>({tiles.size() / kTilesPerWorker, std::thread::hardware_concurrency(), kMostWorkers});
+    std::vector<std::jthread> helpers;
+    for (size_t i = 1; i < wanted; i++) helpers.emplace_back(work);
+    work();
+    helpers.clear();  // joins them: the last tiles may still be on their way
+    return cut;
 }
 
 }  // namespace wardsim
