@@ -291,6 +291,35 @@ TEST_F(UiTest, ARadialFillGoesClockwiseFromTheTop) {
     }
 }
 
+// Each layer of a fat button is a whole rounded box; under a solid one only its rim can be seen.
+TEST_F(UiTest, APanelUnderASolidOneIsDrawnOnlyWhereItShows) {
+    auto& image = Add<Image>(screen, {300, 160});
+    image.sprite = "button/blue";
+    const auto layersAt = [this](Vec2 point) {
+        const UiMesh& mesh = Paint();
+        int layers = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            Vec2 corner[3];
+            for (int k = 0; k < 3; k++) corner[k] = Vec2(mesh.vertices[mesh.indices[i + k]].position);
+            const auto side = [&](int k) {
+                const Vec2 edge = corner[(k + 1) % 3] - corner[k];
+                const Vec2 to = point - corner[k];
+                return edge.x * to.y - edge.y * to.x;
+            };
+            const bool in =
+                (side(0) >= 0 && side(1) >= 0 && side(2) >= 0) || (side(0) <= 0 && side(1) <= 0 && side(2) <= 0);
+            layers += in ? 1 : 0;
+        }
+        return layers;
+    };
+    const Vec2 lip = kMiddle - Vec2(0, 36);  // under the face, where its lip and the dark rim round it show
+    EXPECT_EQ(layersAt(kMiddle), 1);
+    EXPECT_EQ(layersAt(lip), 2);
+
+    image.color = kWhite.WithAlpha(0.5f);  // everything shows through
+    EXPECT_EQ(layersAt(kMiddle), 5);
+}
+
 TEST_F(UiTest, EverySpriteAndLetterFitsTheAtlasAndDrawsInOneBatch) {
     auto& image = Add<Image>(screen);
     for (const Name sprite : Sprites::All()) {

@@ -33,6 +33,44 @@ Quad RoundedBox(const Rect& box, float radius, SpriteData::Paint paint) {
     return {area, {-half, half}, {glm::max(box.Size() / (2 * radius) - 1.0f, 0.0f)}, paint.bottom, paint.top};
 }
 
+// A rounded box is whole inside its own box shrunk by this share of its corner radius.
+constexpr float kCornerReach = 0.3f;
+
+Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+float Area(const Rect& rect) { return rect.Size().x > 0 && rect.Size().y > 0 ? rect.Size().x * rect.Size().y : 0; }
+
+struct PlacedPanel {
+    Rect box;
+    float radius = 0;
+};
+
+PlacedPanel Place(const SpriteData::Panel& panel, Rect area, float unit) {
+    area = {area.min + Vec2(panel.inset.x, panel.inset.y) * unit, area.max - Vec2(panel.inset.z, panel.inset.w) * unit};
+    return {area, CornerRadius(area, panel.round * unit)};
+}
+
+// Where a panel covers all that lies under it, smoothed edge and corners left out; empty unless it is solid.
+Rect SolidPart(const SpriteData::Panel& panel, const PlacedPanel& placed, Color tint) {
+    const bool solid = panel.border <= 0 && panel.soft <= 0 && panel.paint.bottom.a * tint.a >= 1 &&
+                       panel.paint.top.a * tint.a >= 1 && ShorterSide(placed.box) > 0;
+    if (!solid) return {};
+    return Grown(placed.box, -Vec2(kCornerReach * placed.radius + kEdgeMargin));
+}
+
+// The quad less a hole, as up to four strips.
+void AddAround(UiMesh& mesh, const Quad& quad, const Rect& hole) {
+    const Rect& outer = quad.area;
+    const Rect inner = Intersection(outer, hole);
+    if (Area(inner) <= 0) {
+        mesh.Add(quad);
+        return;
+    }
+    mesh.Add(quad.Cropped({outer.min, {outer.max.x, inner.min.y}}));
+    mesh.Add(quad.Cropped({{outer.min.x, inner.max.y}, outer.max}));
+    mesh.Add(quad.Cropped({{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}}));
+    mesh.Add(quad.Cropped({{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}));
+}
+
 // Four strips, so that the empty middle costs nothing.
 void AddBorder(UiMesh& mesh, const Quad& frame, float width) {
     const Rect& outer = frame.area;
@@ -131,23 +169,36 @@ void WidgetPainter::PaintImage(const Image& image, Rect area, Color tint, float 
         fill = filled / area.Size().x + 1e-4f;
     }
     mesh.SetFill(image.fillMethod, fill, area);
-    for (const SpriteData::Panel& panel : sprite->panels) {
-        const Vec2 drop(0, panel.fixed ? 0 : sink);
-        PaintPanel(panel, {area.min - drop, area.max - drop}, tint, 1 / std::max(image.pixelsPerUnitMultiplier, 0.01f));
+
+    // Panels lie one on another, and the middle of one under a solid panel cannot be seen. Both are cut by the same
+    // fill, so what the upper one leaves out the lower one does too.
+    const float unit = 1 / std::max(image.pixelsPerUnitMultiplier, 0.01f);
+    const auto placed = [&](const SpriteData::Panel& panel) {
+        const float drop = panel.fixed ? 0 : sink;
+        return Place(panel, {area.min - Vec2(0, drop), area.max - Vec2(0, drop)}, unit);
+    };
+    const auto& panels = sprite->panels;
+    for (size_t i = 0; i < panels.size(); i++) {
+        const PlacedPanel under = placed(panels[i]);
+        Rect hidden{};
+        for (size_t above = i + 1; above < panels.size(); above++) {
+            const Rect cover = Intersection(SolidPart(panels[above], placed(panels[above]), tint), under.box);
+            if (Area(cover) > Area(hidden)) hidden = cover;
+        }
+        PaintPanel(panels[i], under.box, under.radius, tint, unit, hidden);
     }
 }
 
-void WidgetPainter::PaintPanel(const SpriteData::Panel& panel, Rect area, Color tint, float unit) {
-    area = {area.min + Vec2(panel.inset.x, panel.inset.y) * unit, area.max - Vec2(panel.inset.z, panel.inset.w) * unit};
+void WidgetPainter::PaintPanel(const SpriteData::Panel& panel, const Rect& area, float radius, Color tint, float unit,
+                               const Rect& hidden) {
     if (ShorterSide(area) <= 0) return;
-    const float radius = CornerRadius(area, panel.round * unit);
     Quad quad = RoundedBox(area, radius, {panel.paint.bottom * tint, panel.paint.top * tint});
     if (panel.soft > 0) {
         quad.shape.sharpness = radius / (panel.soft * unit);
         quad.shape.outerDepth = 0.5f / quad.shape.sharpness;
     }
     if (panel.border <= 0) {
-        mesh.Add(quad);
+        AddAround(mesh, quad, hidden);
         return;
     }
 

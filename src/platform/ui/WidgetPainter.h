@@ -20,7 +20,9 @@ public:
 
 private:
     void PaintImage(const Image& image, Rect area, Color tint, float sink);
-    void PaintPanel(const SpriteData::Panel& panel, Rect area, Color tint, float unit);
+    // `hidden` is left out, for a solid panel covers it.
+    void PaintPanel(const SpriteData::Panel& panel, const Rect& area, float radius, Color tint, float unit,
+                    const Rect& hidden);
     void PaintIcon(Name sprite, const Rect& square, Color tint, Color outline);
     void PaintText(const Text& text, const Rect& area, float alpha);
     void PaintLines(const Text& text, const Rect& area, Color color, bool asOutline);
