@@ -40,9 +40,7 @@ Game::Game(const std::string& dataFolder, glm::ivec2 size)
       app(std::make_unique<App>(App::Settings{.dataFolder = dataFolder, .device = device, .scenes = GameScenes()})),
       renderer(std::make_unique<Renderer>()),
       lastFrameMs(ClockMs()),
-      nextFrameMs(lastFrameMs) {
-    SoundPlayer::OpenDevice();
-}
+      nextFrameMs(lastFrameMs) {}
 
 Game::~Game() {
     app->Quit();
@@ -57,6 +55,7 @@ double Game::Frame(float frameTime, bool drawn) {
     app->Frame(frameTime);
     device->ApplyWishes();
     if (drawn && renderer->DrawChanges()) SDL_GL_SwapWindow(window->Handle());
+    if (frames == 0) SoundPlayer::OpenDevice();  // as the window host does, once the first frame is shown
     frames++;
     return ThreadMs() - start;
 }

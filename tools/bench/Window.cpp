@@ -14,6 +14,7 @@
 #include "bench/Visit.h"
 #include "platform/host/GlWindow.h"
 #include "platform/scene/Scenes.h"
+#include "platform/time/Time.h"
 #include "player/PlayerBehavior.h"
 #include "world/MoneyStackBehaviour.h"
 
@@ -125,11 +126,13 @@ Figures IdlePlay(const autoplay::Options& finished, bool overAnHour) {
     return figures;
 }
 
-// The process's CPU time for each frame of the splash once all on it has come to rest, and before it ends.
+// The process's CPU time for each frame of the splash once all on it has come to rest, and before it ends. Both are
+// moments of the game's own clock, on which its pieces move: on a busy machine, whose frames take longer than the
+// game lets a frame count for, they come later than the wall clock says.
 class StillSplash {
 public:
     void Count(double sinceFirstFrameMs) {
-        if (sinceFirstFrameMs < kFromMs || sinceFirstFrameMs > kToMs) return;
+        if (sinceFirstFrameMs < kFromMs || sinceFirstFrameMs >= kToMs) return;
         const double now = ProcessMs();
         if (frames++ == 0) startMs = now;
         endMs = now;
@@ -148,11 +151,13 @@ Figures MeasureStart(const autoplay::Options& finished) {
     Game game(finished.dataFolder, finished.screenSize);
     double worstMs = 0, worstLoadingMs = 0, firstFrameAtMs = 0, splashEndAtMs = 0, hospitalAtMs = 0;
     StillSplash still;
+    double firstFrameTime = -1;
     while (!Game::AcceptsTouch()) {
         if (game.Frames() > 60 * Game::kSteadyRate) throw std::runtime_error("the game takes no touch after a minute");
         const double ms = game.PacedFrame();
         if (firstFrameAtMs == 0) firstFrameAtMs = ClockMs();
-        if (Scenes::ActiveIndex() == 0) still.Count(ClockMs() - firstFrameAtMs);
+        if (firstFrameTime < 0) firstFrameTime = Time::UnscaledNow();
+        if (Scenes::ActiveIndex() == 0) still.Count((Time::UnscaledNow() - firstFrameTime) * 1000);
         if (splashEndAtMs == 0 && Scenes::ActiveIndex() > 0) splashEndAtMs = ClockMs();
         if (hospitalAtMs == 0 && Game::ShowsHospital()) hospitalAtMs = ClockMs();
         double& worst = Game::ShowsHospital() ? worstMs : worstLoadingMs;

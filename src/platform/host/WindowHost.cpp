@@ -50,7 +50,6 @@ public:
           app({settings.dataFolder, settings.seed, device, settings.scenes}) {
         SDL_SetWindowMinimumSize(window.Handle(), WindowSettings::kLeastSide, WindowSettings::kLeastSide);
         SDL_StopTextInput();
-        SoundPlayer::OpenDevice();
     }
 
     void Run() {
@@ -62,6 +61,9 @@ public:
                 lastFrame = Clock::now();
             } else {
                 PlayFrame();
+                // Nothing sounds on the splash, and the device takes milliseconds to open: it waits for the first
+                // frame to be shown.
+                if (!std::exchange(isSoundOpen, true)) SoundPlayer::OpenDevice();
                 SleepUntilNextFrame();
             }
         }
@@ -143,6 +145,7 @@ private:
     bool closed = false;
     bool exposed = false;
     bool preparing = true;
+    bool isSoundOpen = false;
 };
 
 }  // namespace
