@@ -112,10 +112,11 @@ bool Game::ShowsHospital() {
     return !loading || loading->fadeGroup->alpha < 1;
 }
 
+// As a player's start: at the window host's pace, whose spare time before each frame makes what it will draw.
 void Game::LoadHospital() {
     while (!AcceptsTouch()) {
         if (frames > 60 * kSteadyRate) throw std::runtime_error("the hospital takes no touch after a minute");
-        SteppedFrame();
+        PacedFrame();
     }
     if (!autoplay::Hospital().IsComplete()) {
         throw std::runtime_error("the hospital is not finished: run wardsim-autoplay --until complete on it");
