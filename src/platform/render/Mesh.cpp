@@ -202,12 +202,23 @@ float Footprint(const Shape& shape) {
     return isSquare(0) ? 0.95f : 0;
 }
 
+bool IsConvex(const Shape& shape) {
+    switch (shape.kind) {
+        case Kind::Box:
+        case Kind::Sphere:
+        case Kind::Capsule:
+        case Kind::Cylinder: return true;
+        default: return false;
+    }
+}
+
 void AddShape(Surface& surface, const Shape& shape, bool coarse) {
     if (shape.kind == Kind::Checker) return AddChecker(surface, shape);
 
     const Mat4 stretch = Placement({}, kNoRotation, shape.kind == Kind::Sphere ? shape.size : Vec3(1));
-    PatchWriter writer(surface, shape.transform * stretch,
-                       {.paint = shape.paint, .glow = shape.glow, .footprint = Footprint(shape)});
+    PatchWriter writer(
+        surface, shape.transform * stretch,
+        {.paint = shape.paint, .glow = shape.glow, .footprint = Footprint(shape), .convex = IsConvex(shape)});
     const int sides = std::max(3, shape.detail);
     const Vec3 size = shape.size;
     switch (shape.kind) {

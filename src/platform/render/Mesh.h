@@ -43,6 +43,7 @@ struct Surface {
         Paint paint;
         bool glow = false;
         float footprint = 0;  // the share of its bounds' sides that it surely covers, seen from above
+        bool convex = false;  // so that its outline from any side is the outline of its points
     };
 
     std::vector<Point> points;

@@ -7,24 +7,10 @@
 namespace wardsim {
 namespace {
 
-constexpr float kFinestTexel = 0.28f;  // in units
+// A texel is about as wide as the soft edge of a shadow: the floor's smooth sample of the mask gives that edge.
+constexpr float kFinestTexel = 0.4f;  // in units
 constexpr float kMostTexels = 100'000;
 constexpr int kSizeStep = 32;
-
-// The three by three around each texel, averaged. They are read whole, with no filtering, which costs a software
-// driver a fraction of what smooth samples do; the floor's own smooth sample of the result softens it once more.
-constexpr const char* kBlurFragment = R"(
-uniform sampler2D mask;
-out vec4 result;
-void main() {
-    ivec2 top = textureSize(mask, 0) - 1;
-    ivec2 p = ivec2(gl_FragCoord.xy);
-    vec4 sum = vec4(0.0);
-    for (int y = -1; y <= 1; y++) {
-        for (int x = -1; x <= 1; x++) sum += texelFetch(mask, clamp(p + ivec2(x, y), ivec2(0), top), 0);
-    }
-    result = sum / 9.0;
-})";
 
 Rect FloorInView(const Camera& camera) {
     const Vec2 screen = App::GetDevice().screenSize;
@@ -36,12 +22,10 @@ Rect FloorInView(const Camera& camera) {
             ray.origin + ray.direction * std::min(camera.farPlane, drop / std::max(1e-3f, -ray.direction.y));
         floor = floor.With(OnPlan(hit));
     }
-    return {floor.min - 1.5f, floor.max + 1.5f};  // for what lies a little lower, and for the blur
+    return {floor.min - 1.5f, floor.max + 1.5f};  // for what lies a little lower
 }
 
 }  // namespace
-
-ShadowMask::ShadowMask() : blur(Gl::kWholeTargetVertex, kBlurFragment) {}
 
 Mat4 ShadowMask::Begin(const Camera& camera) {
     const Rect floor = FloorInView(camera);
@@ -59,7 +43,7 @@ Mat4 ShadowMask::Begin(const Camera& camera) {
     const Vec2 scale = 1.0f / (Vec2(size) * texel);
     worldToMask = {scale, -origin * scale};
 
-    sharp.Bind(size);
+    mask.Bind(size);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
@@ -70,11 +54,6 @@ Mat4 ShadowMask::Begin(const Camera& camera) {
 void ShadowMask::End() {
     glBlendEquation(GL_FUNC_ADD);
     glDisable(GL_BLEND);
-    soft.Bind(size);
-    sharp.BindTexture();
-    blur.Use();
-    noVertices.Bind();
-    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 }  // namespace wardsim

@@ -48,7 +48,8 @@ out vec4 result;
 void main() { result = vec4(Shade(color, texture(mask, place).rg), 1.0); })";
 
 // See ShadowCasting: the height says how dark, and the colour how far from the soft darkness's sides, in rim widths
-// over 32. The mask keeps the darkest of all that falls on a spot.
+// over 32; for the sun's shade, red says how far inside its outline, in penumbras over 32. The mask keeps the darkest
+// of all that falls on a spot.
 constexpr const char* kCastingVertex = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec4 sides;
@@ -67,7 +68,7 @@ in vec2 shade;
 out vec4 result;
 void main() {
     vec2 rim = clamp(min(fromSides.xz, fromSides.yw), 0.0, 1.0);
-    result = vec4(shade.x, shade.y * rim.x * rim.y, 0.0, 1.0);
+    result = vec4(shade.x * clamp(fromSides.x, 0.0, 1.0), shade.y * rim.x * rim.y, 0.0, 1.0);
 })";
 
 // With the vertices' buffer bound, says where in it they start.
@@ -106,7 +107,6 @@ void WorldPass::Prepare(const Camera& camera, bool shadows) {
     glUniformMatrix4fv(casting.Uniform("matrix"), 1, GL_FALSE, &toMask[0][0]);
     DrawLayer(DrawList::kShadow);
     shadowMask.End();
-    stats += {1, 1};
 }
 
 void WorldPass::Gather(const Camera& camera, bool shadows) {

@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <vector>
+
 #include "platform/host/Screenshot.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Model.h"
 #include "platform/render/ModelBuilder.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ShadowCasting.h"
 #include "platform/render/ShowsThroughWalls.h"
 #include "support/AppTest.h"
 
@@ -56,6 +60,21 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheSunOnceAndCanBeSwitchedOff) {
     App::GetDevice().resolution = {100, 100};
     EXPECT_GT(GreenAt(inShadow), 250);
     EXPECT_LT(GreenAt({}), 20);
+}
+
+// Out of a shadow's middle, across its outline, the floor lightens over a soft edge of a little under a unit.
+TEST_F(RendererTest, TheSunsShadowFadesOutOverItsEdge) {
+    AddSlab({0, 10, 0});
+    const Vec3 middle = ShadowCasting::OnFloor(kFloor + Vec3(0, 10, 0)) - kFloor;
+    const int shaded = GreenAt(middle);
+    std::vector<int> across;
+    for (float out = 0; out < 6; out += 0.1f) across.push_back(GreenAt(middle + Vec3(out, 0, 0)));
+    EXPECT_LT(shaded, 220);
+    EXPECT_TRUE(std::ranges::is_sorted(across));
+    EXPECT_GT(across.back(), 250);
+    const auto between = std::ranges::count_if(across, [&](int g) { return g > shaded + 4 && g < 250; });
+    EXPECT_GE(between, 6);
+    EXPECT_LE(between, 12);
 }
 
 // Towards the sun, where no shadow of the sun's falls, a slab on the floor darkens it round its edges and corners,
