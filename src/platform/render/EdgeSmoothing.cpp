@@ -3,14 +3,12 @@
 namespace wardsim {
 namespace {
 
-// The three by three around a pixel are read whole, with no filtering and no branches, which a software driver does
-// several times as fast as smooth samples. The slope of brightness across the corners gives the edge's direction, and
-// the picture is sampled along it, up to a pixel either way, from those nine. Where the longer reach overshoots what
-// is around, as it does at the tip of a thin line, the shorter one is kept.
-//
-// The average of a pair of smooth samples at d and -d, from the nine, weighs the middle by (1 - |d.x|)(1 - |d.y|),
-// the two side pixels across by |d.x|(1 - |d.y|) / 2 each and the two upright ones likewise, and the two corners along
-// d by |d.x d.y| / 2 each. So both pairs are sums of the same five things.
+// A pixel and the four beside it are read whole, with no filtering and no branches, which a software driver does
+// several times as fast as smooth samples; each read costs it about as much as all the sums here, so there are no
+// more. An edge that runs across the picture changes the brightness upright, and the pixel is blended with its
+// neighbours across, along the edge; one that runs upright, with those above and below. A pixel on a step of the
+// edge sees both, and is blended with all four, which makes the step a ramp. A line one pixel thin, seen alike on
+// both sides, is left as it is.
 constexpr const char* kFragment = R"(
 uniform sampler2D picture;
 out vec4 result;
@@ -20,29 +18,15 @@ void main() {
     ivec2 p = min(ivec2(gl_FragCoord.xy), top);
     ivec2 lo = max(p - 1, 0), hi = min(p + 1, top);
     vec3 middle = texelFetch(picture, p, 0).rgb;
-    vec3 cSW = texelFetch(picture, lo, 0).rgb, cSE = texelFetch(picture, ivec2(hi.x, lo.y), 0).rgb;
-    vec3 cNW = texelFetch(picture, ivec2(lo.x, hi.y), 0).rgb, cNE = texelFetch(picture, hi, 0).rgb;
-    vec3 across = texelFetch(picture, ivec2(lo.x, p.y), 0).rgb + texelFetch(picture, ivec2(hi.x, p.y), 0).rgb;
-    vec3 upright = texelFetch(picture, ivec2(p.x, lo.y), 0).rgb + texelFetch(picture, ivec2(p.x, hi.y), 0).rgb;
-    float sw = Luma(cSW), se = Luma(cSE), nw = Luma(cNW), ne = Luma(cNE), m = Luma(middle);
-    float least = min(m, min(min(sw, se), min(nw, ne)));
-    float most = max(m, max(max(sw, se), max(nw, ne)));
+    vec3 west = texelFetch(picture, ivec2(lo.x, p.y), 0).rgb, east = texelFetch(picture, ivec2(hi.x, p.y), 0).rgb;
+    vec3 south = texelFetch(picture, ivec2(p.x, lo.y), 0).rgb, north = texelFetch(picture, ivec2(p.x, hi.y), 0).rgb;
+    float w = Luma(west), e = Luma(east), s = Luma(south), n = Luma(north), m = Luma(middle);
+    float least = min(m, min(min(w, e), min(s, n)));
+    float most = max(m, max(max(w, e), max(s, n)));
 
-    vec2 along = vec2(sw + se - nw - ne, ne + se - nw - sw);
-    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -2.0, 2.0);
-
-    // The weights of the five, for the near pair at a sixth of `along` and the far one at a half: middle, sides
-    // across, sides upright, and the diagonal that `along` follows.
-    vec2 a = abs(along) / 6.0, b = abs(along) * 0.5;
-    vec4 nearWeights = vec4((1.0 - a.x) * (1.0 - a.y), 0.5 * a.x * (1.0 - a.y), 0.5 * a.y * (1.0 - a.x), 0.5 * a.x * a.y);
-    vec4 farWeights = vec4((1.0 - b.x) * (1.0 - b.y), 0.5 * b.x * (1.0 - b.y), 0.5 * b.y * (1.0 - b.x), 0.5 * b.x * b.y);
-    vec3 diagonal = along.x * along.y > 0.0 ? cSW + cNE : cNW + cSE;
-    vec4 wideWeights = 0.5 * (nearWeights + farWeights);
-    vec3 near = middle * nearWeights.x + across * nearWeights.y + upright * nearWeights.z + diagonal * nearWeights.w;
-    vec3 wide = middle * wideWeights.x + across * wideWeights.y + upright * wideWeights.z + diagonal * wideWeights.w;
-    float lumaWide = Luma(wide);
-    vec3 smoothed = lumaWide < least || lumaWide > most ? near : wide;
+    float across = abs(n - s), upright = abs(e - w);
+    vec3 change = across * (0.5 * (west + east) - middle) + upright * (0.5 * (south + north) - middle);
+    vec3 smoothed = middle + 0.6667 * change / max(across + upright, 1.0 / 256.0);
     result = vec4(most - least < max(0.04, most * 0.12) ? middle : smoothed, 1.0);
 })";
 
