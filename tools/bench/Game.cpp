@@ -65,7 +65,7 @@ double Game::PacedFrame() {
     const double ms = Frame(static_cast<float>((now - std::exchange(lastFrameMs, now)) / 1000), true);
     const int rate = device->targetFrameRate > 0 ? device->targetFrameRate : device->refreshRate;
     nextFrameMs = std::max(nextFrameMs + 1000.0 / rate, ClockMs());
-    while (preparing && ClockMs() + kPreparationStepMs < nextFrameMs) preparing = Renderer::PrepareAhead();
+    while (preparing && ClockMs() + kPreparationStepMs < nextFrameMs) preparing = renderer->PrepareAhead();
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(nextFrameMs - ClockMs()));
     return ms;
 }

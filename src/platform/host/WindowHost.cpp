@@ -89,7 +89,7 @@ private:
     void SleepUntilNextFrame() {
         const int rate = device->targetFrameRate > 0 ? device->targetFrameRate : device->refreshRate;
         nextFrame = std::max(nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
-        while (preparing && Clock::now() + kPreparationStep < nextFrame) preparing = Renderer::PrepareAhead();
+        while (preparing && Clock::now() + kPreparationStep < nextFrame) preparing = renderer.PrepareAhead();
         std::this_thread::sleep_until(nextFrame);
     }
 

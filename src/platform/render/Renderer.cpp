@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/animation/Animator.h"
 #include "platform/host/App.h"
@@ -52,6 +53,18 @@ struct Renderer::Passes {
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);  // a tiled GPU need not write it out
     }
 
+    // A world frame at the size the first will have, with nothing in view: the scene's memory is made and each
+    // program is drawn once in the states it is drawn with, so that the driver has built its code for them.
+    void Rehearse(glm::ivec2 screen, glm::ivec2 size) {
+        world.Rehearse();
+        scene.Bind(size);
+        Clear(kBlack, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        world.DrawOpaque();
+        world.DrawBlended();
+        Present(0, screen);
+        stats = {};
+    }
+
     void Present(GLuint framebuffer, glm::ivec2 screen) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, screen.x, screen.y);
@@ -100,6 +113,13 @@ bool Renderer::Paint(unsigned framebuffer, bool onlyChanges) {
 
 DrawStats Renderer::Stats() const { return passes->stats; }
 
-bool Renderer::PrepareAhead() { return ModelLibrary::Get().BuildNextMeshes(); }
+bool Renderer::PrepareAhead() {
+    if (ModelLibrary::Get().BuildNextMeshes()) return true;
+    if (std::exchange(rehearsed, true)) return false;
+    const Device& device = App::GetDevice();
+    const glm::ivec2 screen = glm::max(glm::ivec2(device.screenSize), 1);
+    passes->Rehearse(screen, WorldSize(screen, device.resolution));
+    return false;
+}
 
 }  // namespace wardsim

@@ -30,14 +30,16 @@ public:
     DrawStats Stats() const;  // of the last frame, in all passes
 
     // One small piece of the work that a frame would otherwise do when it first sees something: for the time between
-    // frames, while the splash shows. False once there is none left.
-    static bool PrepareAhead();
+    // frames, while the splash shows. False once there is none left. It may leave the window's back buffer spoilt,
+    // which the next picture shown paints over.
+    bool PrepareAhead();
 
 private:
     bool Paint(unsigned framebuffer, bool onlyChanges);
 
     struct Passes;
     std::unique_ptr<Passes> passes;
+    bool rehearsed = false;
 };
 
 }  // namespace wardsim

@@ -43,12 +43,22 @@ Mat4 ShadowMask::Begin(const Camera& camera) {
     const Vec2 scale = 1.0f / (Vec2(size) * texel);
     worldToMask = {scale, -origin * scale};
 
+    Clear();
+    return {Vec4(2 * scale.x, 0, 0, 0), Vec4(0), Vec4(0, 2 * scale.y, 0, 0), Vec4(-2.0f * origin * scale - 1.0f, 0, 1)};
+}
+
+Mat4 ShadowMask::BeginEmpty() {
+    size = glm::max(size, glm::ivec2(kSizeStep));
+    Clear();
+    return Mat4(1);
+}
+
+void ShadowMask::Clear() {
     mask.Bind(size);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendEquation(GL_MAX);
-    return {Vec4(2 * scale.x, 0, 0, 0), Vec4(0), Vec4(0, 2 * scale.y, 0, 0), Vec4(-2.0f * origin * scale - 1.0f, 0, 1)};
 }
 
 void ShadowMask::End() {

@@ -21,12 +21,15 @@ class ShadowMask {
 public:
     // Between these two, draw the shadow layer with the matrix that Begin gives.
     Mat4 Begin(const Camera& camera);
+    Mat4 BeginEmpty();  // the same with nothing in view, at the smallest size: a rehearsal of the pass
     void End();
 
     void BindTexture() const { mask.BindTexture(); }
     Vec4 WorldToMask() const { return worldToMask; }  // (x, z) * xy + zw
 
 private:
+    void Clear();
+
     Gl::Target mask{Gl::Target::Kind::Texture};
     glm::ivec2 size{0};
     Vec4 worldToMask{0};

@@ -109,6 +109,26 @@ void WorldPass::Prepare(const Camera& camera, bool shadows) {
     shadowMask.End();
 }
 
+void WorldPass::Rehearse() {
+    list.Clear();
+    const uint32_t point = list.AddVertex(Vec3(0), 0);
+    // The merged layers are drawn as the others are, from a buffer that may hold nothing yet.
+    for (const DrawList::Layer layer :
+         {DrawList::kSolid, DrawList::kGround, DrawList::kForeground, DrawList::kBlended, DrawList::kShadow}) {
+        AddTriangle(list.layers[layer], point, point, point);
+    }
+    viewProjection = Mat4(1);
+    view = {};
+    stats = {};
+    moving.BeginFrame();
+    Upload();
+    const Mat4 toMask = shadowMask.BeginEmpty();
+    casting.Use();
+    glUniformMatrix4fv(casting.Uniform("matrix"), 1, GL_FALSE, &toMask[0][0]);
+    DrawLayer(DrawList::kShadow);
+    shadowMask.End();
+}
+
 void WorldPass::Gather(const Camera& camera, bool shadows) {
     viewProjection = camera.ViewProjection();
     const Quat rotation = camera.GetObject().Rotation();

@@ -25,6 +25,10 @@ public:
 
     DrawStats Stats() const { return stats; }
 
+    // Prepare and DrawOpaque for a frame with nothing in view: a triangle of no size in each layer that has a
+    // program or a state of its own, so that the driver makes what it needs for them before they are first seen.
+    void Rehearse();
+
 private:
     void Gather(const Camera& camera, bool shadows);
     void Upload();
