@@ -272,6 +272,15 @@ Mesh::Mesh(std::span<const Shape> shapes) {
     }
 }
 
+Surface SmallBody(std::span<const Shape> shapes, float tolerance) {
+    Surface body;
+    for (Shape shape : shapes) {
+        shape.Coarsen(tolerance);
+        AddShape(body, shape, false);
+    }
+    return body;
+}
+
 glm::mat3 NormalTransform(const Mat4& transform) {
     const Vec3 x = transform[0], y = transform[1], z = transform[2];
     const glm::mat3 cofactors{glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)};

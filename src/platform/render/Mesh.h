@@ -64,6 +64,10 @@ struct Mesh {
     Bounds bounds;
 };
 
+// The body of a mesh for what is only ever drawn small: each round shape has only as many sides as keep its outline
+// within `tolerance` of its curve, in the units of the model's space.
+Surface SmallBody(std::span<const Shape> shapes, float tolerance);
+
 // What turns normals where `transform` turns points. They come out unnormalised.
 glm::mat3 NormalTransform(const Mat4& transform);
 

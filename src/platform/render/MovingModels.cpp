@@ -13,6 +13,9 @@ namespace wardsim {
 namespace {
 
 constexpr int kMostRows = 4096;  // in one call: 64 KB of rows
+// How far a round part's outline may stray from its curve, in a model's units: people and what they carry are seen
+// from one distance, where a unit is about 9 pixels at 540 x 960 and 20 at 1080 x 2340.
+constexpr float kTolerance = 0.05f;
 
 struct Point {
     Vec3 position;
@@ -128,7 +131,7 @@ MovingModels::Kind::Kind(const std::shared_ptr<const ModelData>& model) : data(m
     for (size_t limb = 0; limb < parts.size(); limb++) {
         firstPatch.push_back(row);
         if (parts[limb].shapes.empty()) continue;
-        const Surface& body = parts[limb].GetMesh().body;
+        const Surface body = SmallBody(parts[limb].shapes, kTolerance);
         for (const Surface::Patch& patch : body.patches) {
             const auto first = static_cast<uint32_t>(all.size());
             for (const Surface::Point& point : body.Points(patch)) {

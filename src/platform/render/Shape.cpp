@@ -76,4 +76,20 @@ void Shape::Settle() {
     detail = std::clamp(2 * static_cast<int>(std::lround(smoothness * std::sqrt(radius))), 6, 24);
 }
 
+void Shape::Coarsen(float tolerance) {
+    constexpr int kFewestSides = 6;
+    if (kind != Kind::Sphere && kind != Kind::Capsule && kind != Kind::Cylinder && kind != Kind::Lathe &&
+        kind != Kind::Disc) {
+        return;
+    }
+    const Vec3 scale{glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])};
+    const Vec3 sides = Sides(*this) * scale;
+    const float radius = std::max({sides.x, sides.z, kind == Kind::Sphere ? sides.y : 0}) / 2;
+    if (radius <= tolerance) return;
+    // A chord of an n-gon strays r (1 - cos(pi / n)) from its circle.
+    const float most = kPi / std::acos(1 - tolerance / radius);
+    const int needed = 2 * static_cast<int>(std::ceil(most / 2));
+    detail = std::clamp(needed, std::min(kFewestSides, detail), detail);
+}
+
 }  // namespace wardsim

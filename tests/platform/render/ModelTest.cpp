@@ -37,6 +37,20 @@ float Volume(const Surface& surface) {
     return volume;
 }
 
+float Area(const Surface& surface) {
+    float area = 0;
+    for (const Surface::Patch& patch : surface.patches) {
+        const auto points = surface.Points(patch);
+        for (const Surface::Triangle& triangle : surface.Triangles(patch)) {
+            const Vec3 a = points[triangle.corners[0]].position;
+            area += glm::length(glm::cross(points[triangle.corners[1]].position - a,
+                                           points[triangle.corners[2]].position - a)) /
+                    2;
+        }
+    }
+    return area;
+}
+
 TEST_F(ModelTest, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
     const std::pair<const char*, float> cases[] = {
         {R"("box": [1, 2, 3], "round": 0)", 6},
@@ -55,6 +69,38 @@ TEST_F(ModelTest, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
             Read(std::string(R"("it": {"shapes": [{)") + shape + R"(, "at": [9, 7, 5], "mirror": "x"}]})");
         EXPECT_NEAR(Volume(model->parts[0].GetMesh().body), 2 * volume, 0.04f * volume) << shape;
     }
+}
+
+TEST_F(ModelTest, SmallBodiesDropSidesOnlyWhereTheOutlineKeepsWithinTheTolerance) {
+    struct Case {
+        const char* shape;
+        bool fewer;
+    };
+    const Case cases[] = {
+        {R"("sphere": 1.3, "detail": 16)", true},               // a head: 12 sides are enough
+        {R"("sphere": [0.17, 0.25, 0.1], "detail": 7)", true},  // an eye: down to 6, and no fewer
+        {R"("sphere": 0.1, "detail": 5)", false},               // never more sides than it had
+        {R"("sphere": 6, "detail": 24)", false},                // a big ball needs them all
+        {R"("lathe": [[0, 0], [1, 0], [1, 2], [0, 2]], "detail": 16)", true},
+        {R"("box": [1, 2, 3], "round": 0.2, "detail": 2)", false},
+    };
+    constexpr float kTolerance = 0.05f;
+    for (const auto& [shape, fewer] : cases) {
+        const auto model = Read(std::string(R"("it": {"shapes": [{)") + shape + R"(, "mirror": "x"}]})");
+        const Surface& fine = model->parts[0].GetMesh().body;
+        const Surface small = SmallBody(model->parts[0].shapes, kTolerance);
+        EXPECT_EQ(small.patches.size(), fine.patches.size()) << shape;
+        EXPECT_LE(small.triangles.size(), fine.triangles.size()) << shape;
+        EXPECT_EQ(small.triangles.size() < fine.triangles.size(), fewer) << shape;
+        // Closed, facing out, and no thinner than the tolerance all round.
+        const float volume = Volume(fine);
+        const float area = Area(fine);
+        EXPECT_LE(Volume(small), volume * 1.001f) << shape;
+        EXPECT_GE(Volume(small), volume - 2 * kTolerance * area) << shape;
+    }
+    // Six sides of an eye: a sphere of detail 6 has 6 x 3 quads less the poles' halves.
+    const auto eye = Read(R"("it": {"shapes": [{"sphere": [0.17, 0.25, 0.1], "detail": 7}]})");
+    EXPECT_EQ(SmallBody(eye->parts[0].shapes, kTolerance).triangles.size(), 24U);
 }
 
 TEST_F(ModelTest, PartsBecomeObjectsThroughExtendingAndMirroring) {
