@@ -16,6 +16,7 @@
 #include "platform/host/App.h"
 #include "platform/host/DesktopDevice.h"
 #include "platform/host/GlWindow.h"
+#include "platform/host/Screenshot.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/CanvasGroup.h"
@@ -93,12 +94,7 @@ DrawStats Game::Rehearse() {
 Picture Game::Shot() {
     renderer->Draw();
     glFinish();
-    const glm::ivec2 size = App::GetDevice().screenSize;
-    Picture picture{size.x, size.y, std::vector<uint32_t>(static_cast<size_t>(size.x) * size.y)};
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-    const auto row = [&](int y) { return picture.pixels.begin() + static_cast<ptrdiff_t>(y) * size.x; };
-    for (int y = 0; y < size.y / 2; y++) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
-    return picture;
+    return ReadDrawnPicture(App::GetDevice().screenSize);
 }
 
 bool Game::AcceptsTouch() {

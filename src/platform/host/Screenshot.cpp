@@ -26,7 +26,10 @@ DrawStats Screenshot::Draw() {
 
 Picture Screenshot::Take() {
     Draw();
-    const glm::ivec2 size = App::GetDevice().screenSize;
+    return ReadDrawnPicture(App::GetDevice().screenSize);
+}
+
+Picture ReadDrawnPicture(glm::ivec2 size) {
     Picture picture{size.x, size.y, std::vector<uint32_t>(static_cast<size_t>(size.x) * size.y)};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Math.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Renderer.h"
 
@@ -29,5 +30,8 @@ private:
     struct Surface;
     std::unique_ptr<Surface> surface;
 };
+
+// What the bound framebuffer holds, `size` from its corner, with the top row first as a picture has it.
+Picture ReadDrawnPicture(glm::ivec2 size);
 
 }  // namespace wardsim
