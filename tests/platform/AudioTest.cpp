@@ -62,6 +62,28 @@ TEST(SynthesiserTest, NoClipClicksClipsOrHasASeam) {
     for (const char* music : {"LoopSound", "LoopSound1"}) EXPECT_GE(Score::All().at(music).seconds, 30);
 }
 
+// Round and round, a loop made as it is heard sounds as the whole one does: the music and the ambience, and a small
+// one whose last note rings on past its end into its start.
+TEST(SynthesiserTest, ALoopMadeAsItIsHeardIsTheWholeLoop) {
+    const Score small = ReadScore(R"("loopBeats": 4, "reverb": 0.5,)", "A4 . . C5");
+    for (const Score* score : {&Score::All().at("LoopSound"), &Score::All().at("ambiance"), &small}) {
+        ASSERT_TRUE(Synthesiser::Performance::Suits(*score));
+        const std::vector<int16_t> whole = Synthesiser::Render(*score);
+        Synthesiser::Performance performance(*score);
+        std::vector<int16_t> heard(2 * whole.size() + 1000);
+        for (std::span<int16_t> rest = heard; !rest.empty();) {
+            const size_t piece = std::min<size_t>(rest.size(), 777);
+            performance.Fill(rest.first(piece));
+            rest = rest.subspan(piece);
+        }
+        int furthest = 0;
+        for (size_t i = 0; i < heard.size(); i++)
+            furthest = std::max(furthest, std::abs(heard[i] - whole[i % whole.size()]));
+        EXPECT_LE(furthest, 2);
+    }
+    EXPECT_FALSE(Synthesiser::Performance::Suits(ReadScore(R"("loopBeats": 1,)", "A4")));  // it would overlap itself
+}
+
 TEST_F(AudioTest, SettingsAreStoredAndVibrationObeysThem) {
     struct Phone : Device {
         void Vibrate(Haptic) override { buzzes++; }

@@ -12,6 +12,8 @@ namespace wardsim {
 namespace {
 
 constexpr float kLoopFadeIn = 0.3f;
+constexpr float kMadeAsHeard = 8;        // seconds: a loop as long as this is not kept whole
+constexpr size_t kQueuedSamples = 8192;  // in each of a voice's buffers, a quarter of a second
 
 PerRun<std::unique_ptr<AudioDevice>> current;
 
@@ -20,19 +22,32 @@ ALCdevice* OpenQuietly() {
     return alcOpenDevice(nullptr);
 }
 
-// On a worker: merely copying a piece of music takes longer than a frame may.
-ALuint MakeBuffer(const Score& score) {
-    const std::vector<int16_t> samples = Synthesiser::Render(score);
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
+void Upload(ALuint buffer, std::span<const int16_t> samples) {
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
                  Synthesiser::kSampleRate);
-    return buffer;
+}
+
+void Refill(Synthesiser::Performance& performance, ALuint buffer) {
+    std::array<int16_t, kQueuedSamples> samples{};
+    performance.Fill(samples);
+    Upload(buffer, samples);
 }
 
 }  // namespace
 
 AudioDevice* AudioDevice::Current() { return current->get(); }
+
+// On a worker: merely copying a piece of music takes longer than a frame may.
+AudioDevice::Made AudioDevice::Make(const Score& score) {
+    if (score.isLoop && score.seconds >= kMadeAsHeard && Synthesiser::Performance::Suits(score)) {
+        return {.performance = std::make_shared<const Synthesiser::Performance>(score)};
+    }
+    const std::vector<int16_t> samples = Synthesiser::Render(score);
+    Made made;
+    alGenBuffers(1, &made.buffer);
+    Upload(made.buffer, samples);
+    return made;
+}
 
 bool AudioDevice::Open() {
     if (Current()) return true;
@@ -55,8 +70,11 @@ AudioDevice::AudioDevice() {
 }
 
 AudioDevice::~AudioDevice() {
-    for (const Voice& voice : voices) alDeleteSources(1, &voice.source);
-    for (const auto& [score, clip] : clips) alDeleteBuffers(1, &clip.get());
+    for (Voice& voice : voices) {
+        alDeleteSources(1, &voice.source);
+        if (voice.queue[0] != 0) alDeleteBuffers(kQueued, voice.queue.data());
+    }
+    for (const auto& [score, clip] : clips) alDeleteBuffers(1, &clip.get().buffer);
     ALCcontext* context = alcGetCurrentContext();
     ALCdevice* device = alcGetContextsDevice(context);
     alcMakeContextCurrent(nullptr);
@@ -73,9 +91,13 @@ SoundHandle AudioDevice::Play(const Score& score, float gain, float pitch, bool 
     Voice* voice = Find(0);
     if (!voice) return {};
     const auto [clip, isNew] = clips.try_emplace(&score);
-    if (isNew) clip->second = std::async(std::launch::async, MakeBuffer, std::cref(score));
+    if (isNew) clip->second = std::async(std::launch::async, Make, std::cref(score));
 
-    *voice = {voice->source, ++lastId, &clip->second, gain, loop ? 0.0f : 1.0f, 1 / kLoopFadeIn};
+    voice->id = ++lastId;
+    voice->awaited = &clip->second;
+    voice->gain = gain;
+    voice->fade = loop ? 0.0f : 1.0f;
+    voice->fadeRate = 1 / kLoopFadeIn;
     alSourcei(voice->source, AL_LOOPING, loop);
     Adjust({voice->id}, gain, pitch);
     StartIfReady(*voice);
@@ -86,9 +108,42 @@ void AudioDevice::StartIfReady(Voice& voice) {
     const Clip& clip = *voice.awaited;
     if (clip.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     voice.awaited = nullptr;
-    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(clip.get()));
+    const Made& made = clip.get();
+    if (made.performance) {
+        voice.performance = std::make_unique<Synthesiser::Performance>(*made.performance);
+        if (voice.queue[0] == 0) alGenBuffers(kQueued, voice.queue.data());
+        alSourcei(voice.source, AL_LOOPING, AL_FALSE);  // the performance goes round by itself
+        alSourcei(voice.source, AL_BUFFER, 0);
+        for (const ALuint buffer : voice.queue) Refill(*voice.performance, buffer);
+        alSourceQueueBuffers(voice.source, kQueued, voice.queue.data());
+    } else {
+        alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(made.buffer));
+    }
     alSourcef(voice.source, AL_GAIN, voice.gain * voice.fade);
     alSourcePlay(voice.source);
+}
+
+// Each buffer that has been heard is made again with what comes next. Should a long frame have let the queue run
+// dry, the source has stopped, and starts again.
+void AudioDevice::KeepQueued(Voice& voice) {
+    ALint heard = 0;
+    alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &heard);
+    for (; heard > 0; heard--) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(voice.source, 1, &buffer);
+        Refill(*voice.performance, buffer);
+        alSourceQueueBuffers(voice.source, 1, &buffer);
+    }
+    ALint state = AL_PLAYING;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) alSourcePlay(voice.source);
+}
+
+void AudioDevice::Stop(Voice& voice) {
+    alSourceStop(voice.source);
+    alSourcei(voice.source, AL_BUFFER, 0);  // which also lets go of a queue
+    voice.performance.reset();
+    voice.id = 0;
 }
 
 void AudioDevice::Adjust(SoundHandle sound, float gain, float pitch) {
@@ -109,11 +164,11 @@ void AudioDevice::Step(float dt) {
         if (voice.id == 0) continue;
         // A voice is stopped a frame after it has fallen silent: the mixer ramps a change of gain, but not a stop.
         const bool hasFadedOut = voice.fadeRate < 0 && (voice.fade == 0 || voice.awaited);
+        if (voice.performance && !hasFadedOut) KeepQueued(voice);
         ALint state = AL_PLAYING;
         if (!voice.awaited) alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
         if (hasFadedOut || state != AL_PLAYING) {
-            alSourceStop(voice.source);
-            voice.id = 0;
+            Stop(voice);
         } else if (voice.awaited) {
             StartIfReady(voice);
         } else {

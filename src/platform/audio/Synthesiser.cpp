@@ -1,7 +1,9 @@
 #include "platform/audio/Synthesiser.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <numeric>
 #include <utility>
 
 #include "platform/base/Random.h"
@@ -93,29 +95,67 @@ struct Hiss {
     }
 };
 
-void AddNote(const Note& note, Random& random, std::vector<float>& mix) {
-    const Instrument& instrument = *note.instrument;
-    const Instrument::Noise& noise = instrument.noise;
-    std::vector<Oscillator> oscillators;
-    oscillators.reserve(instrument.partials.size());
-    for (const Instrument::Partial& partial : instrument.partials) {
-        oscillators.push_back({.level = partial.level, .decayPerBlock = Decayed(kBlock / kRate, partial.decay)});
+// One note, made a block at a time, so that it can be added to a whole clip or played as it is made. Its noise has a
+// stream of its own, so that it comes out the same either way.
+class NoteMaker {
+public:
+    NoteMaker(const Note& note, uint64_t seed)
+        : note(&note), envelope(Envelope(note, 0)), random(seed), blocks(BlocksOf(note)) {
+        const Instrument& instrument = *note.instrument;
+        oscillators.reserve(instrument.partials.size());
+        for (const Instrument::Partial& partial : instrument.partials) {
+            oscillators.push_back({.level = partial.level, .decayPerBlock = Decayed(kBlock / kRate, partial.decay)});
+        }
     }
-    float envelope = Envelope(note, 0);
-    Hiss hiss;
-    size_t position = Samples(note.start) % mix.size();
-    for (size_t done = 0; done < Samples(note.length + instrument.release); done += kBlock) {
-        const float time = static_cast<float>(done) / kRate, end = time + kBlock / kRate;
-        const float frequency = Frequency(note, time);
-        Block block{};
+
+    // Whole blocks: what the last of them holds past the release is silence.
+    static size_t BlocksOf(const Note& note) {
+        return (Samples(note.length + note.instrument->release) + kBlock - 1) / kBlock;
+    }
+    size_t Length() const { return blocks * kBlock; }
+    bool IsDone() const { return made == blocks && taken == kBlock; }
+
+    const Block& MakeBlock() {
+        const Instrument& instrument = *note->instrument;
+        const Instrument::Noise& noise = instrument.noise;
+        const float time = static_cast<float>(made * kBlock) / kRate, end = time + kBlock / kRate;
+        const float frequency = Frequency(*note, time);
+        block = {};
         for (size_t i = 0; i < oscillators.size(); i++)
             oscillators[i].Add(block, frequency * instrument.partials[i].ratio);
         if (const float level = noise.level * Decayed(time, noise.decay); level > 1e-4f) {
             hiss.Add(block, noise.centre * frequency / 440, noise.resonance, level, random);
         }
-        const float from = std::exchange(envelope, Envelope(note, end));
+        const float from = std::exchange(envelope, Envelope(*note, end));
         for (size_t i = 0; i < kBlock; i++) block[i] *= Ramp(from, envelope, i);
-        for (std::span<float> rest = block; !rest.empty(); position %= mix.size()) {
+        made++;
+        taken = 0;
+        return block;
+    }
+
+    float Sample() {
+        if (taken == kBlock) MakeBlock();
+        return block[taken++];
+    }
+
+private:
+    const Note* note;
+    std::vector<Oscillator> oscillators;
+    Hiss hiss;
+    float envelope;
+    Random random;
+    size_t blocks;
+    size_t made = 0;
+    size_t taken = kBlock;  // of the current block
+    Block block{};
+};
+
+void AddNote(const Note& note, uint64_t seed, std::vector<float>& mix) {
+    NoteMaker maker(note, seed);
+    size_t position = Samples(note.start) % mix.size();
+    for (size_t done = 0; done < maker.Length(); done += kBlock) {
+        const Block& block = maker.MakeBlock();
+        for (std::span<const float> rest = block; !rest.empty(); position %= mix.size()) {
             const size_t count = std::min(rest.size(), mix.size() - position);
             for (size_t i = 0; i < count; i++) mix[position + i] += rest[i];
             rest = rest.subspan(count);
@@ -170,6 +210,13 @@ void AddRoom(const Score& score, std::vector<float>& mix) {
     for (float& sample : mix) sample += room.Echo(sample) * score.reverb;
 }
 
+float Gain(const Score& score, float rms, float lowest, float highest) {
+    return std::min(std::pow(10.0f, score.loudness / 20) / std::max(rms, 1e-6f),
+                    kCeiling / std::max({-lowest, highest, 1e-6f}));
+}
+
+int16_t ToSample(float x, float gain) { return static_cast<int16_t>(x * gain * 32767); }
+
 float LoudestRms(const std::vector<float>& mix, size_t window) {
     double energy = 0, most = 0;
     for (size_t i = 0; i < mix.size(); i++) {
@@ -183,8 +230,7 @@ float LoudestRms(const std::vector<float>& mix, size_t window) {
 
 std::vector<int16_t> Render(const Score& score) {
     std::vector<float> mix(Samples(score.seconds) + (score.isLoop ? 0 : 2 * kBlock));
-    Random random(1);
-    for (const Note& note : score.notes) AddNote(note, random, mix);
+    for (size_t i = 0; i < score.notes.size(); i++) AddNote(score.notes[i], i + 1, mix);
     if (score.reverb > 0) AddRoom(score, mix);
     if (score.reverb > 0 && !score.isLoop) {
         const size_t tail = mix.size() / 4;
@@ -193,11 +239,102 @@ std::vector<int16_t> Render(const Score& score) {
 
     const auto [lowest, highest] = std::ranges::minmax(mix);
     const float rms = LoudestRms(mix, score.isLoop ? mix.size() : Samples(kMoment));
-    const float gain = std::min(std::pow(10.0f, score.loudness / 20) / std::max(rms, 1e-6f),
-                                kCeiling / std::max({-lowest, highest, 1e-6f}));
+    const float gain = Gain(score, rms, lowest, highest);
     std::vector<int16_t> samples(mix.size());
-    std::ranges::transform(mix, samples.begin(), [gain](float x) { return static_cast<int16_t>(x * gain * 32767); });
+    std::ranges::transform(mix, samples.begin(), [gain](float x) { return ToSample(x, gain); });
     return samples;
+}
+
+// The loop as a circle of samples: each note sounds from its start for its length, round past the end if it must,
+// just as it is added to a whole loop.
+struct Performance::State {
+    explicit State(const Score& score) : score(&score), length(Samples(score.seconds)) {
+        for (const Note& note : score.notes) starts.push_back(Samples(note.start) % length);
+        order.resize(starts.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, {}, [this](size_t note) { return std::pair(starts[note], note); });
+    }
+
+    NoteMaker& Begin(size_t note) { return sounding.emplace_back(score->notes[note], note + 1); }
+
+    // With what sounds there already under way.
+    void StartAt(size_t at) {
+        sounding.clear();
+        position = at;
+        for (size_t note = 0; note < starts.size(); note++) {
+            const size_t into = (at + length - starts[note]) % length;
+            if (into == 0 || into >= NoteMaker::BlocksOf(score->notes[note]) * kBlock) continue;
+            NoteMaker& maker = Begin(note);
+            for (size_t i = 0; i < into; i++) maker.Sample();
+        }
+        next = static_cast<size_t>(std::ranges::lower_bound(order, at, {}, [this](size_t n) { return starts[n]; }) -
+                                   order.begin());
+    }
+
+    float Dry() {
+        for (; next < order.size() && starts[order[next]] == position; next++) {
+            if (NoteMaker::BlocksOf(score->notes[order[next]]) > 0) Begin(order[next]);
+        }
+        float sum = 0;
+        bool ended = false;
+        for (NoteMaker& maker : sounding) {
+            sum += maker.Sample();
+            ended = ended || maker.IsDone();
+        }
+        if (ended) std::erase_if(sounding, [](const NoteMaker& maker) { return maker.IsDone(); });
+        if (++position == length) position = next = 0;
+        return sum;
+    }
+
+    float Wet() {
+        const float dry = Dry();
+        return score->reverb > 0 ? dry + room.Echo(dry) * score->reverb : dry;
+    }
+
+    const Score* score;
+    size_t length;
+    std::vector<size_t> starts;  // of each note, into the loop
+    std::vector<size_t> order;   // of the notes, by their starts
+    size_t position = 0;
+    size_t next = 0;  // in order
+    std::vector<NoteMaker> sounding;
+    Room room;
+    float gain = 1;
+};
+
+bool Performance::Suits(const Score& score) {
+    const size_t length = Samples(score.seconds);
+    return score.isLoop && length > 0 && std::ranges::all_of(score.notes, [length](const Note& note) {
+               return NoteMaker::BlocksOf(note) * kBlock < length;
+           });
+}
+
+// The room hears the end of the loop before its start, and then the whole loop is made once to measure it, which
+// leaves everything where the second time round begins.
+Performance::Performance(const Score& score) : state(std::make_unique<State>(score)) {
+    State& s = *state;
+    if (score.reverb > 0) {
+        const size_t before = std::min(Samples(2), s.length);
+        s.StartAt(s.length - before);
+        for (size_t i = 0; i < before; i++) s.room.Echo(s.Dry());
+    }
+    s.StartAt(0);
+    double energy = 0;
+    float lowest = 0, highest = 0;
+    for (size_t i = 0; i < s.length; i++) {
+        const float x = s.Wet();
+        energy += x * x;
+        lowest = std::min(lowest, x);
+        highest = std::max(highest, x);
+    }
+    s.gain = Gain(score, static_cast<float>(std::sqrt(energy / static_cast<double>(s.length))), lowest, highest);
+}
+
+Performance::Performance(const Performance& other) : state(std::make_unique<State>(*other.state)) {}
+Performance::~Performance() = default;
+
+void Performance::Fill(std::span<int16_t> samples) {
+    for (int16_t& sample : samples) sample = ToSample(state->Wet(), state->gain);
 }
 
 bool WriteWav(const std::string& path, std::span<const int16_t> samples) {
