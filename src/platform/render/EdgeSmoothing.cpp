@@ -44,15 +44,14 @@ void DrawOver(const Gl::Program& program) {
 
 }  // namespace
 
-EdgeSmoothing::EdgeSmoothing()
-    : smoothing(Gl::kWholeTargetVertex, kFragment), stretching(Gl::kWholeTargetVertex, kStretch) {}
+EdgeSmoothing::EdgeSmoothing() : smoothing(Gl::kWholeTargetVertex, kFragment) {}
 
 void EdgeSmoothing::Draw(const Gl::Target& picture, glm::ivec2 screen) const {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     picture.BindTexture();
     noVertices.Bind();
-    DrawOver(picture.Size() == screen ? smoothing : stretching);
+    DrawOver(picture.Size() == screen ? smoothing : Gl::MadeWhenNeeded(stretching, Gl::kWholeTargetVertex, kStretch));
     glBindVertexArray(0);
 }
 

@@ -5,6 +5,8 @@
 // step of one pixel becomes a ramp. Flat areas, and detail finer than an edge, come through untouched.
 #pragma once
 
+#include <optional>
+
 #include "platform/render/Gl.h"
 
 namespace wardsim {
@@ -18,7 +20,7 @@ public:
 
 private:
     Gl::Program smoothing;
-    Gl::Program stretching;
+    mutable std::optional<Gl::Program> stretching;  // made when first needed: a program holds a megabyte
     Gl::VertexArray noVertices;
 };
 

@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <optional>
 
 #include "platform/base/Math.h"
 
@@ -42,6 +43,15 @@ public:
 private:
     GLuint id;
 };
+
+// A program that is seldom needed is made the first time it is: each holds about a megabyte of the driver's. The
+// compiler's own megabytes are let go of again afterwards.
+inline const Program& MadeWhenNeeded(std::optional<Program>& program, const char* vertex, const char* fragment) {
+    if (program) return *program;
+    program.emplace(vertex, fragment);
+    glReleaseShaderCompiler();
+    return *program;
+}
 
 class Buffer : Resource {
 public:

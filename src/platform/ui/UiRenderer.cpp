@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 #include "platform/host/App.h"
 #include "platform/render/Gl.h"
@@ -204,7 +205,9 @@ struct UiRenderer::State {
             });
         }
         for (const UiMesh::Batch& batch : batches) {
-            if (batch.model) pictures.try_emplace(batch.model, batch.model);
+            if (!batch.model) continue;
+            pictures.try_emplace(batch.model, batch.model);
+            Gl::MadeWhenNeeded(pictureProgram, kVertexShader, kPictureShader);
         }
     }
 
@@ -226,7 +229,7 @@ struct UiRenderer::State {
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         glDepthMask(GL_FALSE);
         for (const UiMesh::Batch& batch : batches) {
-            (batch.model ? pictureProgram : shapeProgram).Use();
+            (batch.model ? *pictureProgram : shapeProgram).Use();
             (batch.model ? pictures.at(batch.model).texture : *fields).Bind();
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                            Gl::Offset(batch.firstIndex * sizeof(uint32_t)));
@@ -260,7 +263,7 @@ struct UiRenderer::State {
     size_t worldBatches = 0;
 
     Gl::Program shapeProgram{kVertexShader, kShapeShader};
-    Gl::Program pictureProgram{kVertexShader, kPictureShader};
+    std::optional<Gl::Program> pictureProgram;  // made with the first picture
     Gl::VertexArray layout;
     Gl::Buffer vertices;
     Gl::Buffer indices;
