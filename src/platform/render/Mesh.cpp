@@ -165,21 +165,42 @@ void AddRoundedBox(PatchWriter& writer, const Shape& shape) {
     }
 }
 
+// Calls back with rectangles that together cover what of `rect` lies outside every hole.
+template <class Add>
+void LeaveOut(const Rect& rect, std::span<const Rect> holes, Add add) {
+    for (size_t i = 0; i < holes.size(); i++) {
+        const Rect& hole = holes[i];
+        if (!rect.Overlaps(hole)) continue;
+        const std::span<const Rect> rest = holes.subspan(i + 1);
+        if (rect.min.y < hole.min.y) LeaveOut({rect.min, {rect.max.x, hole.min.y}}, rest, add);
+        if (hole.max.y < rect.max.y) LeaveOut({{rect.min.x, hole.max.y}, rect.max}, rest, add);
+        const float front = std::max(rect.min.y, hole.min.y);
+        const float back = std::min(rect.max.y, hole.max.y);
+        if (rect.min.x < hole.min.x) LeaveOut({{rect.min.x, front}, {hole.min.x, back}}, rest, add);
+        if (hole.max.x < rect.max.x) LeaveOut({{hole.max.x, front}, {rect.max.x, back}}, rest, add);
+        return;
+    }
+    add(rect);
+}
+
 void AddChecker(Surface& surface, const Shape& shape) {
     const Vec2 size{shape.size.x, shape.size.z};
     const Vec2 tile = shape.tile > 0 ? Vec2(shape.tile) : size;
     if (tile.x <= 0 || tile.y <= 0) return;
     const glm::ivec2 tiles = glm::ceil(size / tile - 1e-3f);
-    const auto corner = [&](int x, int z) {
-        const Vec2 point = glm::min(Vec2(x, z) * tile, size) - size / 2.0f;
-        return Vec3(point.x, 0, point.y);
-    };
+    const auto corner = [&](int x, int z) { return glm::min(Vec2(x, z) * tile, size) - size / 2.0f; };
+    const std::span<const Rect> holes = shape.holes ? std::span<const Rect>(*shape.holes) : std::span<const Rect>();
     const auto addBlock = [&](int left, int front, int parity) {
         PatchWriter writer(surface, shape.transform,
                            {.paint = parity ? shape.paint2 : shape.paint, .glow = shape.glow});
+        const auto addFace = [&writer](const Rect& face) {
+            writer.AddFace({Vec3(face.min.x, 0, face.min.y), Vec3(face.max.x, 0, face.min.y),
+                            Vec3(face.max.x, 0, face.max.y), Vec3(face.min.x, 0, face.max.y)},
+                           kUp);
+        };
         for (int z = front; z < std::min(front + kTilesPerPatch, tiles.y); z++) {
             for (int x = left + (z + parity) % 2; x < std::min(left + kTilesPerPatch, tiles.x); x += 2) {
-                writer.AddFace({corner(x, z), corner(x + 1, z), corner(x + 1, z + 1), corner(x, z + 1)}, kUp);
+                LeaveOut({corner(x, z), corner(x + 1, z + 1)}, holes, addFace);
             }
         }
     };

@@ -20,13 +20,22 @@ ModelBuilder& ModelBuilder::Cylinder(Vec3 at, float radius, float height, Paint 
     return Add({.kind = Kind::Cylinder, .size = {radius, height, radius}, .transform = Placement(at), .paint = paint});
 }
 
-ModelBuilder& ModelBuilder::Checker(Vec3 at, Vec2 size, float tile, Paint paint, Paint paint2) {
-    return Add({.kind = Kind::Checker,
+ModelBuilder& ModelBuilder::Checker(Vec3 at, Vec2 size, float tile, Paint paint, Paint paint2,
+                                    std::span<const Rect> holes) {
+    Shape shape{.kind = Kind::Checker,
                 .size = {size.x, 0, size.y},
                 .transform = Placement(at),
                 .paint = paint,
                 .paint2 = paint2,
-                .tile = tile});
+                .tile = tile};
+    const Rect whole{-size / 2.0f, size / 2.0f};
+    auto own = std::make_shared<std::vector<Rect>>();
+    for (const Rect& hole : holes) {
+        const Rect inside{hole.min - Vec2(at.x, at.z), hole.max - Vec2(at.x, at.z)};
+        if (inside.Overlaps(whole)) own->push_back(inside);
+    }
+    if (!own->empty()) shape.holes = std::move(own);
+    return Add(std::move(shape));
 }
 
 ModelBuilder& ModelBuilder::Disc(Vec3 at, float radius, Paint paint, float hole) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/render/ModelData.h"
 
@@ -13,8 +14,11 @@ public:
     ModelBuilder& Box(Vec3 at, Vec3 size, Paint paint, float round);
     ModelBuilder& Sphere(Vec3 at, Vec3 radii, Paint paint);
     ModelBuilder& Cylinder(Vec3 at, float radius, float height, Paint paint);
-    ModelBuilder& Plane(Vec3 at, Vec2 size, Paint paint) { return Checker(at, size, 0, paint, paint); }
-    ModelBuilder& Checker(Vec3 at, Vec2 size, float tile, Paint paint, Paint paint2);
+    // Holes are in the builder's x and z: what covers them wholly, a little inside its edges.
+    ModelBuilder& Plane(Vec3 at, Vec2 size, Paint paint, std::span<const Rect> holes = {}) {
+        return Checker(at, size, 0, paint, paint, holes);
+    }
+    ModelBuilder& Checker(Vec3 at, Vec2 size, float tile, Paint paint, Paint paint2, std::span<const Rect> holes = {});
     ModelBuilder& Disc(Vec3 at, float radius, Paint paint, float hole = 0);
     ModelBuilder& Text(Vec3 at, Name text, float size, Paint paint, float depth = 0);
     ModelBuilder& Icon(Vec3 at, Name icon, float size, Paint paint, float depth = 0);

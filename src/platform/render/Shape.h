@@ -49,6 +49,9 @@ struct Shape {
     bool shadow = true;
     Name text;
     std::shared_ptr<const std::vector<Vec2>> points;
+    // A checker's: what is left out of it, in its own x and z from its middle. Whatever lies on it there never has
+    // the checker drawn under it.
+    std::shared_ptr<const std::vector<Rect>> holes;
 
     // Chooses the detail, and drops a shadow too small to see, by its size as it is now.
     void Settle();

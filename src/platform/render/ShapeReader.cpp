@@ -84,9 +84,13 @@ void ReadPolygon(const Data& entry, const Data& value, Shape& shape) {
 }
 
 void ReadChecker(const Data& entry, const Data& value, Shape& shape) {
-    AllowKeys(entry, "checker", "tile", "color2");
+    AllowKeys(entry, "checker", "tile", "color2", "hole");
     const Vec2 sides = value.AsVec2();
     shape.size = {sides.x, 0, sides.y};
+    if (entry.Has("hole")) {
+        const Vec2 hole = glm::clamp(entry["hole"].AsVec2(), Vec2(0), sides);
+        shape.holes = std::make_shared<const std::vector<Rect>>(1, Rect{-hole / 2.0f, hole / 2.0f});
+    }
     if (entry.Has("tile")) shape.tile = entry["tile"].AsFloat(std::max(sides.x, sides.y) / 500);
     shape.paint2 = entry.Has("color2") ? ReadPaint(entry["color2"]) : shape.paint;
 }

@@ -24,6 +24,7 @@ Object& BuildPlot(const LevelSite& site) {
     Object& plot = site.ground.AddChild("Plot");
     ModelBuilder shapes;
     shapes.Checker(Middle(plan.width, depth, -0.04f), Extent(plan.width, depth), 16, "grass", "grass*0.975");
+    AddForecourt(shapes, site.plan, true);
     const int panels = static_cast<int>(plan.width.Length() / kFenceLength);
     for (int i = 0; i < panels; ++i) {
         shapes.Include("picketFence", {plan.width.from + kFenceLength * (static_cast<float>(i) + 0.5f), 0, depth.from});

@@ -11,6 +11,7 @@
 namespace wardsim {
 
 class Level;
+class ModelBuilder;
 
 struct LevelSite {
     const FloorPlan& plan;
@@ -20,6 +21,9 @@ struct LevelSite {
 };
 
 void BuildStreet(const LevelSite& site);
+// The paving before the entrance, where the lobby's mat lies across the line of its front: without `underMat`, all but
+// what the mat covers; with it, only that, for the plot to show until the hospital stands there.
+void AddForecourt(ModelBuilder& shapes, const FloorPlan& plan, bool underMat);
 void BuildTraffic(const LevelSite& site);
 void BuildAmbulance(const LevelSite& site);
 

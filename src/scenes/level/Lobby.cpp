@@ -23,13 +23,19 @@ constexpr float kEntrancePostsApart = 13.6f;  // as the model has them
 constexpr float kEntrancePostWidth = 1.6f;
 constexpr Vec2 kIdleSpread{0.4f, 0.4f};  // the receptionist's too, who has a desk just in front of her
 
-void BuildShell(Object& scenery, const FloorPlan::Building& plan) {
+void BuildShell(Object& scenery, const FloorPlan& floorPlan) {
+    const FloorPlan::Building& plan = floorPlan.building;
     const float front = plan.lobby.from;
     const float back = plan.lobby.to;
     const Color trim = Assets::PaletteColor("teal");
+    Covers covers;
+    AddCovers(covers, floorPlan.lobby.rugs);
+    for (const FloorPlan::Prop& prop : floorPlan.lobby.props) AddCovers(covers, prop);
+    AddCovers(covers, EntranceMat(plan));
     AddCheckedFloor(scenery, plan.width, plan.lobby,
                     {Assets::PaletteColor("lobbyFloor"), Assets::PaletteColor("lobbyFloorDark"),
-                     Assets::PaletteColor("lobbyFloorBorder")});
+                     Assets::PaletteColor("lobbyFloorBorder")},
+                    covers);
     AddWalkableFloor(scenery, plan.width, plan.lobby);
 
     Walls(scenery, trim)
@@ -51,7 +57,8 @@ void BuildShell(Object& scenery, const FloorPlan::Building& plan) {
     Object& posts = AddProp(scenery, "entrancePosts", entrance).GetObject();
     for (const float side : {-1.0f, 1.0f})
         Block(posts, Vec2(kEntrancePostWidth), kRight * (side * kEntrancePostsApart / 2));
-    AddProp(scenery, "doorMat", entrance);
+    const FloorPlan::Prop mat = EntranceMat(plan);
+    AddProp(scenery, mat.model, mat.at);
     AddSwingDoors(scenery.AddChild("Entrance", entrance), "entranceDoor", plan.entrance.Length(), 7);
 }
 
@@ -111,7 +118,7 @@ void BuildLobby(const LevelSite& site, Object& scenery) {
     parts.magnetSpawnArea = {AddMagnetPickup(object, site.plan.lobby.magnet)};
     site.level.zones = {lobby};
 
-    BuildShell(scenery, site.plan.building);
+    BuildShell(scenery, site.plan);
     AddRugs(scenery, site.plan.lobby.rugs);
     AddProps(scenery, site.plan.lobby.props);
     AddFills(scenery, site.plan.lobby.fills);

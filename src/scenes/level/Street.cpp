@@ -1,6 +1,7 @@
 // Everything outside the plot: lawn, pavements, two roads and what stands along them.
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ModelBuilder.h"
+#include "scenes/level/Floors.h"
 #include "scenes/level/Grove.h"
 #include "scenes/level/LevelParts.h"
 #include "scenes/level/Props.h"
@@ -21,18 +22,32 @@ constexpr float kForecourtMargin = 6.5f;  // on each side of the entrance
 constexpr float kGroundLevel = -0.04f;    // under the floors and the paving
 constexpr float kMarkingLevel = -0.01f;
 
-void AddSurface(Object& parent, Span x, Span z, float y, float tile, Paint paint, Paint paint2) {
-    Model::Attach(parent.AddChild("Surface", Middle(x, z, y)),
-                  ModelBuilder().Checker({}, Extent(x, z), tile, paint, paint2).Build());
+// Holes are in the street's x and z.
+void AddSurface(Object& parent, Span x, Span z, float y, float tile, Paint paint, Paint paint2,
+                std::span<const Rect> holes = {}) {
+    Model::Attach(parent.AddChild("Surface"),
+                  ModelBuilder().Checker(Middle(x, z, y), Extent(x, z), tile, paint, paint2, holes).Build());
 }
 
-// In pieces round the plot and the roads, so that no pixel is painted twice.
+// Paving before the entrance, from the pavement to the lobby.
+std::pair<Span, Span> Forecourt(const FloorPlan& plan) {
+    const Span entrance = plan.building.entrance;
+    return {{entrance.from - kForecourtMargin, entrance.to + kForecourtMargin},
+            {plan.street.road.to + kMainPavement, plan.building.lobby.from}};
+}
+
+// In pieces round the plot and the roads, and with a hole under the forecourt, so that no pixel is painted twice.
 void AddLawns(Object& street, const FloorPlan& plan) {
     const FloorPlan::Building& building = plan.building;
     const Span north{plan.street.road.to + kMainPavement, kWorldZ.to};
-    const auto lawn = [&](Span x, Span z) { AddSurface(street, x, z, kGroundLevel, 16, "grass", "grass*0.975"); };
+    const auto lawn = [&](Span x, Span z, std::span<const Rect> holes = {}) {
+        AddSurface(street, x, z, kGroundLevel, 16, "grass", "grass*0.975", holes);
+    };
     lawn({kWorldX.from, building.width.from}, north);
-    lawn(building.width, {north.from, building.lobby.from});
+    Covers paved;
+    const auto [forecourtX, forecourtZ] = Forecourt(plan);
+    AddCover(paved, forecourtX, forecourtZ);
+    lawn(building.width, {north.from, building.lobby.from}, paved);
     lawn(building.width, {building.Back(), north.to});
     lawn({building.width.to, plan.street.sideRoad.from - kSidePavement}, north);
     lawn({plan.street.sideRoad.to + kSidePavement, kWorldX.to}, north);
@@ -43,7 +58,6 @@ void AddPavements(Object& street, const FloorPlan& plan) {
     const Span road = plan.street.road;
     const Span side = plan.street.sideRoad;
     const Span main{road.to, road.to + kMainPavement};
-    const Span entrance = plan.building.entrance;
     const auto paving = [&](Span x, Span z, float tile) {
         AddSurface(street, x, z, 0, tile, "pavement*1.2", "pavement");
     };
@@ -52,8 +66,9 @@ void AddPavements(Object& street, const FloorPlan& plan) {
     paving(kWorldX, {road.from - kSidePavement, road.from}, kSidePavement);
     paving({side.from - kSidePavement, side.from}, {main.to, kWorldZ.to}, kSidePavement);
     paving({side.to, side.to + kSidePavement}, {main.to, kWorldZ.to}, kSidePavement);
-    paving({entrance.from - kForecourtMargin, entrance.to + kForecourtMargin}, {main.to, plan.building.lobby.from},
-           kMainPavement / 2);
+    ModelBuilder forecourt;
+    AddForecourt(forecourt, plan, false);
+    Model::Attach(street.AddChild("Forecourt"), forecourt.Build());
 
     ModelBuilder kerbs;
     const auto kerb = [&](Span x, Span z) {
@@ -95,6 +110,23 @@ void AddRoads(Object& street, const FloorPlan::Street& plan) {
 }
 
 }  // namespace
+
+void AddForecourt(ModelBuilder& shapes, const FloorPlan& plan, bool underMat) {
+    const auto [x, z] = Forecourt(plan);
+    Covers holes;
+    AddCovers(holes, EntranceMat(plan.building));
+    if (underMat && !holes.empty()) {
+        // All round the mat, less a margin that the paving laid later overlaps.
+        constexpr float kOverlap = 0.2f;
+        constexpr float kFar = 1e4f;
+        const Rect mat{holes.front().min - kOverlap, holes.front().max + kOverlap};
+        holes = {{{-kFar, -kFar}, {mat.min.x, kFar}},
+                 {{mat.max.x, -kFar}, {kFar, kFar}},
+                 {{mat.min.x, -kFar}, {mat.max.x, mat.min.y}},
+                 {{mat.min.x, mat.max.y}, {mat.max.x, kFar}}};
+    }
+    shapes.Checker(Middle(x, z), Extent(x, z), kMainPavement / 2, "pavement*1.2", "pavement", holes);
+}
 
 void BuildStreet(const LevelSite& site) {
     const FloorPlan::Street& plan = site.plan.street;

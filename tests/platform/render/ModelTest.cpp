@@ -103,6 +103,42 @@ TEST_F(ModelTest, SmallBodiesDropSidesOnlyWhereTheOutlineKeepsWithinTheTolerance
     EXPECT_EQ(SmallBody(eye->parts[0].shapes, kTolerance).triangles.size(), 24U);
 }
 
+// Whatever lies over a hole is drawn alone there, so a checker must leave out each hole whole, and nothing more: its
+// squares keep their colours round a hole, and a hole that reaches past its edge or overlaps another costs nothing.
+TEST_F(ModelTest, ACheckerLeavesOutItsHolesAndKeepsItsSquaresRoundThem) {
+    struct Case {
+        const char* checker;
+        std::vector<Rect> holes;  // in the checker's own x and z, from its middle
+    };
+    const std::vector<Case> cases = {
+        {R"("checker": [8, 6], "tile": 2, "hole": [3, 2.5])", {{{-1.5f, -1.25f}, {1.5f, 1.25f}}}},
+        {R"("checker": [8, 6], "hole": [9, 1])", {{{-4, -0.5f}, {4, 0.5f}}}},  // cut in two
+        {R"("checker": [8, 6], "tile": 2, "hole": [8, 6])", {{{-4, -3}, {4, 3}}}},
+        {R"("checker": [8, 6], "tile": 2)", {}},
+    };
+    for (const auto& [checker, holes] : cases) {
+        const auto model = Read(std::string(R"("it": {"shapes": [{)") + checker +
+                                R"(, "at": [5, 0, 3], "color": "#ff0000", "color2": "#0000ff"}]})");
+        const Surface& body = model->parts[0].GetMesh().body;
+        float holesArea = 0;
+        for (const Rect& hole : holes) holesArea += hole.Size().x * hole.Size().y;
+        EXPECT_NEAR(Area(body), 48 - holesArea, 1e-3f) << checker;
+        for (const Surface::Patch& patch : body.patches) {
+            const auto points = body.Points(patch);
+            for (const Surface::Triangle& triangle : body.Triangles(patch)) {
+                Vec3 middle{0};
+                for (const uint16_t corner : triangle.corners) middle += points[corner].position / 3.0f;
+                const Vec2 place = Vec2(middle.x, middle.z) - Vec2(5, 3);
+                for (const Rect& hole : holes) EXPECT_FALSE(hole.Contains(place)) << checker;
+                const bool tiled = std::string(checker).find("tile") != std::string::npos;
+                const glm::ivec2 square = glm::floor((place + Vec2(4, 3)) / 2.0f);
+                const bool second = tiled && (square.x + square.y) % 2 == 1;
+                EXPECT_EQ(patch.paint.color, (second ? Color{0, 0, 1} : Color{1, 0, 0})) << checker;
+            }
+        }
+    }
+}
+
 TEST_F(ModelTest, PartsBecomeObjectsThroughExtendingAndMirroring) {
     Model& model = Model::Attach(Object::Create("Nurse"), Read(R"(
         "it": {"extends": "body", "scale": 2, "parts": {"handR": {"parts": {"syringe": {"hidden": true}}}}},
