@@ -272,6 +272,23 @@ void DropEnclosed(std::vector<Surface::Patch>& patches) {
     });
 }
 
+// Keeps only what the sun's shadow reads: the points of the patches left, and the triangles of those that are not
+// convex, whose shadow is the outline of their points.
+Surface ShadowOnly(const Surface& shadow) {
+    Surface kept;
+    kept.patches = shadow.patches;
+    for (Surface::Patch& patch : kept.patches) {
+        const auto points = shadow.Points(patch);
+        const auto triangles = patch.convex ? std::span<const Surface::Triangle>() : shadow.Triangles(patch);
+        patch.firstPoint = static_cast<uint32_t>(kept.points.size());
+        patch.firstTriangle = static_cast<uint32_t>(kept.triangles.size());
+        patch.triangleCount = static_cast<uint32_t>(triangles.size());
+        kept.points.insert(kept.points.end(), points.begin(), points.end());
+        kept.triangles.insert(kept.triangles.end(), triangles.begin(), triangles.end());
+    }
+    return kept;
+}
+
 }  // namespace
 
 Mesh::Mesh(std::span<const Shape> shapes) {
@@ -284,6 +301,7 @@ Mesh::Mesh(std::span<const Shape> shapes) {
         AddShape(shadow, coarse, true);
     }
     DropEnclosed(shadow.patches);
+    shadow = ShadowOnly(shadow);
     if (!body.patches.empty()) bounds = body.patches[0].bounds;
     for (const Surface::Patch& patch : body.patches) bounds = bounds.With(patch.bounds);
     for (Surface* surface : {&body, &shadow}) {
