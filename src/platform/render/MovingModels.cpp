@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -114,9 +115,10 @@ struct MovingModels::Kind {
     Gl::Buffer corners;
     Gl::VertexArray array;
     int triangles = 0;
-    int stride = 0;                    // rows of each instance
-    std::vector<uint32_t> firstPatch;  // for each part, the row of its first patch
-    Refill<Vec4> rows;                 // of this frame's instances
+    GLenum cornerType = GL_UNSIGNED_INT;  // or a short, when there are few enough points
+    int stride = 0;                       // rows of each instance
+    std::vector<uint32_t> firstPatch;     // for each part, the row of its first patch
+    Refill<Vec4> rows;                    // of this frame's instances
     int instances = 0;
 
     explicit Kind(const std::shared_ptr<const ModelData>& model);
@@ -155,8 +157,15 @@ MovingModels::Kind::Kind(const std::shared_ptr<const ModelData>& model) : data(m
     points.Bind(GL_ARRAY_BUFFER);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(Point)), all.data(), GL_STATIC_DRAW);
     corners.Bind(GL_ELEMENT_ARRAY_BUFFER);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    if (all.size() <= std::numeric_limits<uint16_t>::max()) {
+        const std::vector<uint16_t> shorts(indices.begin(), indices.end());
+        cornerType = GL_UNSIGNED_SHORT;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shorts.size() * sizeof(uint16_t)), shorts.data(),
+                     GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+    }
     for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Point), Gl::Offset(offsetof(Point, position)));
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Point), Gl::Offset(offsetof(Point, normal)));
@@ -252,7 +261,7 @@ DrawStats MovingModels::Draw(const Mat4& viewProjection, const Vec4* worldToMask
         glBindBufferRange(GL_UNIFORM_BUFFER, 0, stream.Buffer().Id(), static_cast<GLintptr>(call.offset),
                           static_cast<GLsizeiptr>(rowsPerCall * sizeof(Vec4)));
         glUniform1i(stride, call.kind->stride);
-        glDrawElementsInstanced(GL_TRIANGLES, call.kind->triangles * 3, GL_UNSIGNED_INT, nullptr, call.instances);
+        glDrawElementsInstanced(GL_TRIANGLES, call.kind->triangles * 3, call.kind->cornerType, nullptr, call.instances);
         stats += {1, call.kind->triangles * call.instances};
     }
     glDisable(GL_CULL_FACE);
