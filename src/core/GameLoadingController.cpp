@@ -12,9 +12,11 @@ namespace {
 constexpr float kPollInterval = 0.1f;
 }  // namespace
 
+// The scene that it will load is made from its first frame, so that little or nothing is left when the load is asked.
 void GameLoadingController::OnCreate() {
     BecomeInstance();
     GetObject().KeepAcrossLoads();
+    operation = Scenes::MakeAhead(Scenes::ActiveIndex() + 1);
 }
 
 void GameLoadingController::LoadGameScene(Action onSceneLoaded) {
@@ -36,12 +38,12 @@ Sequence GameLoadingController::Load(Action onSceneLoaded) {
     co_await NextFrame();
 
     // The first poll comes at once: a load that is ready is let through without waiting for the next.
-    const auto operation = Scenes::LoadAsync(sceneIndex);
-    operation->allowActivation = false;
+    const auto load = Scenes::LoadAsync(sceneIndex);
+    operation = load;
+    load->allowActivation = false;
     while (!operation->isDone) {
-        TweenService::Fill(*loadingBar, Clamp01(operation->progress / SceneLoad::kReadyProgress), kPollInterval);
         if (operation->progress >= SceneLoad::kReadyProgress) {
-            operation->allowActivation = true;
+            load->allowActivation = true;
             std::exchange(onSceneLoaded, nullptr)();
             co_await NextFrame();
             isDisabling = true;
@@ -56,7 +58,13 @@ Sequence GameLoadingController::Load(Action onSceneLoaded) {
     loadingText->SetText("Done");
 }
 
+// The scene is made a few pieces a frame, and each picture shows how much: the last tenth is its activation.
+void GameLoadingController::FollowTheLoad() {
+    if (operation) loadingBar->fillAmount = std::max(loadingBar->fillAmount, operation->progress);
+}
+
 void GameLoadingController::OnUpdate() {
+    FollowTheLoad();
     if (!isDisabling) return;
     disableState += Time::UnscaledDelta() / kFadeDuration;  // the back key may have stopped the game already
     fadeGroup->alpha = 1 - Clamp01(disableState);

@@ -1,10 +1,13 @@
 // The loading screen. It outlives "Init", loads the next scene, and fades away over it.
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/Singleton.h"
 
 namespace wardsim {
 
+struct SceneLoad;
 class CanvasGroup;
 class Image;
 class Text;
@@ -24,7 +27,9 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     Sequence Load(Action onSceneLoaded);
+    void FollowTheLoad();
 
+    std::shared_ptr<const SceneLoad> operation;
     bool isReadyToHide = false;
     bool isDisabling = false;
     float disableState = 0;

@@ -16,13 +16,14 @@ class Reporter : public Component {
 public:
     Reporter(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {}
     Action onCreate;
+    Action onStart;
     Action onUpdate;
 
 private:
     void Note(const char* callback) { journal.push_back(name + " " + callback); }
     void OnCreate() override { Note("create"), onCreate(); }
     void OnEnable() override { Note("enable"); }
-    void OnStart() override { Note("start"); }
+    void OnStart() override { Note("start"), onStart(); }
     void OnUpdate() override { Note("update"), onUpdate(); }
     void OnLateUpdate() override { Note("late"); }
     void OnDisable() override { Note("disable"); }
@@ -156,6 +157,7 @@ TEST_F(SceneTest, AHeldLoadWaitsAndThenReplacesAllButWhatIsKept) {
                        {"Second", [&](Object& root) { root.Add<Reporter>(journal, "second"); }}};
     Restart();
     Step();
+    Take();
     const auto load = Scenes::LoadAsync(1);
     load->allowActivation = false;
     Step(20);
@@ -168,6 +170,69 @@ TEST_F(SceneTest, AHeldLoadWaitsAndThenReplacesAllButWhatIsKept) {
     EXPECT_TRUE(load->isDone);
     EXPECT_THAT(Take(), ElementsAre("first disable", "first destroy", "second create", "second enable", "second start",
                                     "kept update", "second update", "kept late", "second late"));
+}
+
+// "Second" is made in pieces, and asks for "Third" as it starts.
+class MadeAheadTest : public SceneTest {
+protected:
+    MadeAheadTest() {
+        settings.scenes = {{"First", [](Object&) {}},
+                           {"Second",
+                            [&](Object& root) {
+                                journal.push_back("second built");
+                                root.Add<Reporter>(journal, "second").onStart = [] {
+                                    Scenes::Load("Third", Scenes::Mode::Additive);
+                                };
+                                Scenes::Prepare("Third", 2);
+                                for (const char* piece : {"piece 1", "piece 2"}) {
+                                    Scenes::Later(5, [this, &root, piece] {
+                                        journal.push_back(piece);
+                                        root.AddChild(piece).Add<Reporter>(journal, piece);
+                                    });
+                                }
+                            }},
+                           {"Third", [&](Object& root) {
+                                journal.push_back("third built");
+                                root.Add<Reporter>(journal, "third");
+                            }}};
+        Restart();
+        Step();
+    }
+};
+
+TEST_F(MadeAheadTest, AHeldLoadMakesItsScenesInPiecesOverFramesAndActivatesThemAsIfMadeAtOnce) {
+    Scenes::LoadAsync(1);
+    Step();
+    Journal atOnce = Take();
+    ASSERT_GE(atOnce.size(), 4);
+    EXPECT_THAT(Journal(atOnce.begin(), atOnce.begin() + 4),
+                ElementsAre("second built", "piece 1", "piece 2", "second create"));
+    const auto built = std::ranges::find(atOnce, "third built");  // when it was asked for, and not before
+    ASSERT_NE(built, atOnce.end());
+    atOnce.erase(built);
+    atOnce.erase(atOnce.begin(), atOnce.begin() + 3);
+
+    Restart();
+    Step();
+    Take();
+    Scenes::MakeAhead(1);
+    Step();
+    const auto load = Scenes::LoadAsync(1);
+    load->allowActivation = false;
+    std::vector<float> progress{load->progress};
+    for (int frame = 0; frame < 10 && load->progress < SceneLoad::kReadyProgress; frame++) {
+        Step();
+        progress.push_back(load->progress);
+    }
+    EXPECT_GT(progress.size(), 2);
+    EXPECT_TRUE(std::ranges::is_sorted(progress) && progress.front() > 0) << testing::PrintToString(progress);
+    EXPECT_FLOAT_EQ(progress.back(), SceneLoad::kReadyProgress);
+    EXPECT_THAT(Take(), ElementsAre("second built", "piece 1", "piece 2", "third built"));  // and no callback
+
+    load->allowActivation = true;
+    Step();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(Take(), atOnce);
 }
 
 TEST_F(SceneTest, ANewRunStartsWithFreshStatics) {

@@ -10,6 +10,7 @@
 #include "platform/navigation/NavMeshRebuilder.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/Files.h"
 #include "support/GameTest.h"
@@ -56,6 +57,24 @@ TEST_F(StartUpTest, TheHospitalIsWholeBeforeTheLoadingScreenFades) {
         wasWhole = LevelController::CurrentLevel() && NavMeshRebuilder::IsBuilt();
     }
     FAIL() << "the loading screen never faded";
+}
+
+// The game scene and the level are made behind the loading screen a few pieces a frame, and its bar follows them.
+TEST_F(StartUpTest, TheLoadingBarFillsInStepsAsTheLevelIsMade) {
+    Restart();
+    std::vector<float> fills;
+    for (int frame = 0; frame < 600 && !LevelController::CurrentLevel(); frame++) {
+        Step();
+        const GameLoadingController* loading = GameLoadingController::FindInstance();
+        if (loading && (fills.empty() || fills.back() != loading->loadingBar->fillAmount)) {
+            fills.push_back(loading->loadingBar->fillAmount);
+        }
+    }
+    ASSERT_TRUE(LevelController::CurrentLevel());
+    EXPECT_TRUE(std::ranges::is_sorted(fills)) << testing::PrintToString(fills);
+    const auto partway = std::ranges::count_if(fills, [](float fill) { return fill > 0.05f && fill < 0.95f; });
+    EXPECT_GE(partway, 2) << testing::PrintToString(fills);
+    EXPECT_FLOAT_EQ(fills.back(), 1) << "the level is there";
 }
 
 TEST_F(StartUpTest, TheCountersShowTheBalancesOfAnotherWritersSave) {

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneGraph.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/base/Guarded.h"
@@ -159,9 +160,9 @@ void SceneGraph::Delete(Object& object) {
     delete &object;
 }
 
-void SceneGraph::DestroySceneObjects() {
+void SceneGraph::DestroySceneObjects(std::span<Object* const> spared) {
     for (Object* root : state->roots) {
-        if (!root->isKeptAcrossLoads) root->Destroy();
+        if (!root->isKeptAcrossLoads && std::ranges::find(spared, root) == spared.end()) root->Destroy();
     }
     RunDestruction();
 }

@@ -13,7 +13,7 @@ public:
 
     static Object& CreateRoot(Name name, bool active);
     static std::span<Object* const> Roots();
-    static void DestroySceneObjects();  // all but those kept across loads
+    static void DestroySceneObjects(std::span<Object* const> spared = {});  // and all but those kept across loads
     static void DestroyEverything();
 
     static void RunStarts();

@@ -1,5 +1,8 @@
 #include "scenes/level/LevelScene.h"
 
+#include <memory>
+#include <optional>
+
 #include "interface/tutorial/LevelTutorialBehaviour.h"
 #include "operations/stations/DispenserBuilding.h"
 #include "operations/stations/RoomBehaviour.h"
@@ -8,6 +11,7 @@
 #include "operations/stations/ServiceChairBehaviour.h"
 #include "platform/base/Assets.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Scenes.h"
 #include "scenes/level/LevelDescription.h"
 #include "scenes/level/LevelParts.h"
 #include "scenes/templates/Pickups.h"
@@ -50,23 +54,35 @@ LevelTutorialBehaviour& AddTutorial(Object& object, const Level& level) {
     return tutorial;
 }
 
-void BuildLevel(const LevelDescription& description, Object& root) {
-    const FloorPlan& plan = description.plan;
-    const Economy& economy = description.economy;
+// What the pieces of a level share while it is made.
+struct LevelWork {
+    LevelDescription description;
+    Object& root;
+    std::optional<LevelSite> site;
+    Object* scenery = nullptr;
+};
+
+// Behind the loading screen, the level is made a few of these pieces a frame. Their shares are about milliseconds.
+void BuildLevel(LevelDescription description, Object& root) {
+    const auto work = std::make_shared<LevelWork>(std::move(description), root);
     auto& level = root.Add<Level>();
-    level.progression = description.progression;
-    const LevelSite site{plan, economy, level, root.AddChild("Ground", kUp * Renderer::kFloorHeight)};
+    level.progression = work->description.progression;
+    Object& ground = root.AddChild("Ground", kUp * Renderer::kFloorHeight);
+    work->site.emplace(work->description.plan, work->description.economy, level, ground);
 
-    BuildStreet(site);
-    BuildTraffic(site);
-    BuildAmbulance(site);
-    Object& scenery = BuildBuilding(site);
-    BuildLobby(site, scenery);
-    BuildWards(site, scenery);
-
-    level.levelUpManager = AddStars(root.AddChild("Stars"), economy);
-    level.levelTutorialBehaviour = AddTutorial(root.AddChild("Tutorial"), level);
-    AddPickupSpawners(root);
+    Scenes::Later(0.3f, [work] {
+        BuildStreet(*work->site);
+        BuildTraffic(*work->site);
+        BuildAmbulance(*work->site);
+    });
+    Scenes::Later(0.1f, [work] { work->scenery = &BuildBuilding(*work->site); });
+    Scenes::Later(3, [work] { BuildLobby(*work->site, *work->scenery); });
+    Scenes::Later(3, [work] { BuildWards(*work->site, *work->scenery); });
+    Scenes::Later(0.1f, [work, &level] {
+        level.levelUpManager = AddStars(work->root.AddChild("Stars"), work->description.economy);
+        level.levelTutorialBehaviour = AddTutorial(work->root.AddChild("Tutorial"), level);
+        AddPickupSpawners(work->root);
+    });
 }
 
 }  // namespace
