@@ -1,5 +1,13 @@
+#define AL_ALEXT_PROTOTYPES  // for the device that mixes when it is asked
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Haptics.h"
 #include "platform/audio/Synthesiser.h"
@@ -82,6 +90,55 @@ TEST(SynthesiserTest, ALoopMadeAsItIsHeardIsTheWholeLoop) {
         EXPECT_LE(furthest, 2);
     }
     EXPECT_FALSE(Synthesiser::Performance::Suits(ReadScore(R"("loopBeats": 1,)", "A4")));  // it would overlap itself
+}
+
+// The music through a device that mixes when it is asked, a frame at a time: it goes on past the buffers queued at
+// its start, and after a frame long enough for them to run dry it comes back.
+TEST(AudioDeviceTest, MusicMadeAsItIsHeardGoesOnAndComesBackAfterAStall) {
+    constexpr int kFrame = Synthesiser::kSampleRate / 60;
+    ALCdevice* loopback = alcLoopbackOpenDeviceSOFT(nullptr);
+    ASSERT_NE(loopback, nullptr);
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_MONO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY,
+                                 Synthesiser::kSampleRate,
+                                 0};
+    alcMakeContextCurrent(alcCreateContext(loopback, attributes));
+    AudioDevice device;  // closes them in the end
+    ASSERT_TRUE(device.Play(Score::All().at("LoopSound"), 1, 1, /*loop=*/true));
+
+    std::vector<int16_t> heard;
+    const auto play = [&](float seconds, bool stepped) {
+        for (int frame = 0; frame < std::lround(seconds * 60); frame++) {
+            if (stepped) device.Step(1 / 60.0f);
+            heard.resize(heard.size() + kFrame);
+            alcRenderSamplesSOFT(loopback, &heard[heard.size() - kFrame], kFrame);
+        }
+    };
+    // Of the 0.05 s that end this long before the end. Silence is dithered.
+    const auto loudness = [&](float fromEnd) {
+        constexpr int kWindow = Synthesiser::kSampleRate / 20;
+        const auto end = heard.end() - std::lround(fromEnd * Synthesiser::kSampleRate);
+        double energy = 0;
+        for (auto sample = end - kWindow; sample != end; sample++) energy += *sample * *sample;
+        return std::sqrt(energy / kWindow);
+    };
+    // The worker makes its start, a moment of the wall clock's.
+    constexpr double kSilence = 5;
+    play(0.1f, true);
+    for (const auto start = std::chrono::steady_clock::now(); loudness(0) < kSilence;) {
+        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        play(1 / 60.0f, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    play(3, true);
+    for (float fromEnd = 0; fromEnd < 2.5f; fromEnd += 0.05f) EXPECT_GT(loudness(fromEnd), 20 * kSilence) << fromEnd;
+    play(1.5f, false);
+    EXPECT_LT(loudness(0), kSilence);
+    play(1, true);
+    EXPECT_GT(loudness(0), 20 * kSilence);
 }
 
 TEST_F(AudioTest, SettingsAreStoredAndVibrationObeysThem) {
