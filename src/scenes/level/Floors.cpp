@@ -100,6 +100,15 @@ void AddCovers(Covers& covers, const FloorPlan::Prop& prop) {
     }
 }
 
+std::vector<Rect> Outside(const Rect& cover) {
+    constexpr float kFar = 1e4f;
+    const Rect window{cover.min - 2 * kTuck, cover.max + 2 * kTuck};
+    return {{{-kFar, -kFar}, {window.min.x, kFar}},
+            {{window.max.x, -kFar}, {kFar, kFar}},
+            {{window.min.x, -kFar}, {window.max.x, window.min.y}},
+            {{window.min.x, window.max.y}, {window.max.x, kFar}}};
+}
+
 FloorPlan::Prop EntranceMat(const FloorPlan::Building& building) {
     return {.model = "doorMat", .at = {building.entrance.Middle(), 0, building.lobby.from}};
 }

@@ -32,6 +32,10 @@ void AddCover(Covers& covers, FloorPlan::Span x, FloorPlan::Span z);
 void AddCovers(Covers& covers, std::span<const FloorPlan::Rug> rugs);
 void AddCovers(Covers& covers, const FloorPlan::Prop& prop);
 
+// Holes that leave of a floor only the patch under one cover, a little larger than the hole that the cover makes in
+// it, so that the two overlap: for what shows until the cover does.
+std::vector<Rect> Outside(const Rect& cover);
+
 // The mat that lies across the lobby's entrance, half inside and half on the forecourt.
 FloorPlan::Prop EntranceMat(const FloorPlan::Building& building);
 

@@ -115,16 +115,7 @@ void AddForecourt(ModelBuilder& shapes, const FloorPlan& plan, bool underMat) {
     const auto [x, z] = Forecourt(plan);
     Covers holes;
     AddCovers(holes, EntranceMat(plan.building));
-    if (underMat && !holes.empty()) {
-        // All round the mat, less a margin that the paving laid later overlaps.
-        constexpr float kOverlap = 0.2f;
-        constexpr float kFar = 1e4f;
-        const Rect mat{holes.front().min - kOverlap, holes.front().max + kOverlap};
-        holes = {{{-kFar, -kFar}, {mat.min.x, kFar}},
-                 {{mat.max.x, -kFar}, {kFar, kFar}},
-                 {{mat.min.x, -kFar}, {mat.max.x, mat.min.y}},
-                 {{mat.min.x, mat.max.y}, {mat.max.x, kFar}}};
-    }
+    if (underMat && !holes.empty()) holes = Outside(holes.front());
     shapes.Checker(Middle(x, z), Extent(x, z), kMainPavement / 2, "pavement*1.2", "pavement", holes);
 }
 

@@ -83,7 +83,7 @@ Object& AddEmblem(Object& parent, const Room& room) {
 }
 
 // A mat under each chair, which also shows where the ones still to be bought will go, and one under the seats.
-void AddMats(Object& parent, const Room& room) {
+std::vector<FloorPlan::Rug> Mats(const Room& room) {
     std::vector<FloorPlan::Rug> mats;
     const auto add = [&mats](Vec3 middle, Vec2 size, Color color) {
         mats.push_back({.x = {middle.x - size.x / 2, middle.x + size.x / 2},
@@ -99,7 +99,7 @@ void AddMats(Object& parent, const Room& room) {
     add((first + last) / 2.0f + kForward * 0.8f, {std::abs(last.x - first.x) + 5.4f, 7},
         Paint::Shade(room.look.seats, 1.55f));
     add(room.layout.desk, {10, 15}, Assets::PaletteColor("officeRug"));
-    AddRugs(parent, mats);
+    return mats;
 }
 
 // Only the open look has a walkable floor, which is what keeps everybody out of a locked room.
@@ -107,15 +107,17 @@ ZoneOpenAnimation& AddLooks(Zone& zone, Object& scenery, const Room& room) {
     auto& looks = zone.GetObject().Add<FirstZoneOpenAnimation>();
     looks.environmentDisabledMaterial = "locked";
     const Color floor = room.look.floor;
-    looks.floorMeshRenderers = {
-        AddCheckedFloor(scenery, room.width, room.depth,
-                        {floor, Lerp(floor, room.look.trim, 0.17f), Lerp(floor, room.look.trim, 0.42f)})};
+    const FloorLook floorLook{floor, Lerp(floor, room.look.trim, 0.17f), Lerp(floor, room.look.trim, 0.42f)};
+    const std::vector<FloorPlan::Rug> mats = Mats(room);
+    Covers covers;
+    AddCovers(covers, mats);
+    looks.floorMeshRenderers = {AddCheckedFloor(scenery, room.width, room.depth, floorLook, covers)};
     looks.wallsMeshRenderers = {AddWalls(scenery, room)};
 
     Object& open = scenery.AddChild("Open");
     open.SetActive(false);
     AddWalkableFloor(open, room.width, room.depth);
-    AddMats(open, room);
+    AddRugs(open, mats);
     looks.activeEnvironmentObject = open;
     looks.activeObjects = AddProps(open, room.layout.props);
     AddFills(open, room.layout.fills);
@@ -123,6 +125,11 @@ ZoneOpenAnimation& AddLooks(Zone& zone, Object& scenery, const Room& room) {
 
     Object& locked = scenery.AddChild("Locked");
     looks.disabledEnvironmentObject = locked;
+    // The floor where the mats will lie, until they do.
+    for (const Rect& cover : covers) {
+        looks.floorMeshRenderers.emplace_back(
+            AddCheckedFloor(locked, room.width, room.depth, floorLook, Outside(cover)));
+    }
     looks.disabledObjects = AddProps(locked, room.layout.lockedProps);
 
     const FloorPlan::Span door = room.layout.door;

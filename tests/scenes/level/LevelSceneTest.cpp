@@ -1,6 +1,7 @@
 // What the rules rely on in the real level, and no compiler can check.
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "interface/tutorial/TutorialController.h"
@@ -29,6 +30,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Model.h"
 #include "platform/render/ModelLibrary.h"
+#include "platform/render/ShadowCasting.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprites.h"
@@ -114,6 +116,10 @@ protected:
 
     void BuyEverything() {
         BuyLobby();
+        BuyRooms();
+    }
+
+    void BuyRooms() {
         for (Zone* room : Rooms()) {
             SCOPED_TRACE(room->ZoneName());
             if (room->Id() >= 3 && room->Id() <= 9 && room->Id() % 2 == 1) {
@@ -229,6 +235,85 @@ TEST_F(LevelSceneTest, EveryPadIsReachedInItsTurnAndEveryWalkTargetOnceAllIsBoug
             if (floor) ASSERT_TRUE(CanReach(*floor)) << "an island at " << floor->x << ", " << floor->z;
         }
     }
+}
+
+// The upward faces of what is drawn as ground, in the world's x and z, in buckets of a few units.
+class GroundFaces {
+public:
+    GroundFaces() {
+        for (Model* model : Model::AllLive()) {
+            for (const Model::Piece& piece : model->Pieces()) {
+                if (!piece.object || !piece.object->IsActive()) continue;
+                const Mat4& world = piece.object->WorldMatrix();
+                const Surface& body = piece.part->GetMesh().body;
+                for (const Surface::Patch& patch : body.patches) Add(body, patch, world);
+            }
+        }
+    }
+
+    bool Covers(Vec2 point) const {
+        const auto found = buckets.find(Bucket(point));
+        if (found == buckets.end()) return false;
+        return std::ranges::any_of(found->second, [&](const std::array<Vec2, 3>& face) {
+            const auto side = [&](Vec2 a, Vec2 b) {
+                return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+            };
+            const float ab = side(face[0], face[1]), bc = side(face[1], face[2]), ca = side(face[2], face[0]);
+            constexpr float kOnEdge = 1e-4f;
+            return (ab >= -kOnEdge && bc >= -kOnEdge && ca >= -kOnEdge) ||
+                   (ab <= kOnEdge && bc <= kOnEdge && ca <= kOnEdge);
+        });
+    }
+
+private:
+    static constexpr float kBucket = 4;
+    static std::pair<int, int> Bucket(Vec2 point) {
+        return {static_cast<int>(std::floor(point.x / kBucket)), static_cast<int>(std::floor(point.y / kBucket))};
+    }
+
+    void Add(const Surface& body, const Surface::Patch& patch, const Mat4& world) {
+        const auto points = body.Points(patch);
+        for (const Surface::Triangle& triangle : body.Triangles(patch)) {
+            std::array<Vec3, 3> corners;
+            for (int i = 0; i < 3; i++) corners[i] = world * Vec4(points[triangle.corners[i]].position, 1);
+            const float top = std::max({corners[0].y, corners[1].y, corners[2].y});
+            if (top > ShadowCasting::kGroundTop ||
+                glm::cross(corners[1] - corners[0], corners[2] - corners[0]).y == 0) {
+                continue;
+            }
+            const std::array<Vec2, 3> face{Flat2(corners[0]), Flat2(corners[1]), Flat2(corners[2])};
+            const auto [low, high] =
+                std::pair(glm::min(glm::min(face[0], face[1]), face[2]), glm::max(glm::max(face[0], face[1]), face[2]));
+            for (int x = Bucket(low).first; x <= Bucket(high).first; x++) {
+                for (int z = Bucket(low).second; z <= Bucket(high).second; z++) buckets[{x, z}].push_back(face);
+            }
+        }
+    }
+    static Vec2 Flat2(Vec3 point) { return {point.x, point.z}; }
+
+    std::map<std::pair<int, int>, std::vector<std::array<Vec2, 3>>> buckets;
+};
+
+// Floors leave holes under what covers them, so a purchase that shows or hides a cover must fill or open its hole
+// in the same frame: wherever the player can look, from the street to the back of the plot, the ground is whole.
+TEST_F(LevelSceneTest, TheGroundHasNoHoleWhateverHasBeenBought) {
+    const Vec3 start = level->spawnPointTutorial->Position();
+    const auto expectWhole = [&](const char* when) {
+        const GroundFaces ground;
+        int holes = 0;
+        for (float x = -60; x < 70; x += 1.37f) {
+            for (float z = -25; z < 300; z += 1.37f) {
+                const Vec2 point{start.x + x, start.z + z};
+                if (ground.Covers(point) || ++holes > 3) continue;
+                ADD_FAILURE() << when << ": no ground at " << point.x << ", " << point.y;
+            }
+        }
+    };
+    expectWhole("at the start");
+    BuyLobby();
+    expectWhole("with the lobby bought");
+    BuyRooms();
+    expectWhole("with everything bought");
 }
 
 TEST_F(LevelSceneTest, TriggersCatchWhomTheyShouldAndNobodyElse) {
