@@ -65,7 +65,29 @@ protected:
     const UiMesh& Paint() {
         painter.mesh.Clear();
         painter.Paint(screen, WidgetFrame::Of(screen), {}, Mat4(1));
+        painter.mesh.EndPass();
         return painter.mesh;
+    }
+
+    // Of each triangle over the point, in the order they are drawn.
+    std::vector<UiMesh::Program> ProgramsAt(Vec2 point) {
+        const UiMesh& mesh = Paint();
+        std::vector<UiMesh::Program> programs;
+        for (const UiMesh::Batch& batch : mesh.batches) {
+            for (size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+                Vec2 corner[3];
+                for (int k = 0; k < 3; k++) corner[k] = Vec2(mesh.vertices[mesh.indices[i + k]].position);
+                const auto side = [&](int k) {
+                    const Vec2 edge = corner[(k + 1) % 3] - corner[k];
+                    const Vec2 to = point - corner[k];
+                    return edge.x * to.y - edge.y * to.x;
+                };
+                const bool in =
+                    (side(0) >= 0 && side(1) >= 0 && side(2) >= 0) || (side(0) <= 0 && side(1) <= 0 && side(2) <= 0);
+                if (in) programs.push_back(batch.program);
+            }
+        }
+        return programs;
     }
 
     Object& screen = Object::Create("Screen");
@@ -291,44 +313,111 @@ TEST_F(UiTest, ARadialFillGoesClockwiseFromTheTop) {
     }
 }
 
-// Each layer of a fat button is a whole rounded box; under a solid one only its rim can be seen.
-TEST_F(UiTest, APanelUnderASolidOneIsDrawnOnlyWhereItShows) {
-    auto& image = Add<Image>(screen, {300, 160});
-    image.sprite = "button/blue";
-    const auto layersAt = [this](Vec2 point) {
-        const UiMesh& mesh = Paint();
-        int layers = 0;
-        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-            Vec2 corner[3];
-            for (int k = 0; k < 3; k++) corner[k] = Vec2(mesh.vertices[mesh.indices[i + k]].position);
-            const auto side = [&](int k) {
-                const Vec2 edge = corner[(k + 1) % 3] - corner[k];
-                const Vec2 to = point - corner[k];
-                return edge.x * to.y - edge.y * to.x;
-            };
-            const bool in =
-                (side(0) >= 0 && side(1) >= 0 && side(2) >= 0) || (side(0) <= 0 && side(1) <= 0 && side(2) <= 0);
-            layers += in ? 1 : 0;
-        }
-        return layers;
+// Each layer of a fat button is a whole rounded box; under a solid one only its rim can be seen. Of an icon too, an
+// opaque layer hides the middles of its outline and of the layers under it, and the empty middle of a ring is left
+// out. What lies wholly inside a shape is drawn in plain colour.
+TEST_F(UiTest, WhatIsCoveredOrEmptyIsLeftOutAndWhatIsWhollyInsideIsDrawnPlain) {
+    using enum UiMesh::Program;
+    struct Case {
+        const char* sprite;
+        bool outlined;
+        float alpha;
+        Vec2 offset;  // from the middle
+        size_t layers;
+        UiMesh::Program top;  // the program of the last layer drawn there
     };
-    const Vec2 lip = kMiddle - Vec2(0, 36);  // under the face, where its lip and the dark rim round it show
-    EXPECT_EQ(layersAt(kMiddle), 1);
-    EXPECT_EQ(layersAt(lip), 2);
-
-    image.color = kWhite.WithAlpha(0.5f);  // everything shows through
-    EXPECT_EQ(layersAt(kMiddle), 5);
+    const Case cases[] = {
+        {"button/blue", false, 1, {}, 1, kFlat},
+        {"button/blue", false, 1, {0, -36}, 2, kBox},  // under the face, where its lip and the dark rim round it show
+        {"button/blue", false, 0.5f, {}, 5, kFlat},    // everything shows through
+        {"shape/knob", true, 1, {}, 1, kFlat},         // two discs one on another, and their outlines
+        {"shape/knob", true, 0.5f, {}, 4, kFlat},
+        {"shape/thinRing", false, 1, {}, 0, kFlat},
+        {"shape/thinRing", false, 1, {0, 38}, 1, kField},  // on the ring: 47.5 of its 100, at 80 pixels
+        {"shape/thinRing", true, 1, {}, 1, kField},        // an outline may grow into the middle
+    };
+    auto& image = Add<Image>(screen, {300, 160});
+    for (const Case& c : cases) {
+        image.sprite = c.sprite;
+        image.outlined = c.outlined;
+        image.color = kWhite.WithAlpha(c.alpha);
+        const std::vector<UiMesh::Program> drawn = ProgramsAt(kMiddle + c.offset);
+        ASSERT_EQ(drawn.size(), c.layers) << c.sprite << " " << c.outlined << " " << c.alpha;
+        if (!drawn.empty()) EXPECT_EQ(drawn.back(), c.top) << c.sprite << " " << c.outlined << " " << c.alpha;
+    }
 }
 
-TEST_F(UiTest, EverySpriteAndLetterFitsTheAtlasAndDrawsInOneBatch) {
+// Batches follow the order of drawing only where quads overlap.
+TEST_F(UiTest, QuadsOfOneProgramShareABatchUnlessOneOfAnotherLiesBetweenThem) {
+    UiMesh mesh;
+    const auto box = [](Vec2 min, Vec2 max, bool flat = false) {
+        UiMesh::Quad quad{{min, max}, {Vec2(-1), Vec2(1)}, {Vec2(0)}, kWhite, kWhite};
+        quad.flat = flat;
+        return quad;
+    };
+    mesh.Add(box({0, 0}, {10, 10}));
+    mesh.Add(box({2, 2}, {8, 8}, true));  // on the first
+    mesh.Add(box({20, 0}, {30, 10}));     // apart: goes with the first
+    mesh.Add(box({5, 5}, {25, 6}));       // over the flat one: after it
+    mesh.EndPass();
+    using enum UiMesh::Program;
+    std::vector<std::pair<UiMesh::Program, size_t>> batches(mesh.batches.size());
+    std::ranges::transform(mesh.batches, batches.begin(),
+                           [](const UiMesh::Batch& batch) { return std::pair(batch.program, batch.indexCount / 6); });
+    EXPECT_EQ(batches, (std::vector<std::pair<UiMesh::Program, size_t>>{{kBox, 2}, {kFlat, 1}, {kBox, 1}}));
+}
+
+// A point of a solid or hollow box may be read anywhere between texels, so every texel round it must be clear of the
+// edge, on the right side.
+TEST_F(UiTest, AnIconsPlainAndEmptyPartsLieClearOfItsEdgeWhereverTheyAreRead) {
+    FieldAtlas atlas;
+    int solids = 0, hollows = 0;
+    for (const Name name : Sprites::All()) {
+        const SpriteData* sprite = Sprites::Find(name);
+        for (size_t i = 0; sprite && i < sprite->layers.size(); i++) {
+            const FieldAtlas::Entry& entry = atlas.IconLayer(sprite->layers[i].figure);
+            if (atlas.uploads.empty()) continue;  // a layer seen before
+            const DistanceField& field = atlas.uploads.back().field;
+            const auto depthAt = [&](Vec2 point) {  // in texels, read as the shader reads it
+                const Vec2 texel = (point - entry.bounds.min) * FieldAtlas::kTexelsPerIconUnit - 0.5f;
+                const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(texel)), glm::ivec2(0), field.size - 2);
+                const Vec2 t = glm::clamp(texel - Vec2(low), 0.0f, 1.0f);
+                const auto at = [&](int dx, int dy) {
+                    return static_cast<float>(field.texels[(low.y + dy) * field.size.x + low.x + dx]);
+                };
+                const float value = Lerp(Lerp(at(0, 0), at(1, 0), t.x), Lerp(at(0, 1), at(1, 1), t.x), t.y);
+                return (value / 255 - 0.5f) * 2 * DistanceField::kSpread;
+            };
+            for (const auto& [box, sign, count] :
+                 {std::tuple(entry.solid, 1.0f, &solids), std::tuple(entry.hollow, -1.0f, &hollows)}) {
+                if (box.Size().x <= 0) continue;
+                ++*count;
+                for (int y = 0; y <= 16; y++) {
+                    for (int x = 0; x <= 16; x++) {
+                        const Vec2 point = box.min + box.Size() * Vec2(x, y) / 16.0f;
+                        ASSERT_GE(sign * depthAt(point), 3.9f) << name.Text() << " layer " << i << " " << sign;
+                    }
+                }
+            }
+            atlas.uploads.clear();
+        }
+    }
+    EXPECT_GT(solids, 20);
+    EXPECT_GT(hollows, 5);
+}
+
+TEST_F(UiTest, EverySpriteAndLetterFitsTheAtlasAndALineOfTextIsOneBatch) {
     auto& image = Add<Image>(screen);
     for (const Name sprite : Sprites::All()) {
         image.sprite = sprite;
         EXPECT_FALSE(Paint().indices.empty()) << sprite.Text();
     }
+    image.sprite = {};
     std::string letters;
     for (char letter = ' '; letter <= '~'; letter++) letters += letter;
-    Add<Text>(screen).SetText(letters);
+    auto& text = Add<Text>(screen);
+    text.SetText(letters);
+    text.outlineColor = kBlack;
     EXPECT_EQ(Paint().batches.size(), 1U);
     EXPECT_TRUE(UnknownAssets::All().empty());
 

@@ -17,6 +17,10 @@ public:
     struct Entry {
         Rect bounds{};  // in ems or icon units; empty when there is nothing to draw
         Rect uv{};
+        // Of an icon's layer, in the same units: a box wholly inside it and one wholly outside, as large as can be
+        // found. A pixel there needs no read of the field, and one outside needs nothing at all. Either can be empty.
+        Rect solid{};
+        Rect hollow{};
     };
 
     struct Upload {
@@ -30,7 +34,7 @@ public:
     std::vector<Upload> uploads;  // for the renderer to take
 
 private:
-    Entry Add(const Figure& figure, float texelsPerUnit);
+    Entry Add(const Figure& figure, float texelsPerUnit, bool withInsides);
 
     struct Shelf {
         glm::ivec2 next;

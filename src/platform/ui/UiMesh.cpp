@@ -1,6 +1,9 @@
 #include "platform/ui/UiMesh.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
+#include <tuple>
 
 namespace wardsim {
 namespace {
@@ -25,6 +28,12 @@ struct Polygon {
 
 Vec3 Plane(Vec2 normal, Vec2 point) { return {normal, -glm::dot(normal, point)}; }
 
+float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
+Rect Union(const Rect& a, const Rect& b) { return a.With(b.min).With(b.max); }
+
+// Merging two pieces that stand this far apart would make a piece that is in the way of much that they are not.
+constexpr float kMergedSpareArea = 0.25f;
+
 }  // namespace
 
 UiMesh::Quad UiMesh::Quad::Cropped(const Rect& part) const {
@@ -35,17 +44,64 @@ UiMesh::Quad UiMesh::Quad::Cropped(const Rect& part) const {
             shape,
             Lerp(bottom, top, from.y),
             Lerp(bottom, top, to.y),
-            model};
+            model,
+            flat};
 }
 
 void UiMesh::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
-    endedBatches = 0;
+    pieces.clear();
+    passStart = 0;
 }
 
-size_t UiMesh::EndPass() { return endedBatches = batches.size(); }
+// A piece must come after each earlier one that it overlaps; if their programs differ, in a later batch. So each piece
+// goes to the first level after all that it must follow, and each level is drawn one program at a time.
+size_t UiMesh::EndPass() {
+    const size_t count = pieces.size();
+    for (size_t j = 0; j < count; j++) {
+        for (size_t i = 0; i < j; i++) {
+            if (!pieces[i].bounds.Overlaps(pieces[j].bounds)) continue;  // pieces that only touch share no pixel
+            const bool same = pieces[i].program == pieces[j].program && pieces[i].model == pieces[j].model;
+            pieces[j].level = std::max(pieces[j].level, pieces[i].level + (same ? 0 : 1));
+        }
+    }
+
+    // Within a level the programs' order is free: the one that ended the level before goes first, so that its
+    // batch goes on.
+    order.resize(count);
+    for (size_t i = 0; i < count; i++) order[i] = i;
+    std::ranges::sort(order, {}, [&](size_t i) { return std::pair(pieces[i].level, i); });
+    const auto programOf = [&](size_t i) { return std::pair(pieces[i].program, pieces[i].model); };
+    for (auto from = order.begin(); from != order.end();) {
+        const auto to =
+            std::ranges::find_if(from, order.end(), [&](size_t i) { return pieces[i].level != pieces[*from].level; });
+        const auto last = programOf(from == order.begin() ? *from : *(from - 1));
+        std::sort(from, to, [&](size_t a, size_t b) {
+            return std::tuple(programOf(a) != last, programOf(a), a) <
+                   std::tuple(programOf(b) != last, programOf(b), b);
+        });
+        from = to;
+    }
+
+    passIndices.assign(indices.begin() + static_cast<ptrdiff_t>(passStart), indices.end());
+    indices.resize(passStart);
+    const size_t passBatches = batches.size();
+    for (const size_t i : order) {
+        const Piece& piece = pieces[i];
+        if (batches.size() == passBatches || batches.back().program != piece.program ||
+            batches.back().model != piece.model) {
+            batches.push_back({indices.size(), 0, piece.program, piece.model});
+        }
+        const auto from = passIndices.begin() + static_cast<ptrdiff_t>(piece.firstIndex - passStart);
+        indices.insert(indices.end(), from, from + static_cast<ptrdiff_t>(piece.indexCount));
+        batches.back().indexCount += piece.indexCount;
+    }
+    pieces.clear();
+    passStart = indices.size();
+    return batches.size();
+}
 
 void UiMesh::SetMatrix(const Mat4& toClip) {
     matrix = toClip;
@@ -92,7 +148,7 @@ void UiMesh::AddRays(Vec2 centre, float radius, int count, Color color) {
         AddVertex(centre, {kReach, kReach}, shape, color);
         AddVertex(rim(0), {0, kReach}, shape, color.WithAlpha(0));
         AddVertex(rim(1), {kReach, 0}, shape, color.WithAlpha(0));
-        JoinLastVertices(3, {});
+        JoinLastVertices(3, Program::kBox, {});
     }
 }
 
@@ -101,18 +157,44 @@ void UiMesh::AddPolygon(const Quad& quad, std::span<const Vec2> corners) {
         const Vec2 t = (corner - quad.area.min) / quad.area.Size();
         AddVertex(corner, quad.uv.min + quad.uv.Size() * t, quad.shape, Lerp(quad.bottom, quad.top, t.y));
     }
-    JoinLastVertices(corners.size(), quad.model);
+    const Program program = quad.model                          ? Program::kPicture
+                            : quad.flat                         ? Program::kFlat
+                            : quad.shape.straightHalfSize.x < 0 ? Program::kField
+                                                                : Program::kBox;
+    JoinLastVertices(corners.size(), program, quad.model);
 }
 
 void UiMesh::AddVertex(Vec2 point, Vec2 uv, const Shape& shape, Color color) {
     vertices.push_back({matrix[0] * point.x + matrix[1] * point.y + matrix[3], uv, shape, color.Packed()});
 }
 
-void UiMesh::JoinLastVertices(size_t count, Name model) {
-    if (batches.size() == endedBatches || batches.back().model != model) batches.push_back({indices.size(), 0, model});
+void UiMesh::JoinLastVertices(size_t count, Program program, Name model) {
     const auto first = static_cast<uint32_t>(vertices.size() - count);
+    Rect bounds = Rect::Empty();
+    for (size_t i = first; i < vertices.size(); i++) {
+        const Vec4& position = vertices[i].position;
+        if (!(position.w > 0)) {
+            bounds = {Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+            break;
+        }
+        bounds = bounds.With(Vec2(position) / position.w);
+    }
+
+    const size_t firstIndex = indices.size();
     for (uint32_t i = 2; i < count; i++) indices.insert(indices.end(), {first, first + i - 1, first + i});
-    batches.back().indexCount = indices.size() - batches.back().firstIndex;
+    const size_t indexCount = indices.size() - firstIndex;
+
+    if (!pieces.empty()) {
+        Piece& last = pieces.back();
+        const Rect both = Union(last.bounds, bounds);
+        if (last.program == program && last.model == model &&
+            Area(both) <= (Area(last.bounds) + Area(bounds)) * (1 + kMergedSpareArea)) {
+            last.bounds = both;
+            last.indexCount += indexCount;
+            return;
+        }
+    }
+    pieces.push_back({firstIndex, indexCount, program, model, bounds, 0});
 }
 
 }  // namespace wardsim

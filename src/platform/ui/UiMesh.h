@@ -11,9 +11,18 @@
 
 namespace wardsim {
 
-// A frame's triangles for the whole interface, already in clip space, in the order they are drawn.
+// A frame's triangles for the whole interface, already in clip space. Each pass is drawn as if in the order its quads
+// were added, but quads that need the same program are gathered into one batch wherever nothing between them overlaps.
 class UiMesh {
 public:
+    // From cheapest to dearest for each pixel.
+    enum class Program : uint8_t {
+        kFlat,     // the colour alone, for what lies wholly inside its shape
+        kBox,      // a rounded box worked out for each pixel
+        kField,    // a field of the atlas
+        kPicture,  // a model's picture
+    };
+
     // The shader covers what lies between two depths inside a shape: a field of the atlas, or a box with corners of
     // radius 1 about the origin. Depths are in the units of `uv`.
     struct Shape {
@@ -36,7 +45,8 @@ public:
         Shape shape;
         Color bottom;
         Color top;
-        Name model;  // whose picture it shows, in place of a shape
+        Name model;         // whose picture it shows, in place of a shape
+        bool flat = false;  // wholly inside its shape, where only its colour counts
 
         Quad Cropped(const Rect& part) const;
     };
@@ -44,11 +54,12 @@ public:
     struct Batch {
         size_t firstIndex = 0;
         size_t indexCount = 0;
+        Program program = Program::kBox;
         Name model;
     };
 
     void Clear();
-    size_t EndPass();  // gives the number of batches so far
+    size_t EndPass();  // gathers the pass's batches; gives the number of batches so far
 
     // What follows is placed by this matrix, and is whole until SetFill says otherwise.
     void SetMatrix(const Mat4& toClip);
@@ -66,14 +77,27 @@ private:
         Vec3 planes[2];
     };
 
+    // Some of a pass's triangles, all drawn by one program, and the part of the screen they can touch.
+    struct Piece {
+        size_t firstIndex;
+        size_t indexCount;
+        Program program;
+        Name model;
+        Rect bounds;  // in normalised device coordinates
+        int level;    // see EndPass
+    };
+
     void AddPolygon(const Quad& quad, std::span<const Vec2> corners);
     void AddVertex(Vec2 point, Vec2 uv, const Shape& shape, Color color);
-    void JoinLastVertices(size_t count, Name model);  // as a fan
+    void JoinLastVertices(size_t count, Program program, Name model);  // as a fan
 
     Mat4 matrix{1};
     Wedge wedges[2]{};
     int wedgeCount = 0;
-    size_t endedBatches = 0;
+    size_t passStart = 0;  // the first index of the pass
+    std::vector<Piece> pieces;
+    std::vector<size_t> order;  // of the pieces, as they are drawn
+    std::vector<uint32_t> passIndices;
 };
 
 }  // namespace wardsim

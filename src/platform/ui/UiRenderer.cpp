@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "platform/host/App.h"
 #include "platform/render/Gl.h"
@@ -36,8 +37,9 @@ void main() {
     color = vec4(inColor.rgb * inColor.a, inColor.a);
 })";
 
-// See UiMesh::Shape. An edge is smoothed over one pixel, however large or slanted the widget is.
-constexpr const char* kShapeShader = R"(
+// See UiMesh::Shape. An edge is smoothed over one pixel, however large or slanted the widget is. Only the field's
+// program reads the texture: each read is dear on a software renderer.
+constexpr const char* kEdgeShader = R"(
 uniform sampler2D fields;
 uniform float fieldRange;
 uniform vec2 fieldStretch;
@@ -46,17 +48,28 @@ flat in vec4 shape;
 flat in float sharpness;
 in vec4 color;
 out vec4 result;
+float Depth();
 void main() {
-    float field = (textureLod(fields, uv * fieldStretch, 0.0).r - 0.5) * fieldRange;
-    vec2 corner = abs(uv) - shape.xy;
-    float box = 1.0 - length(max(corner, 0.0)) - min(max(corner.x, corner.y), 0.0);
-    float depth = shape.x < 0.0 ? field : box;
     vec2 across = dFdx(uv);
     vec2 along = dFdy(uv);
     float pixels = inversesqrt(0.5 * (dot(across, across) + dot(along, along)));
-    vec2 inside = clamp((depth - shape.zw) * min(pixels, sharpness) + 0.5, 0.0, 1.0);
+    vec2 inside = clamp((Depth() - shape.zw) * min(pixels, sharpness) + 0.5, 0.0, 1.0);
     result = color * (inside.x - inside.y);
 })";
+
+constexpr const char* kBoxDepth = R"(
+float Depth() {
+    vec2 corner = abs(uv) - shape.xy;
+    return 1.0 - length(max(corner, 0.0)) - min(max(corner.x, corner.y), 0.0);
+})";
+
+constexpr const char* kFieldDepth = R"(
+float Depth() { return (textureLod(fields, uv * fieldStretch, 0.0).r - 0.5) * fieldRange; })";
+
+constexpr const char* kFlatShader = R"(
+in vec4 color;
+out vec4 result;
+void main() { result = color; })";
 
 constexpr const char* kPictureShader = R"(
 uniform sampler2D picture;
@@ -130,8 +143,8 @@ struct UiRenderer::State {
     };
 
     State() {
-        shapeProgram.Use();
-        glUniform1f(shapeProgram.Uniform("fieldRange"), 2 * DistanceField::kSpread / FieldAtlas::kSize);
+        fieldProgram.Use();
+        glUniform1f(fieldProgram.Uniform("fieldRange"), 2 * DistanceField::kSpread / FieldAtlas::kSize);
         ReserveFieldRows(1);
 
         using Vertex = UiMesh::Vertex;
@@ -184,8 +197,8 @@ struct UiRenderer::State {
         auto taller = std::make_unique<Texture>(GL_R8, glm::ivec2(FieldAtlas::kSize, rows), 1);
         if (fields) fields->CopyIntoBoundTexture();
         fields = std::move(taller);
-        shapeProgram.Use();
-        glUniform2f(shapeProgram.Uniform("fieldStretch"), 1, FieldAtlas::kSize / static_cast<float>(rows));
+        fieldProgram.Use();
+        glUniform2f(fieldProgram.Uniform("fieldStretch"), 1, FieldAtlas::kSize / static_cast<float>(rows));
     }
 
     void UploadTextures() {
@@ -229,8 +242,9 @@ struct UiRenderer::State {
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         glDepthMask(GL_FALSE);
         for (const UiMesh::Batch& batch : batches) {
-            (batch.model ? *pictureProgram : shapeProgram).Use();
-            (batch.model ? pictures.at(batch.model).texture : *fields).Bind();
+            ProgramOf(batch.program).Use();
+            if (batch.program == UiMesh::Program::kField) fields->Bind();
+            if (batch.program == UiMesh::Program::kPicture) pictures.at(batch.model).texture.Bind();
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                            Gl::Offset(batch.firstIndex * sizeof(uint32_t)));
             stats += {1, static_cast<int>(batch.indexCount / 3)};
@@ -249,10 +263,21 @@ struct UiRenderer::State {
                    (now.empty() || std::memcmp(now.data(), then.data(), std::span(now).size_bytes()) == 0);
         };
         const auto sameBatch = [](const UiMesh::Batch& a, const UiMesh::Batch& b) {
-            return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.model == b.model;
+            return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.program == b.program &&
+                   a.model == b.model;
         };
         return same(mesh.vertices, lastVertices) && same(mesh.indices, lastIndices) &&
                std::ranges::equal(mesh.batches, lastBatches, sameBatch);
+    }
+
+    const Gl::Program& ProgramOf(UiMesh::Program program) const {
+        switch (program) {
+            case UiMesh::Program::kFlat: return flatProgram;
+            case UiMesh::Program::kBox: return boxProgram;
+            case UiMesh::Program::kField: return fieldProgram;
+            case UiMesh::Program::kPicture: break;
+        }
+        return *pictureProgram;
     }
 
     WidgetPainter painter;
@@ -262,7 +287,9 @@ struct UiRenderer::State {
     std::vector<Seen> seen;
     size_t worldBatches = 0;
 
-    Gl::Program shapeProgram{kVertexShader, kShapeShader};
+    Gl::Program flatProgram{kVertexShader, kFlatShader};
+    Gl::Program boxProgram{kVertexShader, (std::string(kEdgeShader) + kBoxDepth).c_str()};
+    Gl::Program fieldProgram{kVertexShader, (std::string(kEdgeShader) + kFieldDepth).c_str()};
     std::optional<Gl::Program> pictureProgram;  // made with the first picture
     Gl::VertexArray layout;
     Gl::Buffer vertices;
@@ -284,6 +311,7 @@ bool UiRenderer::Prepare(const View* view) {
     state->worldBatches = mesh.EndPass();
     if (view) state->PaintInWorld(Canvas::Space::Billboard, *view);
     state->PaintOnScreen();
+    mesh.EndPass();
     const bool changed = !state->painter.atlas.uploads.empty() || !state->IsAsLastTime();
     state->UploadTextures();
     state->UploadMesh();

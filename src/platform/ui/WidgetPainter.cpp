@@ -1,5 +1,7 @@
 #include "platform/ui/WidgetPainter.h"
 
+#include <numbers>
+
 #include "platform/base/UnknownAssets.h"
 #include "platform/render/Outline.h"
 #include "platform/ui/Button.h"
@@ -33,11 +35,9 @@ Quad RoundedBox(const Rect& box, float radius, SpriteData::Paint paint) {
     return {area, {-half, half}, {glm::max(box.Size() / (2 * radius) - 1.0f, 0.0f)}, paint.bottom, paint.top};
 }
 
-// A rounded box is whole inside its own box shrunk by this share of its corner radius.
-constexpr float kCornerReach = 0.3f;
-
 Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 float Area(const Rect& rect) { return rect.Size().x > 0 && rect.Size().y > 0 ? rect.Size().x * rect.Size().y : 0; }
+bool IsOpaque(SpriteData::Paint paint) { return paint.bottom.a >= 1 && paint.top.a >= 1; }
 
 struct PlacedPanel {
     Rect box;
@@ -49,18 +49,37 @@ PlacedPanel Place(const SpriteData::Panel& panel, Rect area, float unit) {
     return {area, CornerRadius(area, panel.round * unit)};
 }
 
-// Where a panel covers all that lies under it, smoothed edge and corners left out; empty unless it is solid.
+// Where a rounded box whose edge fades over `fade` is whole: clear of the fade and of the corners' curves, with room
+// for the smoothing of a pixel.
+Rect Core(const Rect& box, float radius, float fade) {
+    const float inset = fade >= radius ? fade : std::max(fade, radius - (radius - fade) / std::numbers::sqrt2_v<float>);
+    return Grown(box, -Vec2(inset + kEdgeMargin));
+}
+
+// Where a panel covers all that lies under it; empty unless it is solid.
 Rect SolidPart(const SpriteData::Panel& panel, const PlacedPanel& placed, Color tint) {
-    const bool solid = panel.border <= 0 && panel.soft <= 0 && panel.paint.bottom.a * tint.a >= 1 &&
-                       panel.paint.top.a * tint.a >= 1 && ShorterSide(placed.box) > 0;
+    const bool solid = panel.border <= 0 && panel.soft <= 0 &&
+                       IsOpaque({panel.paint.bottom * tint, panel.paint.top * tint}) && ShorterSide(placed.box) > 0;
     if (!solid) return {};
-    return Grown(placed.box, -Vec2(kCornerReach * placed.radius + kEdgeMargin));
+    return Core(placed.box, placed.radius, 0);
+}
+
+// The part of a hole inside a rectangle, less enough that none of the strips round it is a sliver: the renderer
+// works out how fast a shape changes from each triangle's corners, which a sliver gives badly.
+Rect Inside(const Rect& outer, const Rect& hole) {
+    constexpr float kThinnest = 1;
+    Rect inner = Intersection(outer, hole);
+    for (int axis = 0; axis < 2; axis++) {
+        if (inner.min[axis] > outer.min[axis]) inner.min[axis] = std::max(inner.min[axis], outer.min[axis] + kThinnest);
+        if (inner.max[axis] < outer.max[axis]) inner.max[axis] = std::min(inner.max[axis], outer.max[axis] - kThinnest);
+    }
+    return inner;
 }
 
 // The quad less a hole, as up to four strips.
 void AddAround(UiMesh& mesh, const Quad& quad, const Rect& hole) {
     const Rect& outer = quad.area;
-    const Rect inner = Intersection(outer, hole);
+    const Rect inner = Inside(outer, hole);
     if (Area(inner) <= 0) {
         mesh.Add(quad);
         return;
@@ -69,6 +88,19 @@ void AddAround(UiMesh& mesh, const Quad& quad, const Rect& hole) {
     mesh.Add(quad.Cropped({{outer.min.x, inner.max.y}, outer.max}));
     mesh.Add(quad.Cropped({{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}}));
     mesh.Add(quad.Cropped({{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}));
+}
+
+// The quad less a hole, with its core in flat colour. The hole is left out only where it lies in the core.
+void AddWithCore(UiMesh& mesh, const Quad& quad, const Rect& core, const Rect& hole) {
+    const Rect inside = Inside(quad.area, core);
+    if (Area(inside) <= 0) {
+        AddAround(mesh, quad, hole);
+        return;
+    }
+    AddAround(mesh, quad, inside);
+    Quad flat = quad.Cropped(inside);
+    flat.flat = true;
+    AddAround(mesh, flat, hole);
 }
 
 // Four strips, so that the empty middle costs nothing.
@@ -198,7 +230,7 @@ void WidgetPainter::PaintPanel(const SpriteData::Panel& panel, const Rect& area,
         quad.shape.outerDepth = 0.5f / quad.shape.sharpness;
     }
     if (panel.border <= 0) {
-        AddAround(mesh, quad, hidden);
+        AddWithCore(mesh, quad, Core(area, radius, panel.soft * unit), hidden);
         return;
     }
 
@@ -223,16 +255,35 @@ void WidgetPainter::PaintIcon(Name sprite, const Rect& square, Color tint, Color
         return;
     }
 
+    // The outlines of all layers go first, then the layers; what an opaque one covers of those before it is left out.
+    using Part = IconPart;
+    std::vector<Part>& parts = iconParts;
+    parts.clear();
     const float scale = square.Size().x / Sprites::kDesignSize;
     if (outline.a > 0) {
         const Color color = outline.WithAlpha(outline.a * tint.a * tint.a * tint.a);  // see PaintText
         const Vec2 origin = square.Centre() - Vec2(0, kIconOutlineDrop / FieldAtlas::kTexelsPerIconUnit * scale);
         for (const SpriteData::Layer& layer : icon->layers) {
-            PaintField(atlas.IconLayer(layer.figure), origin, scale, kIconOutlineWidth, {color, color});
+            parts.push_back({&atlas.IconLayer(layer.figure), origin, kIconOutlineWidth, {color, color}});
         }
     }
     for (const auto& [paint, figure] : icon->layers) {
-        PaintField(atlas.IconLayer(figure), square.Centre(), scale, 0, {paint.bottom * tint, paint.top * tint});
+        parts.push_back({&atlas.IconLayer(figure), square.Centre(), 0, {paint.bottom * tint, paint.top * tint}});
+    }
+    const auto placed = [&](const Part& part, const Rect& rect) {
+        return Rect{part.origin + rect.min * scale, part.origin + rect.max * scale};
+    };
+    for (Part& part : parts) {
+        if (IsOpaque(part.paint) && part.field->solid.Size().x > 0) part.cover = placed(part, part.field->solid);
+    }
+    for (size_t i = 0; i < parts.size(); i++) {
+        const Rect area = placed(parts[i], parts[i].field->bounds);
+        Rect hidden{};
+        for (size_t above = i + 1; above < parts.size(); above++) {
+            const Rect cover = Intersection(parts[above].cover, area);
+            if (Area(cover) > Area(hidden)) hidden = cover;
+        }
+        PaintField(*parts[i].field, parts[i].origin, scale, parts[i].growth, parts[i].paint, hidden);
     }
 }
 
@@ -261,14 +312,14 @@ void WidgetPainter::PaintLines(const Text& text, const Rect& area, Color color, 
         if (asOutline) pen.y -= kLetterOutlineDrop / FieldAtlas::kTexelsPerEm * size;
         for (const ShapedGlyph& glyph : layout.lines[i].glyphs) {
             PaintField(atlas.Glyph(glyph.index), pen + glyph.offset * size, size, asOutline ? kLetterOutline : 0,
-                       {color, color});
+                       {color, color}, {});
             pen.x += glyph.advance * size;
         }
     }
 }
 
 void WidgetPainter::PaintField(const FieldAtlas::Entry& field, Vec2 origin, float scale, float growth,
-                               SpriteData::Paint paint) {
+                               SpriteData::Paint paint, const Rect& hidden) {
     if (field.uv.Size().x <= 0) return;
     constexpr float kTexel = 1.0f / FieldAtlas::kSize;
     const Quad whole{{origin + field.bounds.min * scale, origin + field.bounds.max * scale},
@@ -279,7 +330,18 @@ void WidgetPainter::PaintField(const FieldAtlas::Entry& field, Vec2 origin, floa
 
     // Most of the field's margin is empty. Half a texel always goes, so that no neighbour in the atlas bleeds in.
     const float unused = std::max(DistanceField::kSpread - growth - kFieldMargin, 0.5f) * kTexel;
-    mesh.Add(whole.Cropped(Grown(whole.area, -unused * whole.area.Size() / field.uv.Size())));
+    const Quad quad = whole.Cropped(Grown(whole.area, -unused * whole.area.Size() / field.uv.Size()));
+
+    const auto placed = [&](const Rect& rect) {
+        return rect.Size().x > 0 ? Rect{origin + rect.min * scale, origin + rect.max * scale} : Rect{};
+    };
+    const Rect solid = placed(field.solid);
+    const Rect hollow = growth > 0 ? Rect{} : placed(field.hollow);  // what grows may reach into it
+    if (Area(hollow) > Area(solid)) {
+        AddAround(mesh, quad, hollow);
+    } else {
+        AddWithCore(mesh, quad, solid, hidden);
+    }
 }
 
 }  // namespace wardsim

@@ -19,6 +19,15 @@ public:
     FieldAtlas atlas;
 
 private:
+    // One field of an icon as it is drawn, and what it covers of those drawn before it.
+    struct IconPart {
+        const FieldAtlas::Entry* field;
+        Vec2 origin;
+        float growth;
+        SpriteData::Paint paint;
+        Rect cover;
+    };
+
     void PaintImage(const Image& image, Rect area, Color tint, float sink);
     // `hidden` is left out, for a solid panel covers it.
     void PaintPanel(const SpriteData::Panel& panel, const Rect& area, float radius, Color tint, float unit,
@@ -27,10 +36,12 @@ private:
     void PaintText(const Text& text, const Rect& area, float alpha);
     void PaintLines(const Text& text, const Rect& area, Color color, bool asOutline);
 
-    // `scale` takes the field's units to the widget's; the shape is grown by some texels.
-    void PaintField(const FieldAtlas::Entry& field, Vec2 origin, float scale, float growth, SpriteData::Paint paint);
+    // `scale` takes the field's units to the widget's; the shape is grown by some texels. `hidden` is left out.
+    void PaintField(const FieldAtlas::Entry& field, Vec2 origin, float scale, float growth, SpriteData::Paint paint,
+                    const Rect& hidden);
 
     TextLayout layout;
+    std::vector<IconPart> iconParts;  // kept for its room
 };
 
 }  // namespace wardsim
