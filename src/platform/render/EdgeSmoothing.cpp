@@ -4,11 +4,12 @@ namespace wardsim {
 namespace {
 
 // A pixel and the four beside it are read whole, with no filtering and no branches, which a software driver does
-// several times as fast as smooth samples; each read costs it about as much as all the sums here, so there are no
-// more. An edge that runs across the picture changes the brightness upright, and the pixel is blended with its
-// neighbours across, along the edge; one that runs upright, with those above and below. A pixel on a step of the
-// edge sees both, and is blended with all four, which makes the step a ramp. A line one pixel thin, seen alike on
-// both sides, is left as it is.
+// several times as fast as smooth samples; each read beside the pixel costs it about two thirds of what all the sums
+// here cost, so there are no more. An edge that runs across the picture changes the brightness upright, and the pixel
+// is blended with its neighbours across, along the edge; one that runs upright, with those above and below. A pixel
+// on a step of the edge sees both, and is blended with all four, which makes the step a ramp. A line one pixel thin,
+// seen alike on both sides, is left as it is. Pixels of a block of two by two could pass each other what they read
+// through derivatives, for three reads in place of five, but there the derivatives cost as much as the reads saved.
 constexpr const char* kFragment = R"(
 uniform sampler2D picture;
 out vec4 result;
