@@ -315,7 +315,7 @@ TEST_F(UiTest, ARadialFillGoesClockwiseFromTheTop) {
 
 // Each layer of a fat button is a whole rounded box; under a solid one only its rim can be seen. Of an icon too, an
 // opaque layer hides the middles of its outline and of the layers under it, and the empty middle of a ring is left
-// out. What lies wholly inside a shape is drawn in plain colour.
+// out. What lies wholly inside an icon's shape is drawn as plain as a box, with no read of its field.
 TEST_F(UiTest, WhatIsCoveredOrEmptyIsLeftOutAndWhatIsWhollyInsideIsDrawnPlain) {
     using enum UiMesh::Program;
     struct Case {
@@ -327,12 +327,12 @@ TEST_F(UiTest, WhatIsCoveredOrEmptyIsLeftOutAndWhatIsWhollyInsideIsDrawnPlain) {
         UiMesh::Program top;  // the program of the last layer drawn there
     };
     const Case cases[] = {
-        {"button/blue", false, 1, {}, 1, kFlat},
+        {"button/blue", false, 1, {}, 1, kBox},
         {"button/blue", false, 1, {0, -36}, 2, kBox},  // under the face, where its lip and the dark rim round it show
-        {"button/blue", false, 0.5f, {}, 5, kFlat},    // everything shows through
-        {"shape/knob", true, 1, {}, 1, kFlat},         // two discs one on another, and their outlines
-        {"shape/knob", true, 0.5f, {}, 4, kFlat},
-        {"shape/thinRing", false, 1, {}, 0, kFlat},
+        {"button/blue", false, 0.5f, {}, 5, kBox},     // everything shows through
+        {"shape/knob", true, 1, {}, 1, kBox},          // two discs one on another, and their outlines
+        {"shape/knob", true, 0.5f, {}, 4, kBox},
+        {"shape/thinRing", false, 1, {}, 0, kBox},
         {"shape/thinRing", false, 1, {0, 38}, 1, kField},  // on the ring: 47.5 of its 100, at 80 pixels
         {"shape/thinRing", true, 1, {}, 1, kField},        // an outline may grow into the middle
     };
@@ -350,21 +350,19 @@ TEST_F(UiTest, WhatIsCoveredOrEmptyIsLeftOutAndWhatIsWhollyInsideIsDrawnPlain) {
 // Batches follow the order of drawing only where quads overlap.
 TEST_F(UiTest, QuadsOfOneProgramShareABatchUnlessOneOfAnotherLiesBetweenThem) {
     UiMesh mesh;
-    const auto box = [](Vec2 min, Vec2 max, bool flat = false) {
-        UiMesh::Quad quad{{min, max}, {Vec2(-1), Vec2(1)}, {Vec2(0)}, kWhite, kWhite};
-        quad.flat = flat;
-        return quad;
+    const auto quad = [](Vec2 min, Vec2 max, bool field = false) {
+        return UiMesh::Quad{{min, max}, {Vec2(-1), Vec2(1)}, {Vec2(field ? -1 : 0)}, kWhite, kWhite};
     };
-    mesh.Add(box({0, 0}, {10, 10}));
-    mesh.Add(box({2, 2}, {8, 8}, true));  // on the first
-    mesh.Add(box({20, 0}, {30, 10}));     // apart: goes with the first
-    mesh.Add(box({5, 5}, {25, 6}));       // over the flat one: after it
+    mesh.Add(quad({0, 0}, {10, 10}));
+    mesh.Add(quad({2, 2}, {8, 8}, true));  // on the first
+    mesh.Add(quad({20, 0}, {30, 10}));     // apart: goes with the first
+    mesh.Add(quad({5, 5}, {25, 6}));       // over the field: after it
     mesh.EndPass();
     using enum UiMesh::Program;
     std::vector<std::pair<UiMesh::Program, size_t>> batches(mesh.batches.size());
     std::ranges::transform(mesh.batches, batches.begin(),
                            [](const UiMesh::Batch& batch) { return std::pair(batch.program, batch.indexCount / 6); });
-    EXPECT_EQ(batches, (std::vector<std::pair<UiMesh::Program, size_t>>{{kBox, 2}, {kFlat, 1}, {kBox, 1}}));
+    EXPECT_EQ(batches, (std::vector<std::pair<UiMesh::Program, size_t>>{{kBox, 2}, {kField, 1}, {kBox, 1}}));
 }
 
 // A point of a solid or hollow box may be read anywhere between texels, so every texel round it must be clear of the

@@ -153,12 +153,21 @@ void UiMesh::AddRays(Vec2 centre, float radius, int count, Color color) {
 }
 
 void UiMesh::AddPolygon(const Quad& quad, std::span<const Vec2> corners) {
+    // Deep inside a box that is too large to reach, with nothing cut from its middle: the box's program does little
+    // more for it than give its colour, and it joins that program's batch.
+    if (quad.flat) {
+        Quad whole = quad;
+        whole.flat = false;
+        whole.shape = {Vec2(1e6f), 0, 1e9f, 1e6f};
+        AddPolygon(whole, corners);
+        return;
+    }
     for (const Vec2& corner : corners) {
         const Vec2 t = (corner - quad.area.min) / quad.area.Size();
         AddVertex(corner, quad.uv.min + quad.uv.Size() * t, quad.shape, Lerp(quad.bottom, quad.top, t.y));
     }
     const Program program = quad.model                          ? Program::kPicture
-                            : quad.flat                         ? Program::kFlat
+                            : oneShapeProgram                   ? Program::kShape
                             : quad.shape.straightHalfSize.x < 0 ? Program::kField
                                                                 : Program::kBox;
     JoinLastVertices(corners.size(), program, quad.model);

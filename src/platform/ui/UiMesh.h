@@ -15,11 +15,10 @@ namespace wardsim {
 // were added, but quads that need the same program are gathered into one batch wherever nothing between them overlaps.
 class UiMesh {
 public:
-    // From cheapest to dearest for each pixel.
     enum class Program : uint8_t {
-        kFlat,     // the colour alone, for what lies wholly inside its shape
-        kBox,      // a rounded box worked out for each pixel
+        kBox,      // a rounded box worked out for each pixel, or a quad wholly inside its shape
         kField,    // a field of the atlas
+        kShape,    // either, each pixel working out both: one batch where the pixels are few
         kPicture,  // a model's picture
     };
 
@@ -65,6 +64,7 @@ public:
     void SetMatrix(const Mat4& toClip);
     void SetFill(Image::Fill method, float amount, const Rect& whole);
     void Add(const Quad& quad);
+    bool oneShapeProgram = false;                                     // see kShape
     void AddRays(Vec2 centre, float radius, int count, Color color);  // fading to nothing at the rim
 
     std::vector<Vertex> vertices;

@@ -66,10 +66,13 @@ float Depth() {
 constexpr const char* kFieldDepth = R"(
 float Depth() { return (textureLod(fields, uv * fieldStretch, 0.0).r - 0.5) * fieldRange; })";
 
-constexpr const char* kFlatShader = R"(
-in vec4 color;
-out vec4 result;
-void main() { result = color; })";
+constexpr const char* kShapeDepth = R"(
+float Depth() {
+    vec2 corner = abs(uv) - shape.xy;
+    float box = 1.0 - length(max(corner, 0.0)) - min(max(corner.x, corner.y), 0.0);
+    float field = (textureLod(fields, uv * fieldStretch, 0.0).r - 0.5) * fieldRange;
+    return shape.x < 0.0 ? field : box;
+})";
 
 constexpr const char* kPictureShader = R"(
 uniform sampler2D picture;
@@ -143,8 +146,10 @@ struct UiRenderer::State {
     };
 
     State() {
-        fieldProgram.Use();
-        glUniform1f(fieldProgram.Uniform("fieldRange"), 2 * DistanceField::kSpread / FieldAtlas::kSize);
+        for (const Gl::Program* program : {&fieldProgram, &shapeProgram}) {
+            program->Use();
+            glUniform1f(program->Uniform("fieldRange"), 2 * DistanceField::kSpread / FieldAtlas::kSize);
+        }
         ReserveFieldRows(1);
 
         using Vertex = UiMesh::Vertex;
@@ -163,7 +168,9 @@ struct UiRenderer::State {
         glBindVertexArray(0);
     }
 
+    // Widgets in the world cover few pixels, and each program more would be a batch more.
     void PaintInWorld(Canvas::Space space, const View& view) {
+        painter.mesh.oneShapeProgram = true;
         const Mat4 facing = Placement({}, view.rotation);
         seen.clear();
         for (const Canvas* canvas : Canvas::AllLive()) {
@@ -182,6 +189,7 @@ struct UiRenderer::State {
     }
 
     void PaintOnScreen() {
+        painter.mesh.oneShapeProgram = false;
         const Vec2 size = App::GetDevice().screenSize;
         const Mat4 toClip({2 / size.x, 0, 0, 0}, {0, 2 / size.y, 0, 0}, Vec4(0), {-1, -1, 0, 1});
         for (const Canvas* canvas : Canvas::Layers(Canvas::Space::Screen)) {
@@ -197,8 +205,10 @@ struct UiRenderer::State {
         auto taller = std::make_unique<Texture>(GL_R8, glm::ivec2(FieldAtlas::kSize, rows), 1);
         if (fields) fields->CopyIntoBoundTexture();
         fields = std::move(taller);
-        fieldProgram.Use();
-        glUniform2f(fieldProgram.Uniform("fieldStretch"), 1, FieldAtlas::kSize / static_cast<float>(rows));
+        for (const Gl::Program* program : {&fieldProgram, &shapeProgram}) {
+            program->Use();
+            glUniform2f(program->Uniform("fieldStretch"), 1, FieldAtlas::kSize / static_cast<float>(rows));
+        }
     }
 
     void UploadTextures() {
@@ -243,7 +253,7 @@ struct UiRenderer::State {
         glDepthMask(GL_FALSE);
         for (const UiMesh::Batch& batch : batches) {
             ProgramOf(batch.program).Use();
-            if (batch.program == UiMesh::Program::kField) fields->Bind();
+            if (batch.program == UiMesh::Program::kField || batch.program == UiMesh::Program::kShape) fields->Bind();
             if (batch.program == UiMesh::Program::kPicture) pictures.at(batch.model).texture.Bind();
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                            Gl::Offset(batch.firstIndex * sizeof(uint32_t)));
@@ -272,7 +282,7 @@ struct UiRenderer::State {
 
     const Gl::Program& ProgramOf(UiMesh::Program program) const {
         switch (program) {
-            case UiMesh::Program::kFlat: return flatProgram;
+            case UiMesh::Program::kShape: return shapeProgram;
             case UiMesh::Program::kBox: return boxProgram;
             case UiMesh::Program::kField: return fieldProgram;
             case UiMesh::Program::kPicture: break;
@@ -287,7 +297,7 @@ struct UiRenderer::State {
     std::vector<Seen> seen;
     size_t worldBatches = 0;
 
-    Gl::Program flatProgram{kVertexShader, kFlatShader};
+    Gl::Program shapeProgram{kVertexShader, (std::string(kEdgeShader) + kShapeDepth).c_str()};
     Gl::Program boxProgram{kVertexShader, (std::string(kEdgeShader) + kBoxDepth).c_str()};
     Gl::Program fieldProgram{kVertexShader, (std::string(kEdgeShader) + kFieldDepth).c_str()};
     std::optional<Gl::Program> pictureProgram;  // made with the first picture

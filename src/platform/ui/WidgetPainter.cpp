@@ -73,6 +73,9 @@ Rect Inside(const Rect& outer, const Rect& hole) {
         if (inner.min[axis] > outer.min[axis]) inner.min[axis] = std::max(inner.min[axis], outer.min[axis] + kThinnest);
         if (inner.max[axis] < outer.max[axis]) inner.max[axis] = std::min(inner.max[axis], outer.max[axis] - kThinnest);
     }
+    // A cut pays for the triangles it adds only when what it leaves out or makes plain is large.
+    constexpr float kSmallest = 40 * 40;
+    if (Area(inner) < kSmallest) return {};
     return inner;
 }
 
