@@ -1,5 +1,6 @@
-// Draws the canvases. Every shape and letter is a distance field in one texture, so a pass is a single draw call
-// unless it shows model pictures. Needs a current GL context from construction to destruction.
+// Draws the canvases. Every letter and icon is a distance field in one texture; boxes are worked out without it. On the
+// screen, boxes and fields are drawn by programs of their own, each in as few batches as what overlaps allows; in the
+// world, where they cover few pixels, by one. Needs a current GL context from construction to destruction.
 #pragma once
 
 #include <memory>
