@@ -37,8 +37,8 @@ struct Renderer::Passes {
     DrawStats stats;
     std::optional<glm::ivec2> bareScreen;  // the size of the window's last picture, while it showed no world
 
-    void DrawWorld(const Camera& camera, glm::ivec2 size) {
-        world.Prepare(camera, App::GetDevice().shadows);
+    void DrawWorld(const Camera& camera, glm::ivec2 size, bool follows) {
+        world.Prepare(camera, App::GetDevice().shadows, follows);
         const UiRenderer::View view{camera.ViewProjection(), camera.GetObject().Rotation()};
         ui.Prepare(&view);
 
@@ -93,7 +93,7 @@ bool Renderer::Paint(unsigned framebuffer, bool onlyChanges) {
     if (camera) {
         passes->stats = {};
         const glm::ivec2 size = WorldSize(screen, device.resolution);
-        passes->DrawWorld(*camera, size);
+        passes->DrawWorld(*camera, size, onlyChanges);
         passes->Present(framebuffer, screen);
         if (framebuffer == 0) passes->bareScreen.reset();
     } else {

@@ -25,7 +25,8 @@ public:
     // Fills a framebuffer of the device's screen size (0 is the window's) with the world and the interface.
     void Draw(unsigned framebuffer = 0);
     // The same for the window, but a screen with no world whose interface has not moved since the last frame is left
-    // as it is, which costs next to nothing. Returns whether it drew a new picture, to be shown.
+    // as it is, which costs next to nothing. Returns whether it drew a new picture, to be shown. A frame that follows
+    // another may be shaded by the shadows drawn for that one, which are a frame behind what moves.
     bool DrawChanges();
     DrawStats Stats() const;  // of the last frame, in all passes
 

@@ -27,7 +27,7 @@ Rect FloorInView(const Camera& camera) {
 
 }  // namespace
 
-Mat4 ShadowMask::Begin(const Camera& camera) {
+Mat4 ShadowMask::Begin(const Camera& camera, bool follows) {
     const Rect floor = FloorInView(camera);
     float texel = kFinestTexel;
     while (floor.Size().x * floor.Size().y > kMostTexels * texel * texel) texel *= 1.25f;
@@ -41,7 +41,15 @@ Mat4 ShadowMask::Begin(const Camera& camera) {
     // Texels keep their place on the floor as the camera moves, or edges would crawl.
     const Vec2 origin = glm::floor(floor.min / texel) * texel;
     const Vec2 scale = 1.0f / (Vec2(size) * texel);
-    worldToMask = {scale, -origin * scale};
+    drawing = 1 - drawing;
+    Drawn& next = masks[drawing];
+    next.worldToMask = {scale, -origin * scale};
+    next.floor = {origin, origin + Vec2(size) * texel};
+    next.isDrawn = true;
+
+    const Drawn& last = masks[1 - drawing];
+    const bool lastCovers = last.isDrawn && last.floor.Contains(floor.min) && last.floor.Contains(floor.max);
+    read = follows && lastCovers ? 1 - drawing : drawing;
 
     Clear();
     return {Vec4(2 * scale.x, 0, 0, 0), Vec4(0), Vec4(0, 2 * scale.y, 0, 0), Vec4(-2.0f * origin * scale - 1.0f, 0, 1)};
@@ -49,12 +57,14 @@ Mat4 ShadowMask::Begin(const Camera& camera) {
 
 Mat4 ShadowMask::BeginEmpty() {
     size = glm::max(size, glm::ivec2(kSizeStep));
+    Forget();
+    read = drawing;
     Clear();
     return Mat4(1);
 }
 
 void ShadowMask::Clear() {
-    mask.Bind(size);
+    masks[drawing].target.Bind(size);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);

@@ -97,12 +97,15 @@ WorldPass::WorldPass()
     Describe(merged, staticBuffer.buffer, indexStream.Buffer());
 }
 
-void WorldPass::Prepare(const Camera& camera, bool shadows) {
+void WorldPass::Prepare(const Camera& camera, bool shadows, bool follows) {
     stats = {};
     Gather(camera, shadows);
     Upload();
-    if (!shadows) return;
-    const Mat4 toMask = shadowMask.Begin(camera);
+    if (!shadows) {
+        shadowMask.Forget();
+        return;
+    }
+    const Mat4 toMask = shadowMask.Begin(camera, follows);
     casting.Use();
     glUniformMatrix4fv(casting.Uniform("matrix"), 1, GL_FALSE, &toMask[0][0]);
     DrawLayer(DrawList::kShadow);

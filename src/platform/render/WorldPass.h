@@ -16,8 +16,9 @@ class WorldPass {
 public:
     WorldPass();
 
-    // Poses and gathers what is in view, and draws the shadows, into a framebuffer of its own.
-    void Prepare(const Camera& camera, bool shadows);
+    // Poses and gathers what is in view, and draws the shadows, into a framebuffer of its own. A frame that `follows`
+    // the one before, as the pictures on a screen do, may be shaded by the shadows drawn for that one.
+    void Prepare(const Camera& camera, bool shadows, bool follows = false);
 
     // These draw into the bound framebuffer. The frame ends with DrawBlended.
     void DrawOpaque();

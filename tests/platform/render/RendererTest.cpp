@@ -7,6 +7,7 @@
 #include "platform/render/ModelBuilder.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ShadowCasting.h"
+#include "platform/render/ShadowMask.h"
 #include "platform/render/ShowsThroughWalls.h"
 #include "support/AppTest.h"
 
@@ -216,6 +217,32 @@ TEST_F(RendererTest, WhatIsOutOfViewCostsNoTrianglesAndACrowdOfOneKindNoCalls) {
     EXPECT_EQ(screenshot.Draw().triangles, one.triangles);
     for (int i = 0; i < 100; i++) add({0, 1, 0});
     EXPECT_EQ(screenshot.Draw().drawCalls, one.drawCalls);
+}
+
+// A frame that follows another reads the shade drawn for that one while it covers the floor in view, and its own
+// when the view has leapt away, when it does not follow, and when the shade before was forgotten.
+TEST_F(RendererTest, AFollowingFrameReadsTheShadowsOfTheOneBeforeWhileTheyCoverTheView) {
+    screenshot.Draw();  // for a context
+    ShadowMask mask;
+    Object& eye = Camera::Main()->GetObject();
+    const auto drawn = [&](bool follows) {
+        mask.Begin(*Camera::Main(), follows);
+        mask.End();
+        return mask.WorldToMask();
+    };
+    const Vec4 first = drawn(true);  // nothing before it
+    eye.SetPosition(eye.Position() + Vec3(1, 0, 0));
+    EXPECT_EQ(drawn(true), first);
+    const Vec4 moved = drawn(false);
+    EXPECT_NE(moved, first);
+    EXPECT_EQ(drawn(true), moved);
+
+    eye.SetPosition(eye.Position() + Vec3(40, 0, 0));
+    const Vec4 leapt = drawn(true);
+    EXPECT_NE(leapt, moved);
+    mask.Forget();
+    eye.SetPosition(eye.Position() + Vec3(1, 0, 0));
+    EXPECT_NE(drawn(true), leapt);
 }
 
 }  // namespace
