@@ -99,9 +99,11 @@ Object& Begin(const Template& scene) {
     return root;
 }
 
-// The first piece of a scene made ahead is its builder.
-Piece BeginAhead(Name scene, float share) {
-    return {scene, share, [&begun = SceneNamed(scene)] { state->madeAhead.push_back(&Begin(begun)); }};
+// The first piece of a scene made ahead is its builder, queued after all that is queued already.
+void QueueBuilder(Name scene, float share) {
+    state->sharesKnown += share;
+    state->pieces.push_back(
+        {scene, share, [&begun = SceneNamed(scene)] { state->madeAhead.push_back(&Begin(begun)); }});
 }
 
 bool IsAhead(Name scene) {
@@ -131,8 +133,7 @@ Object* TakeMadeAhead(Name scene) {
 void BeginAhead(Name scene) {
     if (IsAhead(scene)) return;
     if (state->pieces.empty()) state->sharesMade = state->sharesKnown = 0;
-    state->sharesKnown += kSceneShare;
-    state->pieces.push_back(BeginAhead(scene, kSceneShare));
+    QueueBuilder(scene, kSceneShare);
 }
 
 void MakeAFramesPieces() {
@@ -211,8 +212,7 @@ void Later(float share, Function<void()> piece) {
 
 void Prepare(Name scene, float share) {
     if (!state->isAhead || IsAhead(scene)) return;
-    state->sharesKnown += share;
-    state->pieces.push_back(BeginAhead(scene, share));  // after all of the scene that asks for it
+    QueueBuilder(scene, share);  // after all of the scene that asks for it
 }
 
 std::shared_ptr<const SceneLoad> MakeAhead(int buildIndex) {
