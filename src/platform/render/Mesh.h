@@ -24,16 +24,19 @@ struct Bounds {
     Bounds Moved(const Mat4& m) const {
         return {m * Vec4(centre, 1), glm::abs(m[0]) * extent.x + glm::abs(m[1]) * extent.y + glm::abs(m[2]) * extent.z};
     }
+    friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
 struct Surface {
     struct Point {
         Vec3 position;
         Vec3 normal;
+        friend bool operator==(const Point&, const Point&) = default;
     };
     struct Triangle {
         Vec4 plane;
         std::array<uint16_t, 3> corners;  // counted from its patch's first point
+        friend bool operator==(const Triangle&, const Triangle&) = default;
     };
     // A run of one paint, small enough to be worth culling by itself.
     struct Patch {
@@ -44,6 +47,7 @@ struct Surface {
         bool glow = false;
         float footprint = 0;  // the share of its bounds' sides that it surely covers, seen from above
         bool convex = false;  // so that its outline from any side is the outline of its points
+        friend bool operator==(const Patch&, const Patch&) = default;
     };
 
     std::vector<Point> points;
@@ -54,6 +58,7 @@ struct Surface {
     std::span<const Triangle> Triangles(const Patch& patch) const {
         return {&triangles[patch.firstTriangle], patch.triangleCount};
     }
+    friend bool operator==(const Surface&, const Surface&) = default;
 };
 
 struct Mesh {
@@ -62,6 +67,8 @@ struct Mesh {
     Surface body;
     Surface shadow;  // a much coarser copy of what casts one
     Bounds bounds;
+
+    friend bool operator==(const Mesh&, const Mesh&) = default;
 };
 
 // The body of a mesh for what is only ever drawn small: each round shape has only as many sides as keep its outline

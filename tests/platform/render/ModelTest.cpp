@@ -166,6 +166,24 @@ TEST_F(ModelTest, IncludedSlotsKeepTheirOwnDefaultsUntilFilled) {
     EXPECT_FALSE(data->parts[0].mesh) << "Nothing has been drawn";
 }
 
+TEST_F(ModelTest, PartsOfTheSameShapesShareOneMesh) {
+    const ModelLibrary library(std::array{Data::Parse(R"({
+        "seat": {"slots": {"cloth": "#ff0000"}, "shapes": [{"box": [1, 1, 1], "color": "$cloth"}]},
+        "blueSeat": {"extends": "seat", "slots": {"cloth": "#0000ff"}},
+        "greenSeat": {"shapes": [{"box": [1, 1, 1], "color": "$cloth"}]},
+        "otherCloth": {"shapes": [{"box": [1, 1, 1], "color": "$wool"}]},
+        "noShadow": {"shapes": [{"box": [1, 1, 1], "color": "$cloth", "shadow": false}]},
+        "wider": {"shapes": [{"box": [2, 1, 1], "color": "$cloth"}]}})",
+                                                      "models.json")},
+                               {});
+    const auto meshOf = [&](Name name) { return &library.FindModel(name)->parts[0].GetMesh(); };
+    const Mesh* seat = meshOf("seat");
+    EXPECT_EQ(meshOf("blueSeat"), seat);
+    EXPECT_EQ(meshOf("greenSeat"), seat);
+    for (const Name other : {"otherCloth", "noShadow", "wider"}) EXPECT_NE(meshOf(other), seat) << other.Text();
+    EXPECT_TRUE(meshOf("noShadow")->body == seat->body) << "only its shadow differs";
+}
+
 TEST_F(ModelTest, FaultsNameTheirKey) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("it": {"shapes": [{"box": [1, 1, 1], "colour": "red"}]})", "colour"},
