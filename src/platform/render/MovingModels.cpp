@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -120,6 +121,7 @@ struct MovingModels::Kind {
     std::vector<uint32_t> firstPatch;     // for each part, the row of its first patch
     Refill<Vec4> rows;                    // of this frame's instances
     int instances = 0;
+    uint64_t made = 0;  // how many kinds were made before it
 
     explicit Kind(const std::shared_ptr<const ModelData>& model);
 };
@@ -200,7 +202,10 @@ void MovingModels::BeginFrame() {
 
 MovingModels::Kind& MovingModels::KindOf(const std::shared_ptr<const ModelData>& data) {
     std::unique_ptr<Kind>& kind = kinds[data.get()];
-    if (!kind || kind->data.lock() != data) kind = std::make_unique<Kind>(data);
+    if (!kind || kind->data.lock() != data) {
+        kind = std::make_unique<Kind>(data);
+        kind->made = kindsMade++;
+    }
     return *kind;
 }
 
@@ -226,13 +231,19 @@ void MovingModels::PadTo(size_t rows) {
 void MovingModels::Upload() {
     staging.Clear();
     calls.Clear();
+    // In the order they were made, not by where they lie in memory, so that where two touch the picture stays the same.
+    shown.Clear();
     for (const auto& [data, kind] : kinds) {
+        if (kind->instances > 0) shown.Add(kind.get());
+    }
+    std::ranges::sort(shown.Items(), {}, &Kind::made);
+    for (Kind* kind : shown.Items()) {
         const int perCall = rowsPerCall / std::max(1, kind->stride);
         for (int first = 0; first < kind->instances; first += perCall) {
             const int count = std::min(perCall, kind->instances - first);
             const size_t at = (staging.Size() + alignment - 1) / alignment * alignment;
             PadTo(at);
-            calls.Add({kind.get(), at * sizeof(Vec4), count});
+            calls.Add({kind, at * sizeof(Vec4), count});
             const auto stride = static_cast<size_t>(kind->stride);
             staging.Add(kind->rows.Items().subspan(first * stride, count * stride));
         }

@@ -70,6 +70,8 @@ private:
     Gl::Program program;
     StreamRing stream{GL_UNIFORM_BUFFER};
     std::unordered_map<const ModelData*, std::unique_ptr<Kind>> kinds;
+    uint64_t kindsMade = 0;
+    Refill<Kind*> shown;  // this frame's, in the order they were made
     Refill<Vec4> staging;
     Refill<Call> calls;
 };
