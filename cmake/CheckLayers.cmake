@@ -3,7 +3,7 @@
 
 file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)
 foreach(file IN LISTS files)
-    set(forbidden "<(SDL|GLES|EGL|AL/|ft2build|freetype|hb[.-]|harfbuzz|recastnavigation)")
+    set(forbidden "<(SDL|GLES|EGL|ft2build|freetype|hb[.-]|harfbuzz|recastnavigation)")
     if(file MATCHES "^platform/")
         set(forbidden "\"(services|core|world|player|operations|interface|scenes)/")
     elseif(file MATCHES "^(core|world|player|operations)/")

@@ -10,7 +10,6 @@ if(BUILD_TESTING)
 endif()
 
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 
 # These ship no CMake configuration, nor pkg-config's.

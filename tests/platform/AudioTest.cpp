@@ -1,6 +1,3 @@
-#define AL_ALEXT_PROTOTYPES  // for the device that mixes when it is asked
-#include <AL/alc.h>
-#include <AL/alext.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -92,53 +89,124 @@ TEST(SynthesiserTest, ALoopMadeAsItIsHeardIsTheWholeLoop) {
     EXPECT_FALSE(Synthesiser::Performance::Suits(ReadScore(R"("loopBeats": 1,)", "A4")));  // it would overlap itself
 }
 
-// The music through a device that mixes when it is asked, a frame at a time: it goes on past the buffers queued at
-// its start, and after a frame long enough for them to run dry it comes back.
-TEST(AudioDeviceTest, MusicMadeAsItIsHeardGoesOnAndComesBackAfterAStall) {
-    constexpr int kFrame = Synthesiser::kSampleRate / 60;
-    ALCdevice* loopback = alcLoopbackOpenDeviceSOFT(nullptr);
-    ASSERT_NE(loopback, nullptr);
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_MONO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY,
-                                 Synthesiser::kSampleRate,
-                                 0};
-    alcMakeContextCurrent(alcCreateContext(loopback, attributes));
-    AudioDevice device;  // closes them in the end
-    ASSERT_TRUE(device.Play(Score::All().at("LoopSound"), 1, 1, /*loop=*/true));
+// The mixer heard directly, a frame at a time, as the device's thread asks for it.
+class AudioDeviceTest : public testing::Test {
+protected:
+    static constexpr int kFrame = Synthesiser::kSampleRate / 60;
 
-    std::vector<int16_t> heard;
-    const auto play = [&](float seconds, bool stepped) {
+    // Steps the device each frame, or not, as in a long frame of the game's.
+    void PlayFor(float seconds, bool stepped = true) {
         for (int frame = 0; frame < std::lround(seconds * 60); frame++) {
             if (stepped) device.Step(1 / 60.0f);
             heard.resize(heard.size() + kFrame);
-            alcRenderSamplesSOFT(loopback, &heard[heard.size() - kFrame], kFrame);
+            device.Mix(std::span(heard).last(kFrame));
         }
-    };
-    // Of the 0.05 s that end this long before the end. Silence is dithered.
-    const auto loudness = [&](float fromEnd) {
+    }
+
+    // The worker makes a clip in a moment of the wall clock's.
+    void PlayUntilHeard() {
+        const auto start = std::chrono::steady_clock::now();
+        while (Sounded(heard).empty()) {
+            ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+            PlayFor(1 / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    // Of the 0.05 s that end this long before the end.
+    double Loudness(float fromEnd) const {
         constexpr int kWindow = Synthesiser::kSampleRate / 20;
         const auto end = heard.end() - std::lround(fromEnd * Synthesiser::kSampleRate);
         double energy = 0;
         for (auto sample = end - kWindow; sample != end; sample++) energy += *sample * *sample;
         return std::sqrt(energy / kWindow);
-    };
-    // The worker makes its start, a moment of the wall clock's.
-    constexpr double kSilence = 5;
-    play(0.1f, true);
-    for (const auto start = std::chrono::steady_clock::now(); loudness(0) < kSilence;) {
-        ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-        play(1 / 60.0f, true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    play(3, true);
-    for (float fromEnd = 0; fromEnd < 2.5f; fromEnd += 0.05f) EXPECT_GT(loudness(fromEnd), 20 * kSilence) << fromEnd;
-    play(1.5f, false);
-    EXPECT_LT(loudness(0), kSilence);
-    play(1, true);
-    EXPECT_GT(loudness(0), 20 * kSilence);
+
+    // From the first sample that is not silence to the last.
+    static std::span<const int16_t> Sounded(std::span<const int16_t> samples) {
+        const auto loud = [](int16_t sample) { return sample != 0; };
+        const auto first = std::ranges::find_if(samples, loud);
+        if (first == samples.end()) return {};
+        return {first, std::ranges::find_if(samples.rbegin(), samples.rend(), loud).base()};
+    }
+
+    static int Steepest(std::span<const int16_t> samples) {
+        int steepest = 0;
+        for (size_t i = 1; i < samples.size(); i++)
+            steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+        return steepest;
+    }
+
+    const Score tone = ReadScore(R"("tempo": 120,)", "A4 -");
+    const std::vector<int16_t> made = Synthesiser::Render(tone);
+    AudioDevice device;
+    std::vector<int16_t> heard;
+};
+
+// At its own pitch a clip is heard as it was made, at its gain; another pitch plays it faster or slower. It ends, and
+// its voice is free again.
+TEST_F(AudioDeviceTest, AClipIsHeardAtItsGainAndPitchAndEnds) {
+    const auto clip = Sounded(made);
+    for (const float pitch : {1.0f, 2.0f, 0.5f}) {
+        SCOPED_TRACE(pitch);
+        heard.clear();
+        ASSERT_TRUE(device.Play(tone, 0.5f, pitch, /*loop=*/false));
+        PlayUntilHeard();
+        PlayFor(2.5f);
+        EXPECT_EQ(Loudness(0), 0);
+        const auto sounded = Sounded(heard);
+        EXPECT_NEAR(sounded.size(), clip.size() / pitch, clip.size() * 0.01);
+        if (pitch != 1) continue;
+        int furthest = 0;
+        for (size_t i = 0; i < sounded.size(); i++)
+            furthest = std::max<int>(furthest, std::abs(sounded[i] - std::lround(clip[i] * 0.5f)));
+        EXPECT_LE(furthest, 1);
+    }
+    for (int i = 0; i < 32; i++) ASSERT_TRUE(device.Play(tone, 1, 1, /*loop=*/false)) << i;
+    EXPECT_FALSE(device.Play(tone, 1, 1, /*loop=*/false));  // every voice is busy
+    PlayFor(1.5f);
+    EXPECT_TRUE(device.Play(tone, 1, 1, /*loop=*/false));
+}
+
+// Thirty-two loud clips at once are brought down to what can be heard, not wrapped round: the sum keeps the clip's
+// sign.
+TEST_F(AudioDeviceTest, ManyClipsAtOnceAreLimitedNotClipped) {
+    ASSERT_TRUE(device.Play(tone, 1, 1, /*loop=*/false));
+    PlayUntilHeard();
+    PlayFor(1.5f);
+    heard.clear();
+    for (int i = 0; i < 32; i++) ASSERT_TRUE(device.Play(tone, 1, 1, /*loop=*/false));
+    PlayFor(1.5f);
+    const auto sounded = Sounded(heard);
+    const auto clip = Sounded(made);
+    EXPECT_THAT(std::ranges::max(sounded), testing::AllOf(testing::Gt(30000), testing::Le(32000)));
+    int wrong = 0;
+    for (size_t i = 0; i < std::min(sounded.size(), clip.size()); i++)
+        wrong += std::abs(clip[i]) > 50 && (sounded[i] < 0) != (clip[i] < 0);
+    EXPECT_EQ(wrong, 0);
+}
+
+// The music, made as it is heard: it goes on past the blocks queued at its start, and after a frame long enough for
+// them to run dry it comes back. Stopped, it fades to silence without a click, and its voice is let go.
+TEST_F(AudioDeviceTest, MusicGoesOnComesBackAfterAStallAndFadesOut) {
+    const SoundHandle music = device.Play(Score::All().at("LoopSound"), 1, 1, /*loop=*/true);
+    ASSERT_TRUE(music);
+    PlayUntilHeard();
+    PlayFor(3);
+    for (float fromEnd = 0; fromEnd < 2.5f; fromEnd += 0.05f) EXPECT_GT(Loudness(fromEnd), 100) << fromEnd;
+    PlayFor(1.5f, /*stepped=*/false);
+    EXPECT_EQ(Loudness(0), 0);
+    PlayFor(1);
+    EXPECT_GT(Loudness(0), 100);
+
+    const size_t stopped = heard.size();
+    device.FadeOut(music, 0.08f);
+    PlayFor(0.15f);
+    EXPECT_EQ(Loudness(0), 0);
+    const std::span<const int16_t> all = heard;
+    EXPECT_LE(Steepest(all.subspan(stopped)),
+              Steepest(all.subspan(stopped - Synthesiser::kSampleRate, Synthesiser::kSampleRate)));
+    for (int i = 0; i < 32; i++) ASSERT_TRUE(device.Play(tone, 1, 1, /*loop=*/false)) << i;
 }
 
 TEST_F(AudioTest, SettingsAreStoredAndVibrationObeysThem) {

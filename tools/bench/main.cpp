@@ -52,7 +52,7 @@ public:
 
 // On a copy of the files, unless they are one already.
 Figures RunHere(const Trial& trial, autoplay::Options options, bool isCopy) {
-    setenv("ALSOFT_DRIVERS", "null", /*replace=*/1);
+    setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
     const ScratchFolder scratch;
     if (!isCopy) {
         if (!trial.isNewGame) fs::copy(options.dataFolder, scratch.path);

@@ -57,7 +57,7 @@ private:
 
 TEST(WindowHostTest, PassesOnInputLiftsTheFingerWhenMinimisedAndQuitsCleanlyOnASignal) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     const TemporaryFolder folder;
     std::vector<std::string> heard;
     PlayInWindow({.dataFolder = folder.Path(), .size = glm::ivec2(200, 400), .scenes = {{"Test", [&](Object& root) {
