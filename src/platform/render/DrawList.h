@@ -49,7 +49,7 @@ inline void ListFacing(Indices& list, std::span<const Surface::Triangle> triangl
     uint32_t* out = list.Room(triangles.size() * 3);
     for (const Surface::Triangle& triangle : triangles) {
         for (int i = 0; i < 3; i++) out[i] = base + triangle.corners[i];
-        out += glm::dot(triangle.plane, towards) > 0 ? 3 : 0;
+        out += triangle.Faces(towards) ? 3 : 0;
     }
     list.Keep(out);
 }

@@ -320,6 +320,21 @@ Surface SmallBody(std::span<const Shape> shapes, float tolerance) {
     return body;
 }
 
+Surface::Point Surface::Point::At(Vec3 position, Vec3 normal) {
+    Vec2 flat = Vec2(normal) / (std::abs(normal.x) + std::abs(normal.y) + std::abs(normal.z));
+    if (normal.z < 0) {
+        const Vec2 side{flat.x >= 0 ? 1 : -1, flat.y >= 0 ? 1 : -1};
+        flat = (1.0f - glm::abs(Vec2(flat.y, flat.x))) * side;
+    }
+    const glm::i16vec2 folded = glm::round(glm::clamp(flat, -1.0f, 1.0f) * kUnit);
+    return {position, {folded.x, folded.y}};
+}
+
+Surface::Triangle Surface::Triangle::Of(Vec3 normal, Vec3 corner, std::array<uint16_t, 3> corners) {
+    const glm::i16vec3 stored = glm::round(normal * kUnit);
+    return {{stored.x, stored.y, stored.z}, corners, -glm::dot(Vec3(stored), corner)};
+}
+
 glm::mat3 NormalTransform(const Mat4& transform) {
     const Vec3 x = transform[0], y = transform[1], z = transform[2];
     const glm::mat3 cofactors{glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)};

@@ -2,7 +2,9 @@
 // they reach GL; which side is the front follows from the normals, and winding means nothing.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -28,16 +30,39 @@ struct Bounds {
 };
 
 struct Surface {
+    // Meshes stay in memory for as long as they may be drawn, so their points and triangles are kept small: a normal
+    // is two or three shorts, where floats would add nothing that a byte of colour shows.
     struct Point {
         Vec3 position;
-        Vec3 normal;
+        std::array<int16_t, 2> folded;  // its normal, folded onto the faces of an octahedron and seen from above
+
+        static Point At(Vec3 position, Vec3 normal);  // of length one
+        // Not of length one, but at most 0.1 % off its direction.
+        Vec3 Normal() const {
+            Vec3 normal(Vec2(folded[0], folded[1]) / kUnit, 0);
+            normal.z = 1 - std::abs(normal.x) - std::abs(normal.y);
+            const float under = std::max(-normal.z, 0.0f);
+            normal.x += normal.x >= 0 ? -under : under;
+            normal.y += normal.y >= 0 ? -under : under;
+            return normal;
+        }
         friend bool operator==(const Point&, const Point&) = default;
     };
     struct Triangle {
-        Vec4 plane;
+        std::array<int16_t, 3> normal;    // of length kUnit
         std::array<uint16_t, 3> corners;  // counted from its patch's first point
+        float distance;                   // from the origin, along the normal as it is stored
+
+        static Triangle Of(Vec3 normal, Vec3 corner, std::array<uint16_t, 3> corners);  // of length one
+        // Whether it faces a point (w = 1) or a direction (w = 0) of its own space.
+        bool Faces(Vec4 towards) const {
+            const Vec4 plane(glm::i16vec4(normal[0], normal[1], normal[2], 0));
+            return glm::dot(plane, towards) + distance * towards.w > 0;
+        }
+        Vec4 Plane() const { return Vec4(normal[0], normal[1], normal[2], distance) / kUnit; }
         friend bool operator==(const Triangle&, const Triangle&) = default;
     };
+    static constexpr float kUnit = 32767;
     // A run of one paint, small enough to be worth culling by itself.
     struct Patch {
         uint32_t firstPoint = 0, pointCount = 0;

@@ -18,7 +18,7 @@ void Light(Refill<Vertex>& out, std::span<const Surface::Point> points, const Ma
     const uint32_t unlit = color.Packed();
     for (const Surface::Point& point : points) {
         const Vec3 position = world * Vec4(point.position, 1);
-        *vertex++ = {position, glow ? unlit : Lighting::Lit(color, glm::normalize(turn * point.normal), position.y)};
+        *vertex++ = {position, glow ? unlit : Lighting::Lit(color, glm::normalize(turn * point.Normal()), position.y)};
     }
     out.Keep(vertex);
 }

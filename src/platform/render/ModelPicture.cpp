@@ -41,11 +41,11 @@ std::vector<Face> FacesSeen(const ModelData& model, Quat toCamera) {
         for (const Surface::Patch& patch : body.patches) {
             const Color color = model.OwnColor(patch.paint);
             for (const Surface::Triangle& triangle : body.Triangles(patch)) {
-                if ((toCamera * (turn * Vec3(triangle.plane))).z >= 0) continue;
+                if ((toCamera * (turn * Vec3(triangle.Plane()))).z >= 0) continue;
                 Face& face = faces.emplace_back();
                 for (int i = 0; i < 3; i++) {
                     const Surface::Point& point = body.Points(patch)[triangle.corners[i]];
-                    const Vec3 normal = toLight * glm::normalize(turn * point.normal);
+                    const Vec3 normal = toLight * glm::normalize(turn * point.Normal());
                     face[i] = {toCamera * Vec3(place * Vec4(point.position, 1)),
                                Unpack(patch.glow ? color.Packed() : Lighting::Lit(color, normal, kFar))};
                 }

@@ -139,14 +139,15 @@ MovingModels::Kind::Kind(const std::shared_ptr<const ModelData>& model) : data(m
         for (const Surface::Patch& patch : body.patches) {
             const auto first = static_cast<uint32_t>(all.size());
             for (const Surface::Point& point : body.Points(patch)) {
-                all.push_back({point.position, point.normal, static_cast<uint16_t>(limb), static_cast<uint16_t>(row)});
+                all.push_back(
+                    {point.position, point.Normal(), static_cast<uint16_t>(limb), static_cast<uint16_t>(row)});
             }
             for (const Surface::Triangle& triangle : body.Triangles(patch)) {
                 std::array<uint32_t, 3> corner{};
                 for (int i = 0; i < 3; i++) corner[i] = first + triangle.corners[i];
                 const Vec3 a = all[corner[0]].position;
                 const Vec3 facing = glm::cross(all[corner[1]].position - a, all[corner[2]].position - a);
-                if (glm::dot(facing, Vec3(triangle.plane)) < 0) std::swap(corner[1], corner[2]);
+                if (glm::dot(facing, Vec3(triangle.Plane())) < 0) std::swap(corner[1], corner[2]);
                 indices.insert(indices.end(), corner.begin(), corner.end());
             }
             row++;

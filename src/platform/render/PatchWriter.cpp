@@ -24,7 +24,8 @@ PatchWriter::~PatchWriter() {
 }
 
 int PatchWriter::AddPoint(Vec3 position, Vec3 normal) {
-    surface.points.push_back({transform * Vec4(position, 1), glm::normalize(normalTransform * normal)});
+    surface.points.push_back(
+        Surface::Point::At(transform * Vec4(position, 1), glm::normalize(normalTransform * normal)));
     return static_cast<int>(patch.pointCount++);
 }
 
@@ -37,9 +38,9 @@ void PatchWriter::AddTriangle(int a, int b, int c) {
     if (glm::length(normal) <= 2e-5f * longest) return;
 
     normal = glm::normalize(normal);
-    if (glm::dot(normal, points[a].normal + points[b].normal + points[c].normal) < 0) normal = -normal;
-    surface.triangles.push_back({Vec4(normal, -glm::dot(normal, points[a].position)),
-                                 {static_cast<uint16_t>(a), static_cast<uint16_t>(b), static_cast<uint16_t>(c)}});
+    if (glm::dot(normal, points[a].Normal() + points[b].Normal() + points[c].Normal()) < 0) normal = -normal;
+    surface.triangles.push_back(Surface::Triangle::Of(
+        normal, points[a].position, {static_cast<uint16_t>(a), static_cast<uint16_t>(b), static_cast<uint16_t>(c)}));
     patch.triangleCount++;
 }
 

@@ -28,10 +28,11 @@ float Volume(const Surface& surface) {
     float volume = 0;
     for (const Surface::Patch& patch : surface.patches) {
         const auto points = surface.Points(patch);
-        for (const auto& [plane, corners] : surface.Triangles(patch)) {
+        for (const Surface::Triangle& triangle : surface.Triangles(patch)) {
+            const auto& corners = triangle.corners;
             const Vec3 a = points[corners[0]].position;
             const Vec3 across = glm::cross(points[corners[1]].position - a, points[corners[2]].position - a);
-            volume -= plane.w * glm::length(across) / 6;
+            volume -= triangle.Plane().w * glm::length(across) / 6;
         }
     }
     return volume;
@@ -166,6 +167,23 @@ TEST_F(ModelTest, IncludedSlotsKeepTheirOwnDefaultsUntilFilled) {
     EXPECT_FALSE(data->parts[0].mesh) << "Nothing has been drawn";
 }
 
+TEST_F(ModelTest, PackedNormalsKeepTheirDirection) {
+    const Vec3 corner{3, -2, 7};
+    for (const Vec3& direction : {Vec3(0, 0, 1), Vec3(0, 0, -1), Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(1, 1, 1),
+                                  Vec3(-1, -1, -1), Vec3(0.3f, -0.8f, -0.5f), Vec3(1, -1, 0), Vec3(-1e-4f, 0, -1)}) {
+        SCOPED_TRACE(testing::Message() << direction.x << ", " << direction.y << ", " << direction.z);
+        const Vec3 normal = glm::normalize(direction);
+        const Vec3 unpacked = glm::normalize(Surface::Point::At(corner, normal).Normal());
+        EXPECT_GT(glm::dot(unpacked, normal), std::cos(1e-3f));
+
+        const auto triangle = Surface::Triangle::Of(normal, corner, {0, 1, 2});
+        EXPECT_TRUE(triangle.Faces(Vec4(corner + normal * 0.01f, 1)));
+        EXPECT_FALSE(triangle.Faces(Vec4(corner - normal * 0.01f, 1)));
+        EXPECT_TRUE(triangle.Faces(Vec4(normal, 0)));
+        EXPECT_NEAR(glm::dot(triangle.Plane(), Vec4(corner + normal * 2.0f, 1)), 2, 1e-3f);
+    }
+}
+
 TEST_F(ModelTest, PartsOfTheSameShapesShareOneMesh) {
     const ModelLibrary library(std::array{Data::Parse(R"({
         "seat": {"slots": {"cloth": "#ff0000"}, "shapes": [{"box": [1, 1, 1], "color": "$cloth"}]},
@@ -201,7 +219,7 @@ TEST_F(ModelTest, EveryModelAndEffectOfTheGameLoads) {
     for (const Name name : ModelLibrary::Get().ModelNames()) {
         for (const ModelPart& part : ModelLibrary::Get().FindModel(name)->parts) {
             for (const Surface::Point& point : part.GetMesh().body.points) {
-                ASSERT_TRUE(std::isfinite(glm::dot(point.position, point.normal))) << name.Text();
+                ASSERT_TRUE(std::isfinite(glm::dot(point.position, point.Normal()))) << name.Text();
             }
         }
     }
