@@ -168,7 +168,9 @@ const ModelLibrary& ModelLibrary::Get() {
 
 bool ModelLibrary::BuildNextMeshes() const {
     if (modelsWithMeshes >= modelNames.size()) return false;
-    for (const ModelPart& part : FindModel(modelNames[modelsWithMeshes++])->parts) part.GetMesh();
+    const Name name = modelNames[modelsWithMeshes++];
+    if (name.Text().starts_with('_')) return true;  // a building block, drawn only within the models made of it
+    for (const ModelPart& part : FindModel(name)->parts) part.GetMesh();
     return true;
 }
 

@@ -30,7 +30,7 @@ public:
     const std::vector<Name>& ModelNames() const { return modelNames; }  // in file order
 
     // Makes the meshes of the next model that has none yet, which its first sight would otherwise make. False once
-    // every model has them. For the main thread, where they are drawn.
+    // every model but the building blocks has them. For the main thread, where they are drawn.
     bool BuildNextMeshes() const;
 
 private:

@@ -167,6 +167,17 @@ TEST_F(ModelTest, IncludedSlotsKeepTheirOwnDefaultsUntilFilled) {
     EXPECT_FALSE(data->parts[0].mesh) << "Nothing has been drawn";
 }
 
+TEST_F(ModelTest, MeshesAreMadeAheadForAllButTheBuildingBlocks) {
+    const ModelLibrary library(std::array{Data::Parse(R"({
+        "_leg": {"shapes": [{"cylinder": [0.1, 1]}]},
+        "stool": {"shapes": [{"model": "_leg"}, {"box": [1, 0.1, 1], "at": [0, 0.5, 0]}]}})",
+                                                      "models.json")},
+                               {});
+    while (library.BuildNextMeshes()) continue;
+    EXPECT_FALSE(library.FindModel("_leg")->parts[0].mesh);
+    EXPECT_TRUE(library.FindModel("stool")->parts[0].mesh);
+}
+
 TEST_F(ModelTest, PackedNormalsKeepTheirDirection) {
     const Vec3 corner{3, -2, 7};
     for (const Vec3& direction : {Vec3(0, 0, 1), Vec3(0, 0, -1), Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(1, 1, 1),
