@@ -41,7 +41,10 @@ VirtualCamera& AddVirtualCamera(Object& container, Name name, const Data& shared
 void BuildCameras(Object& scene) {
     Object& container = scene.AddChild("Virtual cameras");
     Object& object = scene.AddChild("Main camera");
-    object.Add<Camera>();
+    // Nothing in the hospital or its street lies below -1, and its tallest houses and trees stand about 15 high; what
+    // is thrown up or bursts may rise some way over them.
+    constexpr Vec2 kWorldHeights{-1.5f, 25};
+    object.Add<Camera>().heights = kWorldHeights;
     auto& brain = object.Add<CameraBrain>();
 
     auto& controller = object.Add<CameraController>();

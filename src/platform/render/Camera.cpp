@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "platform/host/App.h"
@@ -24,9 +26,37 @@ Mat4 Camera::View() const {
     return Placement(back * -Position(), back);
 }
 
+// A corner's ray meets a level nearer or farther than any other ray of the picture does, for its depth is linear in
+// the ray's slopes across the line of sight.
+Camera::Planes Camera::DepthPlanes() const {
+    constexpr float kLeastDrop = 0.02f;  // a ray that falls less runs on to the far plane
+    constexpr float kNearMargin = 0.97f, kFarMargin = 1.02f;
+    if (!heights) return {nearPlane, farPlane};
+    const Vec3 forward = GetObject().Rotation() * kForward;
+    const float height = Position().y;
+    const Vec2 screen = App::GetDevice().screenSize;
+    Planes planes{farPlane, nearPlane};
+    bool seesPast = height <= heights->x;  // the lowest level, somewhere in the picture
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec3 way = ScreenToRay(corner * screen).direction;
+        const auto depthAt = [&](float level) { return (level - height) / way.y * glm::dot(way, forward); };
+        if (way.y < 0) planes.near = std::min(planes.near, depthAt(heights->y) * kNearMargin);
+        if (way.y < -kLeastDrop) {
+            planes.far = std::max(planes.far, depthAt(heights->x) * kFarMargin);
+        } else {
+            seesPast = true;
+        }
+    }
+    if (height <= heights->y) planes.near = nearPlane;
+    if (seesPast) planes.far = farPlane;
+    planes.near = std::clamp(planes.near, nearPlane, farPlane - 1);
+    return {planes.near, std::clamp(planes.far, planes.near + 1, farPlane)};
+}
+
 Mat4 Camera::Projection() const {
     const Framing frame = Frame();
-    Mat4 projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), 1.0f, nearPlane, farPlane);
+    const Planes planes = DepthPlanes();
+    Mat4 projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), 1.0f, planes.near, planes.far);
     const Vec2 scale = 2.0f / (frame.slopePerPixel * frame.screen), shift = 2.0f * frame.centre / frame.screen - 1.0f;
     projection[0][0] = scale.x, projection[1][1] = scale.y;
     projection[2][0] = shift.x, projection[2][1] = shift.y;  // a line of sight's way off the screen's middle

@@ -1,6 +1,8 @@
 // The perspective camera that the world is seen through. It looks along its object's forward, and fills the screen.
 #pragma once
 
+#include <optional>
+
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/LiveList.h"
@@ -16,8 +18,16 @@ public:
     float fieldOfView = 40;
     float nearPlane = 10;
     float farPlane = 400;
+    // The lowest and the highest that anything in the world reaches. Given them, the planes close in each frame on
+    // what the picture can hold between those heights, as it is framed now, within nearPlane and farPlane: the
+    // depth's steps are then fine enough to tell a window from the wall it hangs on.
+    std::optional<Vec2> heights;
     Color background{0.56f, 0.83f, 0.42f};
 
+    struct Planes {
+        float near, far;
+    };
+    Planes DepthPlanes() const;
     Mat4 View() const;
     Mat4 Projection() const;
     Mat4 ViewProjection() const { return Projection() * View(); }

@@ -74,7 +74,7 @@ void Target::Bind(glm::ivec2 newSize) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, size.x, size.y, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     }
-    if (kind == Kind::Scene) AttachStorage(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, samples, size);
+    if (kind == Kind::Scene) AttachStorage(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT16, samples, size);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw FatalError("The graphics driver cannot draw a picture of this size");
     }

@@ -165,8 +165,12 @@ void WorldPass::Upload() {
 // The foreground shows through walls as a silhouette, where what has stood still (the scenery, merged) is nearer.
 // What moves is drawn after it, so that it never shows through a passer-by. The silhouette writes no depth, so the
 // foreground's parts never hide each other in it; then the foreground is drawn as itself, last.
+// Where two surfaces lie within a step of depth of each other, as a wall's cap does on the wall at its foot or a
+// sign's board on its backing, the one drawn later shows: a model's details come after what they stand on. The
+// ground gives way to all.
 void WorldPass::DrawOpaque() {
     glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     UsePlainProgram(viewProjection);
     DrawLayer(DrawList::kMergedSolid);
     if (list.layers[DrawList::kForeground].Size() > 0) {
@@ -175,7 +179,7 @@ void WorldPass::DrawOpaque() {
         glDepthFunc(GL_GREATER);
         glDepthMask(GL_FALSE);
         DrawLayer(DrawList::kForeground);
-        glDepthFunc(GL_LESS);
+        glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
         UsePlainProgram(viewProjection);
     }
@@ -193,6 +197,7 @@ void WorldPass::DrawOpaque() {
         glUniformMatrix4fv(shaded.Uniform("matrix"), 1, GL_FALSE, &viewProjection[0][0]);
         glUniform4fv(shaded.Uniform("worldToMask"), 1, &worldToMask[0]);
     }
+    glDepthFunc(GL_LESS);
     DrawLayer(DrawList::kGround);
     DrawLayer(DrawList::kMergedGround);
 }

@@ -61,6 +61,41 @@ TEST_F(CameraTest, ATallPhoneSeesInItsSafeAreaWhatANineBySixteenOneSees) {
     }
 }
 
+// All that lies between the heights, anywhere in the picture, is inside the planes; the planes are no wider than that,
+// so that 16 bits of depth part surfaces a few hundredths apart; a view up to the horizon keeps the far plane.
+TEST_F(CameraTest, ThePlanesHugWhatLiesBetweenTheWorldsHeights) {
+    auto& camera = Object::Create("Camera").Add<Camera>();
+    camera.heights = Vec2(-1, 20);
+    const auto depthAt = [&](Vec2 pixel, float level) {
+        const Ray ray = camera.ScreenToRay(pixel);
+        const Vec4 clip =
+            camera.ViewProjection() * Vec4(ray.origin + ray.direction * ((level - ray.origin.y) / ray.direction.y), 1);
+        return clip.z / clip.w;
+    };
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2340), Vec2(960, 540)}) {
+        SCOPED_TRACE(screen.x);
+        App::GetDevice().screenSize = screen;
+        for (const float distance : {75.0f, 90.0f}) {
+            camera.GetObject().SetPose(Vec3(0, 1, 0) - Euler(50, 0, 0) * kForward * distance, Euler(50, 0, 0));
+            float nearest = 1, farthest = -1;
+            for (const float x : {0.0f, 0.5f, 1.0f}) {
+                for (const float y : {0.0f, 0.3f, 1.0f}) {
+                    for (const float level : {-1.0f, 5.0f, 20.0f}) {
+                        const float depth = depthAt(Vec2(x, y) * screen, level);
+                        nearest = std::min(nearest, depth), farthest = std::max(farthest, depth);
+                    }
+                }
+            }
+            EXPECT_GT(nearest, -1);
+            EXPECT_LT(farthest, 1);
+            EXPECT_LT(nearest, -0.9f);
+            EXPECT_GT(farthest, 0.95f);
+        }
+    }
+    camera.GetObject().SetPose({0, 10, 0}, Euler(10, 0, 0));
+    EXPECT_EQ(camera.DepthPlanes().far, camera.farPlane);
+}
+
 TEST_F(CameraTest, TheBrainCutsAtFirstAndThenBlendsWithoutAJump) {
     const auto addView = [](Vec3 target, int priority) -> VirtualCamera& {
         auto& view = Object::Create("View").Add<VirtualCamera>();
