@@ -103,11 +103,12 @@ protected:
         }
     }
 
-    // The worker makes a clip in a moment of the wall clock's.
+    // The worker makes a clip in a moment of the wall clock's; under an emulator, with every core busy, the music
+    // takes several seconds.
     void PlayUntilHeard() {
         const auto start = std::chrono::steady_clock::now();
         while (Sounded(heard).empty()) {
-            ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+            ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120));
             PlayFor(1 / 60.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -151,7 +152,7 @@ TEST_F(AudioDeviceTest, AClipIsHeardAtItsGainAndPitchAndEnds) {
         SCOPED_TRACE(pitch);
         heard.clear();
         ASSERT_TRUE(device.Play(tone, 0.5f, pitch, /*loop=*/false));
-        PlayUntilHeard();
+        ASSERT_NO_FATAL_FAILURE(PlayUntilHeard());
         PlayFor(2.5f);
         EXPECT_EQ(Loudness(0), 0);
         const auto sounded = Sounded(heard);
@@ -172,7 +173,7 @@ TEST_F(AudioDeviceTest, AClipIsHeardAtItsGainAndPitchAndEnds) {
 // sign.
 TEST_F(AudioDeviceTest, ManyClipsAtOnceAreLimitedNotClipped) {
     ASSERT_TRUE(device.Play(tone, 1, 1, /*loop=*/false));
-    PlayUntilHeard();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilHeard());
     PlayFor(1.5f);
     heard.clear();
     for (int i = 0; i < 32; i++) ASSERT_TRUE(device.Play(tone, 1, 1, /*loop=*/false));
@@ -191,7 +192,7 @@ TEST_F(AudioDeviceTest, ManyClipsAtOnceAreLimitedNotClipped) {
 TEST_F(AudioDeviceTest, MusicGoesOnComesBackAfterAStallAndFadesOut) {
     const SoundHandle music = device.Play(Score::All().at("LoopSound"), 1, 1, /*loop=*/true);
     ASSERT_TRUE(music);
-    PlayUntilHeard();
+    ASSERT_NO_FATAL_FAILURE(PlayUntilHeard());
     PlayFor(3);
     for (float fromEnd = 0; fromEnd < 2.5f; fromEnd += 0.05f) EXPECT_GT(Loudness(fromEnd), 100) << fromEnd;
     PlayFor(1.5f, /*stepped=*/false);
