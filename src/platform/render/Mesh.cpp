@@ -311,12 +311,52 @@ Mesh::Mesh(std::span<const Shape> shapes) {
     }
 }
 
+namespace {
+
+// Whether a point lies deeper than `margin` behind every face of a closed patch whose faces are turned outwards: then
+// it is inside it, and so is a triangle of three such points, for these points make a convex set.
+bool IsWithin(const Surface& surface, const Surface::Patch& patch, Vec3 point, float margin) {
+    const Vec3 offset = glm::abs(point - patch.bounds.centre) - patch.bounds.extent;
+    if (std::max({offset.x, offset.y, offset.z}) > -margin) return false;
+    return std::ranges::all_of(surface.Triangles(patch), [&](const Surface::Triangle& triangle) {
+        const Vec4 plane = triangle.Plane();
+        return glm::dot(Vec3(plane), point) + plane.w < -margin;
+    });
+}
+
+// Drops the triangles that lie wholly inside an opaque solid of the same body, such as the half of an ear within the
+// head. The patches stay, each in its place, so that a patch's row is still found by its index.
+void DropBuried(Surface& body) {
+    constexpr float kMargin = 0.01f;
+    std::vector<Surface::Triangle> kept;
+    kept.reserve(body.triangles.size());
+    for (Surface::Patch& patch : body.patches) {
+        const auto points = body.Points(patch);
+        const auto first = static_cast<uint32_t>(kept.size());
+        for (const Surface::Triangle& triangle : body.Triangles(patch)) {
+            const bool buried = std::ranges::any_of(body.patches, [&](const Surface::Patch& solid) {
+                if (&solid == &patch || !solid.convex || solid.paint.color.a < 1) return false;
+                return std::ranges::all_of(triangle.corners, [&](uint16_t corner) {
+                    return IsWithin(body, solid, points[corner].position, kMargin);
+                });
+            });
+            if (!buried) kept.push_back(triangle);
+        }
+        patch.firstTriangle = first;
+        patch.triangleCount = static_cast<uint32_t>(kept.size()) - first;
+    }
+    body.triangles = std::move(kept);
+}
+
+}  // namespace
+
 Surface SmallBody(std::span<const Shape> shapes, float tolerance) {
     Surface body;
     for (Shape shape : shapes) {
         shape.Coarsen(tolerance);
         AddShape(body, shape, false);
     }
+    DropBuried(body);
     return body;
 }
 

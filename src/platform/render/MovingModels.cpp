@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kMostRows = 4096;  // in one call: 64 KB of rows
 // How far a round part's outline may stray from its curve, in a model's units: people and what they carry are seen
-// from one distance, where a unit is about 9 pixels at 540 x 960 and 20 at 1080 x 2340.
+// from one distance, where a unit is about 17 pixels at 540 x 960 and 40 at 1080 x 2340. A floor's ring shows its
+// corners at a coarser one.
 constexpr float kTolerance = 0.05f;
 
 struct Point {

@@ -77,7 +77,7 @@ void Shape::Settle() {
 }
 
 void Shape::Coarsen(float tolerance) {
-    constexpr int kFewestSides = 6;
+    constexpr int kFewestSides = 4;
     if (kind != Kind::Sphere && kind != Kind::Capsule && kind != Kind::Cylinder && kind != Kind::Lathe &&
         kind != Kind::Disc) {
         return;

@@ -56,7 +56,7 @@ struct Shape {
     // Chooses the detail, and drops a shadow too small to see, by its size as it is now.
     void Settle();
     // Lowers a round shape's detail to the fewest sides whose outline keeps within `tolerance` of its curve, in the
-    // units of its model's space; never above the detail it has, nor below what still reads as round.
+    // units of its model's space; never above the detail it has, nor below four.
     void Coarsen(float tolerance);
 
     static float DefaultRound(Vec3 boxSize) { return std::min(0.2f, std::min({boxSize.x, boxSize.y, boxSize.z}) / 5); }

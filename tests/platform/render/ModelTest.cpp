@@ -80,7 +80,8 @@ TEST_F(ModelTest, SmallBodiesDropSidesOnlyWhereTheOutlineKeepsWithinTheTolerance
     const Case cases[] = {
         {R"("sphere": 1.3, "detail": 16)", true},               // a head: 12 sides are enough
         {R"("sphere": [0.17, 0.25, 0.1], "detail": 7)", true},  // an eye: down to 6, and no fewer
-        {R"("sphere": 0.1, "detail": 5)", false},               // never more sides than it had
+        {R"("sphere": 0.1, "detail": 5)", true},                // a nose: four sides
+        {R"("sphere": 0.1, "detail": 4)", false},               // and no fewer
         {R"("sphere": 6, "detail": 24)", false},                // a big ball needs them all
         {R"("lathe": [[0, 0], [1, 0], [1, 2], [0, 2]], "detail": 16)", true},
         {R"("box": [1, 2, 3], "round": 0.2, "detail": 2)", false},
@@ -102,6 +103,54 @@ TEST_F(ModelTest, SmallBodiesDropSidesOnlyWhereTheOutlineKeepsWithinTheTolerance
     // Six sides of an eye: a sphere of detail 6 has 6 x 3 quads less the poles' halves.
     const auto eye = Read(R"("it": {"shapes": [{"sphere": [0.17, 0.25, 0.1], "detail": 7}]})");
     EXPECT_EQ(SmallBody(eye->parts[0].shapes, kTolerance).triangles.size(), 24U);
+}
+
+// What lies wholly inside an opaque solid of the same body can never be seen, from any side: a small body leaves out
+// those triangles and nothing more, and keeps every patch in its place, though it be left with none.
+TEST_F(ModelTest, SmallBodiesLeaveOutOnlyWhatLiesInsideTheirOwnSolids) {
+    struct Case {
+        const char* shapes;  // the first is the solid, the second what may lie in it
+        bool someBuried;
+        bool allBuried;
+    };
+    const Case cases[] = {
+        {R"({"sphere": 1, "detail": 12}, {"sphere": 0.3, "at": [1, 0, 0], "detail": 8})", true, false},  // an ear
+        {R"({"box": [2, 2, 2]}, {"box": [1, 1, 1], "at": [0, 0.2, 0]})", true, true},
+        {R"({"box": [2, 2, 2], "color": "#ffffff80"}, {"box": [1, 1, 1]})", false, false},  // seen through
+        {R"({"box": [2, 2, 2]}, {"box": [2, 2, 2]})", false, false},                        // one on the other
+        {R"({"torus": [2, 0.5], "detail": 12}, {"sphere": 0.2, "at": [0, 0, 2], "detail": 6})", false, false},
+    };
+    const auto inside = [](const Shape& solid, Vec3 point) {
+        const Vec3 local = glm::inverse(solid.transform) * Vec4(point, 1);
+        if (solid.kind == Shape::Kind::Sphere) return glm::length(local / solid.size) < 1;
+        return glm::all(glm::lessThan(glm::abs(local), solid.size / 2.0f));
+    };
+    for (const auto& [shapes, someBuried, allBuried] : cases) {
+        const auto model = Read(std::string(R"("it": {"shapes": [)") + shapes + "]}");
+        const std::vector<Shape>& both = model->parts[0].shapes;
+        const Surface together = SmallBody(both, 0.05f);
+        ASSERT_EQ(together.patches.size(), 2U) << shapes;
+        for (size_t i = 0; i < 2; i++) {
+            const Surface alone = SmallBody(std::span(&both[i], 1), 0.05f);
+            const auto all = alone.Triangles(alone.patches[0]);
+            const auto kept = together.Triangles(together.patches[i]);
+            const auto points = alone.Points(alone.patches[0]);
+            size_t next = 0;
+            for (const Surface::Triangle& triangle : all) {
+                if (next < kept.size() && kept[next] == triangle) {
+                    next++;
+                    continue;
+                }
+                for (const uint16_t corner : triangle.corners) {
+                    EXPECT_TRUE(inside(both[1 - i], points[corner].position)) << shapes;
+                }
+            }
+            EXPECT_EQ(next, kept.size()) << shapes << ": kept in their order";
+            if (i == 0) EXPECT_EQ(kept.size(), all.size()) << shapes;
+            if (i == 1) EXPECT_EQ(kept.size() < all.size(), someBuried) << shapes;
+            if (i == 1) EXPECT_EQ(kept.empty(), allBuried) << shapes;
+        }
+    }
 }
 
 // Whatever lies over a hole is drawn alone there, so a checker must leave out each hole whole, and nothing more: its
