@@ -1,5 +1,6 @@
 #include "Studio.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/render/Model.h"
@@ -70,6 +71,9 @@ Picture Studio::Shoot(const Bounds& framed, float pitch, float yaw, glm::ivec2 s
     camera->GetObject().SetPose(framed.centre - rotation * kForward * distance, rotation);
     camera->nearPlane = distance / 8;
     camera->farPlane = distance * 4;
+    // From the floor to a little over the subject, wherever it reaches beyond what is framed.
+    const float top = std::max(framed.Max().y, subject ? SubjectBounds().Max().y : 0.0f) + 2;
+    camera->heights = Vec2(Renderer::kFloorHeight - 0.1f, top);
     return ShootScreen(size);
 }
 
