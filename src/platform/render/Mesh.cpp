@@ -330,9 +330,10 @@ void DropBuried(Surface& body) {
     constexpr float kMargin = 0.01f;
     std::vector<Surface::Triangle> kept;
     kept.reserve(body.triangles.size());
-    for (Surface::Patch& patch : body.patches) {
+    std::vector<uint32_t> firsts;  // into what is kept; the solids are measured by all they had till the end
+    for (const Surface::Patch& patch : body.patches) {
         const auto points = body.Points(patch);
-        const auto first = static_cast<uint32_t>(kept.size());
+        firsts.push_back(static_cast<uint32_t>(kept.size()));
         for (const Surface::Triangle& triangle : body.Triangles(patch)) {
             const bool buried = std::ranges::any_of(body.patches, [&](const Surface::Patch& solid) {
                 if (&solid == &patch || !solid.convex || solid.paint.color.a < 1) return false;
@@ -342,8 +343,11 @@ void DropBuried(Surface& body) {
             });
             if (!buried) kept.push_back(triangle);
         }
-        patch.firstTriangle = first;
-        patch.triangleCount = static_cast<uint32_t>(kept.size()) - first;
+    }
+    firsts.push_back(static_cast<uint32_t>(kept.size()));
+    for (size_t i = 0; i < body.patches.size(); i++) {
+        body.patches[i].firstTriangle = firsts[i];
+        body.patches[i].triangleCount = firsts[i + 1] - firsts[i];
     }
     body.triangles = std::move(kept);
 }

@@ -109,12 +109,15 @@ TEST_F(ModelTest, SmallBodiesDropSidesOnlyWhereTheOutlineKeepsWithinTheTolerance
 // those triangles and nothing more, and keeps every patch in its place, though it be left with none.
 TEST_F(ModelTest, SmallBodiesLeaveOutOnlyWhatLiesInsideTheirOwnSolids) {
     struct Case {
-        const char* shapes;  // the first is the solid, the second what may lie in it
-        bool someBuried;
+        const char* shapes;
+        bool someBuried;  // of the last one's
         bool allBuried;
     };
     const Case cases[] = {
         {R"({"sphere": 1, "detail": 12}, {"sphere": 0.3, "at": [1, 0, 0], "detail": 8})", true, false},  // an ear
+        // A cap over hair: each hides some of the other. And a solid that lost triangles still hides what it did.
+        {R"({"sphere": 1, "detail": 12}, {"sphere": 0.9, "at": [0.9, 0, 0], "detail": 12})", true, false},
+        {R"({"sphere": 0.3}, {"sphere": 1, "detail": 12}, {"sphere": 0.3, "at": [1, 0, 0], "detail": 8})", true, false},
         {R"({"box": [2, 2, 2]}, {"box": [1, 1, 1], "at": [0, 0.2, 0]})", true, true},
         {R"({"box": [2, 2, 2], "color": "#ffffff80"}, {"box": [1, 1, 1]})", false, false},  // seen through
         {R"({"box": [2, 2, 2]}, {"box": [2, 2, 2]})", false, false},                        // one on the other
@@ -123,32 +126,37 @@ TEST_F(ModelTest, SmallBodiesLeaveOutOnlyWhatLiesInsideTheirOwnSolids) {
     const auto inside = [](const Shape& solid, Vec3 point) {
         const Vec3 local = glm::inverse(solid.transform) * Vec4(point, 1);
         if (solid.kind == Shape::Kind::Sphere) return glm::length(local / solid.size) < 1;
-        return glm::all(glm::lessThan(glm::abs(local), solid.size / 2.0f));
+        return solid.kind == Shape::Kind::Box && glm::all(glm::lessThan(glm::abs(local), solid.size / 2.0f));
     };
     for (const auto& [shapes, someBuried, allBuried] : cases) {
         const auto model = Read(std::string(R"("it": {"shapes": [)") + shapes + "]}");
-        const std::vector<Shape>& both = model->parts[0].shapes;
-        const Surface together = SmallBody(both, 0.05f);
-        ASSERT_EQ(together.patches.size(), 2U) << shapes;
-        for (size_t i = 0; i < 2; i++) {
-            const Surface alone = SmallBody(std::span(&both[i], 1), 0.05f);
-            const auto all = alone.Triangles(alone.patches[0]);
+        const std::vector<Shape>& all = model->parts[0].shapes;
+        const Surface together = SmallBody(all, 0.05f);
+        ASSERT_EQ(together.patches.size(), all.size()) << shapes;
+        for (size_t i = 0; i < all.size(); i++) {
+            const Surface alone = SmallBody(std::span(&all[i], 1), 0.05f);
+            const auto had = alone.Triangles(alone.patches[0]);
             const auto kept = together.Triangles(together.patches[i]);
             const auto points = alone.Points(alone.patches[0]);
             size_t next = 0;
-            for (const Surface::Triangle& triangle : all) {
+            for (const Surface::Triangle& triangle : had) {
                 if (next < kept.size() && kept[next] == triangle) {
                     next++;
                     continue;
                 }
-                for (const uint16_t corner : triangle.corners) {
-                    EXPECT_TRUE(inside(both[1 - i], points[corner].position)) << shapes;
-                }
+                EXPECT_TRUE(std::ranges::any_of(all,
+                                                [&](const Shape& solid) {
+                                                    return &solid != &all[i] &&
+                                                           std::ranges::all_of(triangle.corners, [&](uint16_t corner) {
+                                                               return inside(solid, points[corner].position);
+                                                           });
+                                                }))
+                    << shapes << ": shape " << i;
             }
             EXPECT_EQ(next, kept.size()) << shapes << ": kept in their order";
-            if (i == 0) EXPECT_EQ(kept.size(), all.size()) << shapes;
-            if (i == 1) EXPECT_EQ(kept.size() < all.size(), someBuried) << shapes;
-            if (i == 1) EXPECT_EQ(kept.empty(), allBuried) << shapes;
+            if (i + 1 < all.size()) continue;
+            EXPECT_EQ(kept.size() < had.size(), someBuried) << shapes;
+            EXPECT_EQ(kept.empty(), allBuried) << shapes;
         }
     }
 }
