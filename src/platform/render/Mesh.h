@@ -79,9 +79,12 @@ struct Surface {
     std::vector<Triangle> triangles;
     std::vector<Patch> patches;
 
-    std::span<const Point> Points(const Patch& patch) const { return {&points[patch.firstPoint], patch.pointCount}; }
+    // A patch may hold none, and then it may start at the end.
+    std::span<const Point> Points(const Patch& patch) const {
+        return std::span(points).subspan(patch.firstPoint, patch.pointCount);
+    }
     std::span<const Triangle> Triangles(const Patch& patch) const {
-        return {&triangles[patch.firstTriangle], patch.triangleCount};
+        return std::span(triangles).subspan(patch.firstTriangle, patch.triangleCount);
     }
     friend bool operator==(const Surface&, const Surface&) = default;
 };
