@@ -1,6 +1,7 @@
 #include "core/WidgetRoom.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "core/UIController.h"
 #include "platform/base/PerRun.h"
@@ -96,6 +97,18 @@ Rect BoxOf(const Object& widget, const WidgetFrame& frame, const Function<Vec2(V
     return box;
 }
 
+// Whether the object or one of its parents is a reward pickup. Asked of every billboard in every frame, so it compares
+// each component's exact class (RewardData is final): casting each component of each parent was a quarter of a step.
+bool IsInPickup(const Object& object) {
+    for (const Object* holder = &object; holder; holder = holder->Parent()) {
+        for (const auto& owned : holder->Components()) {
+            const Component& component = *owned;
+            if (typeid(component) == typeid(RewardData)) return true;
+        }
+    }
+    return false;
+}
+
 Frame& ThisFrame() {
     Frame& frame = room->frame;
     if (std::exchange(frame.number, Time::Frame()) == Time::Frame()) return frame;
@@ -136,7 +149,7 @@ Frame& ThisFrame() {
     // A billboard faces the camera, whatever its object's turn.
     const Mat4 facing = Placement({}, camera->GetObject().Rotation());
     for (const Canvas* canvas : Canvas::AllLive()) {
-        if (canvas->space != Canvas::Space::Billboard || !canvas->GetObject().FindInParents<RewardData>()) continue;
+        if (canvas->space != Canvas::Space::Billboard || !IsInPickup(canvas->GetObject())) continue;
         WidgetFrame sign = WidgetFrame::Of(canvas->GetObject());
         for (int axis = 0; axis < 3; axis++) sign.matrix[axis] = facing[axis] * glm::length(sign.matrix[axis]);
         if (const Rect box = BoxOf(canvas->GetObject(), sign, inWorld); !IsEmpty(box)) frame.prices.push_back(box);

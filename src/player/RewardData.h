@@ -10,7 +10,7 @@ namespace wardsim {
 class BoosterPadFiller;
 class GetMagnetMoney;
 
-class RewardData : public Component {
+class RewardData final : public Component {
 public:
     enum class SpawnType { Cash = 0, Magnet = 2 };
     static constexpr int kFirstCashReward = 500;

@@ -120,8 +120,8 @@ std::vector<std::vector<unsigned char>> CutTiles(const std::vector<std::pair<Til
         for (size_t i = next++; i < tiles.size(); i = next++)
             cut[i] = CutTile(tiles[i].second, tiles[i].first, floorHeight);
     };
-    const size_t wanted =
-        std::min<size_t>({tiles.size() / kTilesPerWorker, std::thread::hardware_concurrency(), kMostWorkers});
+    static const size_t cores = std::thread::hardware_concurrency();  // the system reads it from files each time
+    const size_t wanted = std::min<size_t>({tiles.size() / kTilesPerWorker, cores, kMostWorkers});
     std::vector<std::jthread> helpers;
     for (size_t i = 1; i < wanted; i++) helpers.emplace_back(work);
     work();
