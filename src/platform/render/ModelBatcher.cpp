@@ -1,5 +1,8 @@
 #include "platform/render/ModelBatcher.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <glm/matrix.hpp>
 
 #include "platform/render/Lighting.h"
@@ -25,6 +28,15 @@ void Light(Refill<Vertex>& out, std::span<const Surface::Point> points, const Ma
 
 bool IsFlattened(const Mat4& world) { return std::abs(glm::determinant(glm::mat3(world))) < 1e-15f; }
 
+// The models at and under the objects that show through walls. Found from those few down: a walk up from each of the
+// thousands of models misses the cache at each of its parents.
+void CollectShownThrough(const Object& object, std::vector<const Model*>& found) {
+    for (const auto& component : object.Components()) {
+        if (const auto* model = dynamic_cast<const Model*>(component.get())) found.push_back(model);
+    }
+    for (const Object* child : object.Children()) CollectShownThrough(*child, found);
+}
+
 bool IsShown(const Model::Piece& piece) {
     return !piece.part->shapes.empty() && piece.object && piece.object->IsActive();
 }
@@ -34,9 +46,13 @@ bool IsShown(const Model::Piece& piece) {
 void ModelBatcher::AddLiveModels() {
     ground.Clear();
     groundRuns.Clear();
-    const bool anyForeground = !ShowsThroughWalls::AllLive().empty();
+    shownThrough.clear();
+    for (const ShowsThroughWalls* marker : ShowsThroughWalls::AllLive()) {
+        CollectShownThrough(marker->GetObject(), shownThrough);
+    }
+    std::ranges::sort(shownThrough);
     for (Model* model : Model::AllLive()) {
-        const bool foreground = anyForeground && ShowsThroughWalls::Holds(model->GetObject());
+        const bool foreground = !shownThrough.empty() && std::ranges::binary_search(shownThrough, model);
         bool moves = false;
         for (Model::Piece& piece : model->Pieces()) {
             if (!IsShown(piece)) continue;

@@ -7,6 +7,8 @@
 // only their faces turned to the camera.
 #pragma once
 
+#include <vector>
+
 #include "platform/render/DrawList.h"
 #include "platform/render/Model.h"
 #include "platform/render/MovingModels.h"
@@ -47,6 +49,7 @@ private:
     Refill<Vertex> merging;
     Indices ground;
     Refill<GroundRun> groundRuns;
+    std::vector<const Model*> shownThrough;  // in address order
 };
 
 }  // namespace wardsim

@@ -8,15 +8,6 @@
 namespace wardsim {
 
 class ShowsThroughWalls final : public Component, public LiveList<ShowsThroughWalls> {
-public:
-    static bool Holds(const Object& object) {
-        for (const Object* at = &object; at; at = at->Parent()) {
-            for (const ShowsThroughWalls* marker : AllLive())
-                if (&marker->GetObject() == at) return true;
-        }
-        return false;
-    }
-
 private:
     void OnEnable() override { JoinLiveList(); }
     void OnDisable() override { LeaveLiveList(); }
