@@ -333,8 +333,11 @@ TEST_F(UiTest, WhatIsCoveredOrEmptyIsLeftOutAndWhatIsWhollyInsideIsDrawnPlain) {
         {"shape/knob", true, 1, {}, 1, kBox},          // two discs one on another, and their outlines
         {"shape/knob", true, 0.5f, {}, 4, kBox},
         {"shape/thinRing", false, 1, {}, 0, kBox},
-        {"shape/thinRing", false, 1, {0, 38}, 1, kField},  // on the ring: 47.5 of its 100, at 80 pixels
-        {"shape/thinRing", true, 1, {}, 1, kField},        // an outline may grow into the middle
+        {"shape/thinRing", false, 1, {0, 38}, 1, kBox},  // on the ring: 47.5 of its 100, at 80 pixels; round, so no
+                                                         // field
+        {"shape/thinRing", true, 1, {32, 0}, 2, kBox},   // its outline grows into the middle, 40 of 100 out
+        {"shape/thinRing", true, 1, {}, 0, kBox},        // but not as far as this
+        {"shape/star", false, 1, {0, 24}, 1, kField},    // on the top arm of a shape that is not round
     };
     auto& image = Add<Image>(screen, {300, 160});
     for (const Case& c : cases) {
@@ -365,6 +368,46 @@ TEST_F(UiTest, QuadsOfOneProgramShareABatchUnlessOneOfAnotherLiesBetweenThem) {
     EXPECT_EQ(batches, (std::vector<std::pair<UiMesh::Program, size_t>>{{kBox, 2}, {kField, 1}, {kBox, 1}}));
 }
 
+// In texels, inside the icon's layer, read as the shader reads it.
+float IconDepthAt(const FieldAtlas::Entry& entry, const DistanceField& field, Vec2 point) {
+    const Vec2 texel = (point - entry.bounds.min) * FieldAtlas::kTexelsPerIconUnit - 0.5f;
+    const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(texel)), glm::ivec2(0), field.size - 2);
+    const Vec2 t = glm::clamp(texel - Vec2(low), 0.0f, 1.0f);
+    const auto at = [&](int dx, int dy) {
+        return static_cast<float>(field.texels[(low.y + dy) * field.size.x + low.x + dx]);
+    };
+    const float value = Lerp(Lerp(at(0, 0), at(1, 0), t.x), Lerp(at(0, 1), at(1, 1), t.x), t.y);
+    return (value / 255 - 0.5f) * 2 * DistanceField::kSpread;
+}
+
+// A disc or a ring is drawn as a rounded box in place of its field, which must have its edges where the field has them.
+TEST_F(UiTest, AnIconsDiscsAndRingsHaveTheEdgesOfTheirFields) {
+    FieldAtlas atlas;
+    int discs = 0, rings = 0;
+    for (const Name name : Sprites::All()) {
+        const SpriteData* sprite = Sprites::Find(name);
+        for (size_t i = 0; sprite && i < sprite->layers.size(); i++) {
+            const FieldAtlas::Entry& entry = atlas.IconLayer(sprite->layers[i].figure);
+            if (atlas.uploads.empty()) continue;  // a layer seen before
+            const DistanceField& field = atlas.uploads.back().field;
+            const FieldAtlas::Entry::Round& round = entry.round;
+            for (const float radius : {round.outer, round.inner}) {
+                if (radius <= 0) continue;
+                for (int step = 0; step < 16; step++) {
+                    const float angle = 2 * kPi * static_cast<float>(step) / 16;
+                    const Vec2 point = round.centre + radius * Vec2(std::cos(angle), std::sin(angle));
+                    ASSERT_NEAR(IconDepthAt(entry, field, point), 0, 0.25f) << name.Text() << " layer " << i;
+                }
+            }
+            discs += round.outer > 0 && round.inner <= 0;
+            rings += round.inner > 0;
+            atlas.uploads.clear();
+        }
+    }
+    EXPECT_GE(discs, 3);  // a disc, the knob's and the stick's
+    EXPECT_GE(rings, 2);  // rings, thick and thin; a dashed one is none
+}
+
 // A point of a solid or hollow box may be read anywhere between texels, so every texel round it must be clear of the
 // edge, on the right side.
 TEST_F(UiTest, AnIconsPlainAndEmptyPartsLieClearOfItsEdgeWhereverTheyAreRead) {
@@ -376,16 +419,7 @@ TEST_F(UiTest, AnIconsPlainAndEmptyPartsLieClearOfItsEdgeWhereverTheyAreRead) {
             const FieldAtlas::Entry& entry = atlas.IconLayer(sprite->layers[i].figure);
             if (atlas.uploads.empty()) continue;  // a layer seen before
             const DistanceField& field = atlas.uploads.back().field;
-            const auto depthAt = [&](Vec2 point) {  // in texels, read as the shader reads it
-                const Vec2 texel = (point - entry.bounds.min) * FieldAtlas::kTexelsPerIconUnit - 0.5f;
-                const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(texel)), glm::ivec2(0), field.size - 2);
-                const Vec2 t = glm::clamp(texel - Vec2(low), 0.0f, 1.0f);
-                const auto at = [&](int dx, int dy) {
-                    return static_cast<float>(field.texels[(low.y + dy) * field.size.x + low.x + dx]);
-                };
-                const float value = Lerp(Lerp(at(0, 0), at(1, 0), t.x), Lerp(at(0, 1), at(1, 1), t.x), t.y);
-                return (value / 255 - 0.5f) * 2 * DistanceField::kSpread;
-            };
+            const auto depthAt = [&](Vec2 point) { return IconDepthAt(entry, field, point); };
             for (const auto& [box, sign, count] :
                  {std::tuple(entry.solid, 1.0f, &solids), std::tuple(entry.hollow, -1.0f, &hollows)}) {
                 if (box.Size().x <= 0) continue;

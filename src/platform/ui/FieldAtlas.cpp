@@ -48,6 +48,28 @@ Rect LargestBox(const DistanceField& field, Passes passes) {
     return best;
 }
 
+// A disc is a stroke about one point; a ring, a stroke along a closed path whose points all lie at one distance from
+// their middle.
+FieldAtlas::Entry::Round RoundOf(const Figure& figure) {
+    if (figure.pieces.size() != 1) return {};
+    const Figure::Piece& piece = figure.pieces[0];
+    if (piece.filled || piece.cuts || piece.contours.size() != 1 || piece.radius <= 0) return {};
+    const std::vector<Vec2>& path = piece.contours[0];
+    if (path.size() == 1) return {path[0], piece.radius};
+
+    constexpr float kTolerance = 1e-3f;  // of the radius
+    if (path.size() < 8 || glm::distance(path.front(), path.back()) > kTolerance) return {};
+    Vec2 centre{0};
+    for (size_t i = 1; i < path.size(); i++) centre += path[i];
+    centre /= static_cast<float>(path.size() - 1);
+    const float radius = glm::distance(path[0], centre);
+    for (const Vec2& point : path) {
+        if (std::abs(glm::distance(point, centre) - radius) > kTolerance * radius) return {};
+    }
+    if (radius <= piece.radius) return {};
+    return {centre, radius + piece.radius, radius - piece.radius};
+}
+
 }  // namespace
 
 const FieldAtlas::Entry& FieldAtlas::Glyph(uint32_t glyph) {
@@ -93,6 +115,7 @@ FieldAtlas::Entry FieldAtlas::Add(const Figure& figure, float texelsPerUnit, boo
         };
         entry.solid = units(LargestBox(field, [](uint8_t texel) { return texel >= kInsideTexel; }));
         entry.hollow = units(LargestBox(field, [](uint8_t texel) { return texel <= kOutsideTexel; }));
+        entry.round = RoundOf(figure);
     }
     uploads.push_back({corner, std::move(field)});
     return entry;

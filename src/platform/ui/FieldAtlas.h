@@ -21,6 +21,13 @@ public:
         // found. A pixel there needs no read of the field, and one outside needs nothing at all. Either can be empty.
         Rect solid{};
         Rect hollow{};
+        // Of an icon's layer that is only a disc or a ring, in the same units, so that it can be drawn without the
+        // field; `outer` is 0 for any other shape, and `inner` is 0 for a disc.
+        struct Round {
+            Vec2 centre{0};
+            float outer = 0;
+            float inner = 0;
+        } round;
     };
 
     struct Upload {

@@ -16,6 +16,10 @@ using Quad = UiMesh::Quad;
 constexpr float kEdgeMargin = 2.5f;  // canvas units about a box, for its smoothed edge
 constexpr float kPressedScale = 0.92f;
 constexpr Color kIconOutline{0.149f, 0.196f, 0.302f};
+constexpr float kCornerBulge = 0.3f;  // how far a rounded box's inner corner reaches in, along its diagonal
+// A part drawn another way pays for the triangles it adds, and perhaps for a batch more, only when it is this large
+// on a side (or as large in area).
+constexpr float kWorthASplit = 40;
 
 // In texels. An outline sits a little low, which makes what it surrounds look raised.
 constexpr float kLetterOutline = 6.2f;
@@ -73,9 +77,7 @@ Rect Inside(const Rect& outer, const Rect& hole) {
         if (inner.min[axis] > outer.min[axis]) inner.min[axis] = std::max(inner.min[axis], outer.min[axis] + kThinnest);
         if (inner.max[axis] < outer.max[axis]) inner.max[axis] = std::min(inner.max[axis], outer.max[axis] - kThinnest);
     }
-    // A cut pays for the triangles it adds only when what it leaves out or makes plain is large.
-    constexpr float kSmallest = 40 * 40;
-    if (Area(inner) < kSmallest) return {};
+    if (Area(inner) < kWorthASplit * kWorthASplit) return {};
     return inner;
 }
 
@@ -242,7 +244,6 @@ void WidgetPainter::PaintPanel(const SpriteData::Panel& panel, const Rect& area,
     if (panel.dash > 0) {
         AddDashes(mesh, quad, area, radius, border, panel.dash * unit);
     } else {
-        constexpr float kCornerBulge = 0.3f;  // how far a corner reaches in, along its diagonal
         AddBorder(mesh, quad, border + (radius - border) * kCornerBulge + 2 * kEdgeMargin);
     }
 }
@@ -286,8 +287,32 @@ void WidgetPainter::PaintIcon(Name sprite, const Rect& square, Color tint, Color
             const Rect cover = Intersection(parts[above].cover, area);
             if (Area(cover) > Area(hidden)) hidden = cover;
         }
+        // Where one program works out both for every pixel, a box would spare nothing.
+        const FieldAtlas::Entry::Round& round = parts[i].field->round;
+        if (!mesh.oneShapeProgram && 2 * round.outer * scale >= kWorthASplit &&
+            parts[i].paint.bottom == parts[i].paint.top) {
+            PaintRound(round, parts[i].origin, scale, parts[i].growth, parts[i].paint, hidden);
+            continue;
+        }
         PaintField(*parts[i].field, parts[i].origin, scale, parts[i].growth, parts[i].paint, hidden);
     }
+}
+
+// As the field would give it, to within the field's own error, but worked out without reading it.
+void WidgetPainter::PaintRound(const FieldAtlas::Entry::Round& round, Vec2 origin, float scale, float growth,
+                               SpriteData::Paint paint, const Rect& hidden) {
+    const float grown = growth / FieldAtlas::kTexelsPerIconUnit;
+    const float outer = (round.outer + grown) * scale;
+    const float inner = round.inner > 0 ? (round.inner - grown) * scale : 0;
+    const Rect box = Square(origin + round.centre * scale, 2 * outer);
+    Quad quad = RoundedBox(box, outer, paint);
+    if (inner <= 0) {
+        AddWithCore(mesh, quad, Core(box, outer, 0), hidden);
+        return;
+    }
+    const float border = outer - inner;
+    quad.shape.innerDepth = border / outer;
+    AddBorder(mesh, quad, border + inner * kCornerBulge + 2 * kEdgeMargin);
 }
 
 void WidgetPainter::PaintText(const Text& text, const Rect& area, float alpha) {

@@ -29,6 +29,8 @@ private:
     };
 
     void PaintImage(const Image& image, Rect area, Color tint, float sink);
+    void PaintRound(const FieldAtlas::Entry::Round& round, Vec2 origin, float scale, float growth,
+                    SpriteData::Paint paint, const Rect& hidden);
     // `hidden` is left out, for a solid panel covers it.
     void PaintPanel(const SpriteData::Panel& panel, const Rect& area, float radius, Color tint, float unit,
                     const Rect& hidden);
