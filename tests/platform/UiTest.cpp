@@ -350,6 +350,80 @@ TEST_F(UiTest, WhatIsCoveredOrEmptyIsLeftOutAndWhatIsWhollyInsideIsDrawnPlain) {
     }
 }
 
+// Where one program draws everything, a border is a band that follows it round: it covers each point where the
+// border shows, smoothed edges and soft fades too, and little more.
+TEST_F(UiTest, ABorderIsDrawnAsABandThatCoversAllOfItAndLittleElse) {
+    struct Case {
+        const char* sprite;
+        Vec2 size;
+        float mostCovered;  // of the rectangle round all that is drawn
+    };
+    const Case cases[] = {
+        {"pad/standRing", Vec2(160), 0.3f},  // a thin ring
+        {"pad/standBack", Vec2(160), 0.8f},  // a ring round a disc
+        {"pad/glow", {230, 140}, 0.45f},     // a soft rounded rectangle
+    };
+    // Each triangle's sums, as the shader does them; those of one layer agree beyond their triangle too.
+    struct Triangle {
+        Vec2 corner;
+        glm::mat2 toWeights;
+        glm::mat2 toUv;
+        Vec2 uv;
+        float pixels;
+        const UiMesh::Shape* shape;
+    };
+    painter.mesh.oneShapeProgram = true;
+    for (const Case& c : cases) {
+        auto& image = Add<Image>(screen, c.size);
+        image.sprite = c.sprite;
+        const UiMesh& mesh = Paint();
+        std::vector<Triangle> triangles;
+        Rect reach = Rect::Empty();
+        for (const UiMesh::Vertex& vertex : mesh.vertices) reach = reach.With(Vec2(vertex.position));
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const UiMesh::Vertex* v[3];
+            for (int k = 0; k < 3; k++) v[k] = &mesh.vertices[mesh.indices[i + k]];
+            const Vec2 corner = Vec2(v[0]->position);
+            const glm::mat2 across(Vec2(v[1]->position) - corner, Vec2(v[2]->position) - corner);
+            if (std::abs(glm::determinant(across)) < 1e-4f) continue;
+            const glm::mat2 toUv = glm::mat2(v[1]->uv - v[0]->uv, v[2]->uv - v[0]->uv) * glm::inverse(across);
+            const float pixels = 1 / std::sqrt(0.5f * (glm::dot(toUv[0], toUv[0]) + glm::dot(toUv[1], toUv[1])));
+            triangles.push_back({corner, glm::inverse(across), toUv, v[0]->uv, pixels, &v[0]->shape});
+        }
+        int shown = 0, covered = 0, points = 0;
+        for (float y = reach.min.y - 4; y <= reach.max.y + 4; y += 0.25f) {
+            for (float x = reach.min.x - 4; x <= reach.max.x + 4; x += 0.25f) {
+                const Vec2 point(x, y);
+                float alpha = 0;
+                bool isCovered = false;
+                for (const Triangle& t : triangles) {
+                    const Vec2 weights = t.toWeights * (point - t.corner);
+                    isCovered = isCovered || (weights.x >= 0 && weights.y >= 0 && weights.x + weights.y <= 1);
+                    const UiMesh::Shape& shape = *t.shape;
+                    if (shape.straightHalfSize.x > 1e5f) continue;  // plain, and no measure of what shows round it
+                    const Vec2 uv = t.uv + t.toUv * (point - t.corner);
+                    const Vec2 out = glm::abs(uv) - shape.straightHalfSize;
+                    const float depth = 1 - glm::length(glm::max(out, 0.0f)) - std::min(std::max(out.x, out.y), 0.0f);
+                    const float sharpness = std::min(t.pixels, shape.sharpness);
+                    const auto inside = [&](float edge) {
+                        return std::clamp((depth - edge) * sharpness + 0.5f, 0.0f, 1.0f);
+                    };
+                    alpha = std::max(alpha, inside(shape.outerDepth) - inside(shape.innerDepth));
+                }
+                points++;
+                covered += isCovered;
+                if (alpha > 1e-3f) {
+                    shown++;
+                    ASSERT_TRUE(isCovered) << c.sprite << " " << x << " " << y << " alpha " << alpha;
+                }
+            }
+        }
+        EXPECT_GT(shown, points / 10) << c.sprite;
+        EXPECT_LT(covered, c.mostCovered * static_cast<float>(points)) << c.sprite;
+        image.GetObject().SetActive(false);
+    }
+}
+
 // Batches follow the order of drawing only where quads overlap.
 TEST_F(UiTest, QuadsOfOneProgramShareABatchUnlessOneOfAnotherLiesBetweenThem) {
     UiMesh mesh;

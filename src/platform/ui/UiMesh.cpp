@@ -127,7 +127,16 @@ void UiMesh::SetFill(Image::Fill method, float amount, const Rect& whole) {
 void UiMesh::Add(const Quad& quad) {
     const auto& [min, max] = quad.area;
     if (!(min.x < max.x && min.y < max.y)) return;
-    const Polygon whole{{min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)}, 4};
+    const Vec2 corners[] = {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)};
+    Add(quad, corners);
+}
+
+void UiMesh::Add(const Quad& quad, std::span<const Vec2> corners) {
+    const Vec2 size = quad.area.Size();
+    if (!(size.x > 0 && size.y > 0) || corners.size() < 3) return;
+    Polygon whole;
+    whole.count = std::min(corners.size(), whole.corners.size() - 2);  // room for the cuts of a wedge
+    std::copy_n(corners.begin(), whole.count, whole.corners.begin());
     if (wedgeCount == 0) AddPolygon(quad, {whole.corners.data(), whole.count});
     for (int i = 0; i < wedgeCount; i++) {
         const Polygon part = whole.Clipped(wedges[i].planes[0]).Clipped(wedges[i].planes[1]);

@@ -64,7 +64,9 @@ public:
     void SetMatrix(const Mat4& toClip);
     void SetFill(Image::Fill method, float amount, const Rect& whole);
     void Add(const Quad& quad);
-    bool oneShapeProgram = false;                                     // see kShape
+    void Add(const Quad& quad,
+             std::span<const Vec2> corners);  // the quad's part inside a convex polygon of <= 6 corners
+    bool oneShapeProgram = false;             // see kShape
     void AddRays(Vec2 centre, float radius, int count, Color color);  // fading to nothing at the rim
 
     std::vector<Vertex> vertices;

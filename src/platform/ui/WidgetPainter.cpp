@@ -118,6 +118,38 @@ void AddBorder(UiMesh& mesh, const Quad& frame, float width) {
     mesh.Add(frame.Cropped({{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}));
 }
 
+// A band that follows the border round the box, so that neither the middle nor what lies between the straight strips
+// and a corner's curve is drawn: where the box is round, most of the strips would be empty. `inner` is how far in from
+// the box's edge anything of the border shows.
+void AddRing(UiMesh& mesh, const Quad& frame, const Rect& box, float radius, float inner) {
+    constexpr int kStepsPerCorner = 4;
+    constexpr float kStep = std::numbers::pi_v<float> / 2 / kStepsPerCorner;
+    // The outer corners lie beyond the curve, so that each side of the band passes outside it; the inner ones on
+    // their curve, so that the band's inner sides lie within it.
+    const float outerReach = (radius + kEdgeMargin) / std::cos(kStep / 2);
+    const float innerReach = std::max(radius - inner - kEdgeMargin, 0.0f);
+    const Rect straight = Grown(box, Vec2(-radius));
+    constexpr Vec2 kCorners[] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};  // anticlockwise from the right of the bottom
+    Vec2 lastInner{};
+    Vec2 lastOuter{};
+    for (int corner = 0; corner <= 4; corner++) {
+        const Vec2 centre = straight.min + straight.Size() * kCorners[corner % 4];
+        for (int step = 0; step <= kStepsPerCorner; step++) {
+            const float angle = kStep * static_cast<float>((corner - 1) * kStepsPerCorner + step);
+            const Vec2 towards(std::cos(angle), std::sin(angle));
+            const Vec2 innerPoint = centre + towards * innerReach;
+            const Vec2 outerPoint = centre + towards * outerReach;
+            if ((corner > 0 || step > 0) && outerPoint != lastOuter) {
+                const Vec2 segment[] = {lastInner, lastOuter, outerPoint, innerPoint};
+                mesh.Add(frame, segment);
+            }
+            lastInner = innerPoint;
+            lastOuter = outerPoint;
+            if (corner == 4) return;
+        }
+    }
+}
+
 // Each corner is one bent dash, and the sides between them are shared out evenly.
 void AddDashes(UiMesh& mesh, const Quad& frame, const Rect& box, float radius, float width, float length) {
     const Rect straight = Grown(box, Vec2(-radius));
@@ -243,6 +275,9 @@ void WidgetPainter::PaintPanel(const SpriteData::Panel& panel, const Rect& area,
     quad.shape.innerDepth = border / radius;
     if (panel.dash > 0) {
         AddDashes(mesh, quad, area, radius, border, panel.dash * unit);
+    } else if (mesh.oneShapeProgram) {
+        // In the world every quad has the one program, so the band's many pieces still make one batch.
+        AddRing(mesh, quad, area, radius, border + 0.5f * radius / quad.shape.sharpness);
     } else {
         AddBorder(mesh, quad, border + (radius - border) * kCornerBulge + 2 * kEdgeMargin);
     }
