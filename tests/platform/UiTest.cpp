@@ -350,7 +350,7 @@ TEST_F(UiTest, WhatIsCoveredOrEmptyIsLeftOutAndWhatIsWhollyInsideIsDrawnPlain) {
     }
 }
 
-// Where one program draws everything, a border is a band that follows it round: it covers each point where the
+// Where one program draws everything, a round border is a band that follows it round: it covers each point where the
 // border shows, smoothed edges and soft fades too, and little more.
 TEST_F(UiTest, ABorderIsDrawnAsABandThatCoversAllOfItAndLittleElse) {
     struct Case {
@@ -361,7 +361,7 @@ TEST_F(UiTest, ABorderIsDrawnAsABandThatCoversAllOfItAndLittleElse) {
     const Case cases[] = {
         {"pad/standRing", Vec2(160), 0.3f},  // a thin ring
         {"pad/standBack", Vec2(160), 0.8f},  // a ring round a disc
-        {"pad/glow", {230, 140}, 0.45f},     // a soft rounded rectangle
+        {"pad/glow", {230, 140}, 0.6f},      // a soft box with small corners, in strips
     };
     // Each triangle's sums, as the shader does them; those of one layer agree beyond their triangle too.
     struct Triangle {

@@ -122,7 +122,7 @@ void AddBorder(UiMesh& mesh, const Quad& frame, float width) {
 // and a corner's curve is drawn: where the box is round, most of the strips would be empty. `inner` is how far in from
 // the box's edge anything of the border shows.
 void AddRing(UiMesh& mesh, const Quad& frame, const Rect& box, float radius, float inner) {
-    constexpr int kStepsPerCorner = 4;
+    constexpr int kStepsPerCorner = 3;
     constexpr float kStep = std::numbers::pi_v<float> / 2 / kStepsPerCorner;
     // The outer corners lie beyond the curve, so that each side of the band passes outside it; the inner ones on
     // their curve, so that the band's inner sides lie within it.
@@ -275,8 +275,9 @@ void WidgetPainter::PaintPanel(const SpriteData::Panel& panel, const Rect& area,
     quad.shape.innerDepth = border / radius;
     if (panel.dash > 0) {
         AddDashes(mesh, quad, area, radius, border, panel.dash * unit);
-    } else if (mesh.oneShapeProgram) {
-        // In the world every quad has the one program, so the band's many pieces still make one batch.
+    } else if (mesh.oneShapeProgram && radius * 3 >= ShorterSide(area)) {
+        // In the world every quad has the one program, so the band's many pieces still make one batch. Where the
+        // corners are small the strips leave out as much, in fewer triangles.
         AddRing(mesh, quad, area, radius, border + 0.5f * radius / quad.shape.sharpness);
     } else {
         AddBorder(mesh, quad, border + (radius - border) * kCornerBulge + 2 * kEdgeMargin);
