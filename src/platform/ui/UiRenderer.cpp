@@ -168,9 +168,10 @@ struct UiRenderer::State {
         glBindVertexArray(0);
     }
 
-    // Widgets in the world cover few pixels, and each program more would be a batch more.
+    // Widgets lying in the world cover few pixels, and each program more would be a batch more in the world's pass.
+    // Billboards are drawn with the interface, whose batches they join.
     void PaintInWorld(Canvas::Space space, const View& view) {
-        painter.mesh.oneShapeProgram = true;
+        painter.mesh.oneShapeProgram = space == Canvas::Space::World;
         const Mat4 facing = Placement({}, view.rotation);
         seen.clear();
         for (const Canvas* canvas : Canvas::AllLive()) {
