@@ -98,7 +98,7 @@ Rect BoxOf(const Object& widget, const WidgetFrame& frame, const Function<Vec2(V
 }
 
 // Whether the object or one of its parents is a reward pickup. Asked of every billboard in every frame, so it compares
-// each component's exact class (RewardData is final): casting each component of each parent was a quarter of a step.
+// each component's exact class (RewardData is final): casting each component of each parent was most of its cost.
 bool IsInPickup(const Object& object) {
     for (const Object* holder = &object; holder; holder = holder->Parent()) {
         for (const auto& owned : holder->Components()) {
