@@ -1,3 +1,5 @@
+#include <string>
+
 #include "platform/base/UnknownAssets.h"
 #include "platform/render/Outline.h"
 #include "platform/ui/Button.h"
@@ -454,30 +456,39 @@ float IconDepthAt(const FieldAtlas::Entry& entry, const DistanceField& field, Ve
     return (value / 255 - 0.5f) * 2 * DistanceField::kSpread;
 }
 
-// A disc or a ring is drawn as a rounded box in place of its field, which must have its edges where the field has them.
-TEST_F(UiTest, AnIconsDiscsAndRingsHaveTheEdgesOfTheirFields) {
+// Hands each distinct layer of every sprite's icon to `check` with its field as the atlas made it, and stops at the
+// first fatal failure.
+template <typename Check>
+void ForEachIconLayer(Check check) {
     FieldAtlas atlas;
-    int discs = 0, rings = 0;
     for (const Name name : Sprites::All()) {
         const SpriteData* sprite = Sprites::Find(name);
         for (size_t i = 0; sprite && i < sprite->layers.size(); i++) {
             const FieldAtlas::Entry& entry = atlas.IconLayer(sprite->layers[i].figure);
             if (atlas.uploads.empty()) continue;  // a layer seen before
-            const DistanceField& field = atlas.uploads.back().field;
-            const FieldAtlas::Entry::Round& round = entry.round;
-            for (const float radius : {round.outer, round.inner}) {
-                if (radius <= 0) continue;
-                for (int step = 0; step < 16; step++) {
-                    const float angle = 2 * kPi * static_cast<float>(step) / 16;
-                    const Vec2 point = round.centre + radius * Vec2(std::cos(angle), std::sin(angle));
-                    ASSERT_NEAR(IconDepthAt(entry, field, point), 0, 0.25f) << name.Text() << " layer " << i;
-                }
-            }
-            discs += round.outer > 0 && round.inner <= 0;
-            rings += round.inner > 0;
+            check(std::string(name.Text()) + " layer " + std::to_string(i), entry, atlas.uploads.back().field);
+            if (::testing::Test::HasFatalFailure()) return;
             atlas.uploads.clear();
         }
     }
+}
+
+// A disc or a ring is drawn as a rounded box in place of its field, which must have its edges where the field has them.
+TEST_F(UiTest, AnIconsDiscsAndRingsHaveTheEdgesOfTheirFields) {
+    int discs = 0, rings = 0;
+    ForEachIconLayer([&](const std::string& layer, const FieldAtlas::Entry& entry, const DistanceField& field) {
+        const FieldAtlas::Entry::Round& round = entry.round;
+        for (const float radius : {round.outer, round.inner}) {
+            if (radius <= 0) continue;
+            for (int step = 0; step < 16; step++) {
+                const float angle = 2 * kPi * static_cast<float>(step) / 16;
+                const Vec2 point = round.centre + radius * Vec2(std::cos(angle), std::sin(angle));
+                ASSERT_NEAR(IconDepthAt(entry, field, point), 0, 0.25f) << layer;
+            }
+        }
+        discs += round.outer > 0 && round.inner <= 0;
+        rings += round.inner > 0;
+    });
     EXPECT_GE(discs, 3);  // a disc, the knob's and the stick's
     EXPECT_GE(rings, 2);  // rings, thick and thin; a dashed one is none
 }
@@ -485,29 +496,20 @@ TEST_F(UiTest, AnIconsDiscsAndRingsHaveTheEdgesOfTheirFields) {
 // A point of a solid or hollow box may be read anywhere between texels, so every texel round it must be clear of the
 // edge, on the right side.
 TEST_F(UiTest, AnIconsPlainAndEmptyPartsLieClearOfItsEdgeWhereverTheyAreRead) {
-    FieldAtlas atlas;
     int solids = 0, hollows = 0;
-    for (const Name name : Sprites::All()) {
-        const SpriteData* sprite = Sprites::Find(name);
-        for (size_t i = 0; sprite && i < sprite->layers.size(); i++) {
-            const FieldAtlas::Entry& entry = atlas.IconLayer(sprite->layers[i].figure);
-            if (atlas.uploads.empty()) continue;  // a layer seen before
-            const DistanceField& field = atlas.uploads.back().field;
-            const auto depthAt = [&](Vec2 point) { return IconDepthAt(entry, field, point); };
-            for (const auto& [box, sign, count] :
-                 {std::tuple(entry.solid, 1.0f, &solids), std::tuple(entry.hollow, -1.0f, &hollows)}) {
-                if (box.Size().x <= 0) continue;
-                ++*count;
-                for (int y = 0; y <= 16; y++) {
-                    for (int x = 0; x <= 16; x++) {
-                        const Vec2 point = box.min + box.Size() * Vec2(x, y) / 16.0f;
-                        ASSERT_GE(sign * depthAt(point), 3.9f) << name.Text() << " layer " << i << " " << sign;
-                    }
+    ForEachIconLayer([&](const std::string& layer, const FieldAtlas::Entry& entry, const DistanceField& field) {
+        for (const auto& [box, sign, count] :
+             {std::tuple(entry.solid, 1.0f, &solids), std::tuple(entry.hollow, -1.0f, &hollows)}) {
+            if (box.Size().x <= 0) continue;
+            ++*count;
+            for (int y = 0; y <= 16; y++) {
+                for (int x = 0; x <= 16; x++) {
+                    const Vec2 point = box.min + box.Size() * Vec2(x, y) / 16.0f;
+                    ASSERT_GE(sign * IconDepthAt(entry, field, point), 3.9f) << layer << " " << sign;
                 }
             }
-            atlas.uploads.clear();
         }
-    }
+    });
     EXPECT_GT(solids, 20);
     EXPECT_GT(hollows, 5);
 }
